@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/state/Fraction.h"
+#include "core/state/Level.h"
+#include "core/state/ProfileProgress.h"
+
+using QuestionList = std::vector<std::string>;
+using LevelLists = std::array<QuestionList, kLevelCount>;
+
+// The selection frame on the main window, in client coordinates (left, top, right, bottom).
+struct FrameRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool isEmpty() const { return right <= left || bottom <= top; }
+    friend bool operator==(const FrameRect&, const FrameRect&) = default;
+};
+
+// The one process-wide record of the game: the selection, the challenge and the question on
+// the table, the candidate lists, the nine profiles' progress, the step state of play and the
+// settings. Handlers read and change its fields in place.
+struct ChallengeState {
+    // Selection.
+    int currentProfile = 0;
+    int currentLevel = 0;
+
+    // Challenge lifecycle.
+    bool challengeRunning = false;
+    bool progressSaved = false;
+    bool allLevelsDone = false;
+
+    // Question on the table.
+    std::array<int, 4> card{};
+    std::string questionText;
+    QString questionLabel;
+    bool questionSolved = false;
+    int answerState = -1;  // -1 no answer yet, 0 wrong, 1 right
+    int poolPosEasy = 0, poolPosMid = 0, poolPosDif = 0;
+    int drawOffset = 100;
+    int unsolvedCount = 0;
+
+    // Candidate lists, one per level.
+    LevelLists levelList;    // the working list
+    LevelLists levelMaster;  // the full lists as loaded; never change after start-up
+    LevelLists poolList;     // the challenge's unsolved questions, in level order
+    LevelLists skippedList;  // left unsolved with Next, each text once
+
+    // Progress of the nine profiles and the running profile's copies of its left counts.
+    std::array<ProfileProgress, kProfileCount> progress;
+    int currentLeftEasy = 0, currentLeftMid = 0, currentLeftDif = 0;
+    QString statusText;
+
+    // Display texts kept between commands.
+    std::array<QString, kLevelCount> challengeCountText;
+    std::array<QString, kLevelCount> progressPercentText;
+    QString solvedLog;
+    QString timesSignText, divideSignText;
+
+    // Step state of the question being played.
+    Fraction firstOperand, secondOperand, stepResult, step1Result;
+    char currentOp = 0;
+    std::array<int, 6> operandAvailable{1, 1, 1, 1, 0, 0};
+    int operandCount = 0;
+    int stepOperandCount = 0;
+    bool step1ResultFirst = false, step1ResultSecond = false, step2ResultFirst = false;
+    int firstSign = 1, secondSign = 1;  // working signs of the fraction arithmetic
+    QString stepText, resultText, step1Text, cardAText, cardBText, step2OpText, step3OpText,
+        operandOrder, formulaText;
+    bool noHighlight = true;
+    FrameRect highlightRect;
+
+    // Settings: kept in memory only, except the level, which the status value carries.
+    int divisionSign = 1;  // 0 the "/" choice, 1 the "÷" choice
+    int cardFace = 1;      // 0 poker faces, 1 digit faces
+    int shownLevel = 0, shownDivisionSign = 0, shownCardFace = 0;
+    bool musicOn = false;
+
+    // Other process-wide values of the window.
+    int rotateAngle = 0;
+    int queryCount = 0;
+
+    // Per-level fields addressed by level 0..2.
+    int& poolPos(int level) {
+        return level == 0 ? poolPosEasy : level == 1 ? poolPosMid : poolPosDif;
+    }
+    int& currentLeft(int level) {
+        return level == 0 ? currentLeftEasy : level == 1 ? currentLeftMid : currentLeftDif;
+    }
+};
+
+// The single instance, alive from program start to program end.
+ChallengeState& challengeState();
+
+// Resets shared by several handlers.
+void resetOperands(ChallengeState& s);   // operandAvailable = 1, 1, 1, 1, 0, 0
+void resetFractions(ChallengeState& s);  // operands and results 0/1, both counters 0
+void resetFormula(ChallengeState& s);    // formula bookkeeping texts and flags
+// The state part of removing the selection frame; the window repaints without it.
+void removeFrameState(ChallengeState& s);
+
+// Number of '1' characters in a progress text: the questions still to solve.
+int CountOnes(const QString& text);
+
+// Marks the question on the table solved in profile p's text of level L, through the pool
+// index at the level's pool position, and refreshes the level's current left count.
+void MarkSolved(ChallengeState& s, int profile, int level);
