@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// The nine fixed player profiles, addressed everywhere by their index 0..8.
+struct ProfileInfo {
+    QString name;         // plain form, e.g. "Orlantis"
+    QString code;         // registry code, e.g. "ORL"
+    int iconResource;     // 226 + index
+    int portraitResource; // 258 + index
+    int headerBlanks;     // leading blanks of the summary header
+    QString paddedName;   // the shortest names spaced out to the others' width
+    QString spacedName;   // every name letter-spaced, all about the same width
+    QString caption;      // selection dialog caption: blanks, spaced name, era, "\t\n\t\n", motto
+};
+
+const ProfileInfo& profileInfo(int index);
+
+// The summary header that starts a challenge's log: the blanks, "<", the padded name, ">",
+// "\r\n" (one more blank for profiles 1, 6 and 7), then "\r\n".
+QString summaryHeader(int index);
