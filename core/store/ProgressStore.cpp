@@ -1,0 +1,162 @@
+#include "core/store/ProgressStore.h"
+
+#include "core/profiles/ProfileTable.h"
+
+#include <QByteArray>
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+const std::array<QString, kLevelCount> kFlagNames = {
+    QStringLiteral("FlagEasy"), QStringLiteral("FlagMid"), QStringLiteral("FlagDif")};
+const QString kStatusName = QStringLiteral("FlagStatus");
+
+// A stored text counts up to its first zero character, as the game has always read it.
+QString readText(KeyValueStore& kv, const QString& key, const QString& name) {
+    const QString text = kv.readValue(key, name).value_or(QString());
+    const qsizetype zero = text.indexOf(QChar(u'\0'));
+    return zero < 0 ? text : text.left(zero);
+}
+
+bool isProgressText(const QString& text, int level) {
+    if (text.size() != levelSize(level)) return false;
+    for (const QChar c : text)
+        if (c != QLatin1Char('0') && c != QLatin1Char('1')) return false;
+    return true;
+}
+
+// Only full texts of '0' and '1' are progress; anything else (missing, cut short, altered by
+// hand) reads as the untouched level rather than as solved questions.
+QString readProgressText(KeyValueStore& kv, const QString& key, int level) {
+    const QString text = readText(kv, key, kFlagNames[static_cast<std::size_t>(level)]);
+    return isProgressText(text, level) ? text : defaultFlagText(level);
+}
+
+void writeProgressTexts(KeyValueStore& kv, const QString& key,
+                        const std::array<QString, kLevelCount>& texts) {
+    for (int level = 0; level < kLevelCount; ++level)
+        kv.writeValue(key, kFlagNames[static_cast<std::size_t>(level)],
+                      texts[static_cast<std::size_t>(level)]);
+}
+
+std::array<QString, kLevelCount> defaultTexts() {
+    return {defaultFlagText(0), defaultFlagText(1), defaultFlagText(2)};
+}
+
+std::array<QString, kLevelCount> textsOf(const ProfileProgress& p) {
+    return {p.flagEasy, p.flagMid, p.flagDif};
+}
+
+// atol: leading white space, an optional sign, then digits; 0 when there are none. Values
+// too large for a status saturate, which the range check then rejects.
+long statusNumber(const QByteArray& text) {
+    constexpr long kLimit = 1000000000L;
+    qsizetype i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    long sign = 1;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) sign = text[i++] == '-' ? -1 : 1;
+    long value = 0;
+    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
+        value = std::min(kLimit, value * 10 + (text[i] - '0'));
+    return sign * value;
+}
+
+}  // namespace
+
+QString profileKeyPath(int profile) {
+    return QStringLiteral("Software\\Zorbanix\\") + profileInfo(profile).code;
+}
+
+QString statusKeyPath() {
+    return QStringLiteral("Software\\Zorbanix\\STATUS");
+}
+
+QString defaultFlagText(int level) {
+    return QString(levelSize(level), QLatin1Char('1'));
+}
+
+bool FirstStart(ChallengeState&, KeyValueStore& kv) {
+    if (kv.keyExists(statusKeyPath())) return true;
+    if (kv.createOrOpen(statusKeyPath()) == KeyValueStore::Opened::Failed) return false;
+    kv.writeValue(statusKeyPath(), kStatusName, QStringLiteral("00"));
+    const QString key = profileKeyPath(0);
+    const KeyValueStore::Opened opened = kv.createOrOpen(key);
+    if (opened == KeyValueStore::Opened::Failed) return false;
+    if (opened == KeyValueStore::Opened::Created) writeProgressTexts(kv, key, defaultTexts());
+    return true;
+}
+
+void LoadStatus(ChallengeState& s, KeyValueStore& kv) {
+    if (!kv.keyExists(statusKeyPath())) return;
+    const long v = statusNumber(readText(kv, statusKeyPath(), kStatusName).toLocal8Bit());
+    const long profile = v / 10;
+    const long level = v - 10 * (v / 10);
+    const bool known = profile >= 0 && profile < kProfileCount && level >= 0 && level < kLevelCount;
+    s.currentProfile = known ? static_cast<int>(profile) : 0;
+    s.currentLevel = known ? static_cast<int>(level) : 0;
+}
+
+bool LoadProfile(ChallengeState& s, int profile, KeyValueStore& kv) {
+    const QString key = profileKeyPath(profile);
+    const KeyValueStore::Opened opened = kv.createOrOpen(key);
+    if (opened == KeyValueStore::Opened::Failed) return false;
+    ProfileProgress& p = s.progress[static_cast<std::size_t>(profile)];
+    for (int level = 0; level < kLevelCount; ++level)
+        p.flag(level) = opened == KeyValueStore::Opened::Created ? defaultFlagText(level)
+                                                                 : readProgressText(kv, key, level);
+    if (opened == KeyValueStore::Opened::Created) writeProgressTexts(kv, key, textsOf(p));
+    for (int level = 0; level < kLevelCount; ++level) {
+        p.left(level) = CountOnes(p.flag(level));
+        s.currentLeft(level) = p.left(level);
+    }
+    return true;
+}
+
+bool SaveProfile(ChallengeState& s, int profile, KeyValueStore& kv) {
+    const QString key = profileKeyPath(profile);
+    if (kv.createOrOpen(key) == KeyValueStore::Opened::Failed) return false;
+    // Also into a key made just now (deleted while the game ran): the progress is kept.
+    writeProgressTexts(kv, key, textsOf(s.progress[static_cast<std::size_t>(profile)]));
+    return true;
+}
+
+bool SaveStatus(ChallengeState& s, KeyValueStore& kv) {
+    s.statusText = QString::number(s.currentProfile) + QString::number(s.currentLevel);
+    if (kv.createOrOpen(statusKeyPath()) == KeyValueStore::Opened::Failed) return false;
+    kv.writeValue(statusKeyPath(), kStatusName, s.statusText);
+    return true;
+}
+
+void ResetLevel(ChallengeState& s, int profile, int level, KeyValueStore& kv) {
+    ProfileProgress& p = s.progress[static_cast<std::size_t>(profile)];
+    p.flag(level) = defaultFlagText(level);
+    p.left(level) = levelSize(level);
+    s.currentLeft(level) = levelSize(level);
+    const QString key = profileKeyPath(profile);
+    if (kv.createOrOpen(key) != KeyValueStore::Opened::Failed)
+        kv.writeValue(key, kFlagNames[static_cast<std::size_t>(level)], p.flag(level));
+}
+
+bool ResetProfile(ChallengeState& s, int profile, KeyValueStore& kv) {
+    ProfileProgress& p = s.progress[static_cast<std::size_t>(profile)];
+    for (int level = 0; level < kLevelCount; ++level) p.flag(level) = defaultFlagText(level);
+    const QString key = profileKeyPath(profile);
+    if (kv.createOrOpen(key) == KeyValueStore::Opened::Failed) return false;
+    writeProgressTexts(kv, key, textsOf(p));
+    return true;
+}
+
+std::optional<std::array<int, 3>> ReadProfileCounts(int profile, KeyValueStore& kv) {
+    const QString key = profileKeyPath(profile);
+    const KeyValueStore::Opened opened = kv.createOrOpen(key);
+    if (opened == KeyValueStore::Opened::Failed) return std::nullopt;
+    if (opened == KeyValueStore::Opened::Created) writeProgressTexts(kv, key, defaultTexts());
+    std::array<int, 3> counts{};
+    for (int level = 0; level < kLevelCount; ++level)
+        counts[static_cast<std::size_t>(level)] = opened == KeyValueStore::Opened::Created
+                                                      ? levelSize(level)
+                                                      : CountOnes(readProgressText(kv, key, level));
+    return counts;
+}

@@ -1,0 +1,98 @@
+#include "core/store/SqliteKeyValueStore.h"
+
+#include "core/store/SqliteDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS keys(path TEXT PRIMARY KEY);"
+    "CREATE TABLE IF NOT EXISTS key_values("
+    "path TEXT NOT NULL REFERENCES keys(path) ON DELETE CASCADE,\n"
+    "                        name TEXT NOT NULL, data TEXT NOT NULL,\n"
+    "                        PRIMARY KEY(path, name));";
+
+// FULL syncs the rollback journal before the file is changed and the file before the
+// journal is dropped, so no interruption can leave a half-written value behind.
+constexpr const char* kConnectionSettings =
+    "PRAGMA foreign_keys = ON; PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL;";
+
+// The file is made private before SQLite first opens it; SQLite gives its journal the
+// file's own permissions.
+bool createPrivateFile(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0) return false;
+    ::close(fd);
+    return ::chmod(native.constData(), S_IRUSR | S_IWUSR) == 0;
+}
+
+bool prepare(SqliteDatabase& db) {
+    return db.isOpen() && db.execute(kConnectionSettings);
+}
+
+std::unique_ptr<SqliteDatabase> openForWriting() {
+    const QString path = SqliteKeyValueStore::filePath();
+    if (!QDir().mkpath(QFileInfo(path).path())) return nullptr;
+    if (!QFileInfo::exists(path) && !createPrivateFile(path)) return nullptr;
+    auto db = std::make_unique<SqliteDatabase>(path, SqliteDatabase::Mode::CreateIfMissing);
+    if (!prepare(*db) || !db->execute(kSchema)) return nullptr;
+    return db;
+}
+
+// Reading never creates the folder or the file.
+std::unique_ptr<SqliteDatabase> openForReading() {
+    const QString path = SqliteKeyValueStore::filePath();
+    if (!QFileInfo(path).isFile()) return nullptr;
+    auto db = std::make_unique<SqliteDatabase>(path, SqliteDatabase::Mode::OpenExisting);
+    if (!prepare(*db)) return nullptr;
+    return db;
+}
+
+}  // namespace
+
+QString SqliteKeyValueStore::filePath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/Zorbanix/registry.db");
+}
+
+KeyValueStore::Opened SqliteKeyValueStore::createOrOpen(const QString& keyPath) {
+    const auto db = openForWriting();
+    if (!db) return Opened::Failed;
+    const auto added = db->change("INSERT OR IGNORE INTO keys(path) VALUES(?1)", {keyPath});
+    if (!added) return Opened::Failed;
+    return *added > 0 ? Opened::Created : Opened::Existing;
+}
+
+bool SqliteKeyValueStore::keyExists(const QString& keyPath) {
+    const auto db = openForReading();
+    return db && db->queryText("SELECT path FROM keys WHERE path = ?1", {keyPath}).has_value();
+}
+
+std::optional<QString> SqliteKeyValueStore::readValue(const QString& keyPath, const QString& name) {
+    const auto db = openForReading();
+    if (!db) return std::nullopt;
+    return db->queryText("SELECT data FROM key_values WHERE path = ?1 AND name = ?2",
+                         {keyPath, name});
+}
+
+bool SqliteKeyValueStore::writeValue(const QString& keyPath, const QString& name,
+                                     const QString& data) {
+    const auto db = openForWriting();
+    if (!db) return false;
+    // A value belongs to an existing key: the foreign key refuses one whose key is gone.
+    const auto written =
+        db->change("INSERT OR REPLACE INTO key_values(path, name, data) VALUES(?1, ?2, ?3)",
+                   {keyPath, name, data});
+    return written.has_value() && *written > 0;
+}
