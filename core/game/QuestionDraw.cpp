@@ -1,0 +1,41 @@
+#include "core/game/QuestionDraw.h"
+
+#include <algorithm>
+
+#include "core/bank/QuestionValues.h"
+#include "core/game/Clock.h"
+#include "core/game/DrawGenerator.h"
+
+int DrawnEntryIndex(int r, int n, int drawOffset) {
+    const int i = (r * n) / 32768;
+    return i + drawOffset <= n ? i + drawOffset : i;
+}
+
+void DrawQuestion(ChallengeState& s, int level) {
+    const auto L = static_cast<std::size_t>(level);
+    QuestionList& list = s.levelList[L];
+    s.drawOffset += 10;
+    const int n = static_cast<int>(list.size()) - 1;
+    DrawGenerator generator(gameClock().calendarSeconds());
+    const int entry = DrawnEntryIndex(generator.next(), n, s.drawOffset);
+    s.questionText = list[static_cast<std::size_t>(entry)];
+
+    const QuestionList& pool = s.poolList[L];
+    const auto inPool = std::find(pool.begin(), pool.end(), s.questionText);
+    if (inPool != pool.end()) s.poolPos(level) = static_cast<int>(inPool - pool.begin());
+
+    std::erase(list, s.questionText);
+    s.card = readQuestionValues(s.questionText, level);
+}
+
+QString questionLabelFor(const std::array<int, 4>& card) {
+    QString label = QString::asprintf("    %d-%d-%d-%d:    ", card[0], card[1], card[2], card[3]);
+    if (card[0] < 10) label.insert(4, QLatin1Char(' '));
+    for (int k = 1; k <= 3; ++k) {
+        if (card[static_cast<std::size_t>(k)] >= 10) continue;
+        qsizetype dash = -1;
+        for (int seen = 0; seen < k; ++seen) dash = label.indexOf(QLatin1Char('-'), dash + 1);
+        label.insert(dash + 1, QLatin1Char(' '));
+    }
+    return label;
+}

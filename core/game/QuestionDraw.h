@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+#include "core/state/ChallengeState.h"
+
+// The entry of a working list of n + 1 entries that a draw takes for the random value r
+// (0..32767): i = r * n / 32768, then entry i + drawOffset if that is still in the list,
+// else entry i.
+int DrawnEntryIndex(int r, int n, int drawOffset);
+
+// Draws the next question of the level from levelList[level], which must not be empty:
+// raises drawOffset by 10, seeds a fresh generator from gameClock(), sets questionText, the
+// level's pool position and card[0..3], and removes every entry equal to the drawn text.
+void DrawQuestion(ChallengeState& s, int level);
+
+// "    %d-%d-%d-%d:    " with a blank in front of every number below 10, so each number
+// takes two characters: cards 3, 8, 12, 5 give "     3- 8-12- 5:    ".
+QString questionLabelFor(const std::array<int, 4>& card);
