@@ -1,0 +1,152 @@
+#include "core/profiles/ProfileTable.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <set>
+
+namespace {
+
+struct ExpectedRow {
+    const char* name;
+    const char* code;
+    int icon;
+    int portrait;
+    int headerBlanks;
+};
+
+constexpr std::array<ExpectedRow, 9> kExpected = {{
+    {"Orlantis", "ORL", 226, 258, 22},
+    {"Brevarre", "BRV", 227, 259, 20},
+    {"Cindrel", "CDL", 228, 260, 23},
+    {"Dunmoor", "DNM", 229, 261, 20},
+    {"Elvaster", "ELV", 230, 262, 21},
+    {"Fenwise", "FNW", 231, 263, 21},
+    {"Gantrel", "GTR", 232, 264, 21},
+    {"Hollisk", "HLK", 233, 265, 21},
+    {"Ivarra", "IVR", 234, 266, 22},
+}};
+
+QString withoutBlanks(QString text) {
+    return text.remove(QLatin1Char(' '));
+}
+
+// The distinct numbers of blanks standing between neighbouring letters.
+std::set<qsizetype> gapsOf(const QString& spaced) {
+    std::set<qsizetype> gaps;
+    qsizetype run = 0;
+    for (const QChar c : spaced) {
+        if (c == QLatin1Char(' ')) {
+            ++run;
+            continue;
+        }
+        if (run > 0) gaps.insert(run);
+        run = 0;
+    }
+    return gaps;
+}
+
+}  // namespace
+
+// Every index selects the same row: name, code, icon 226+i, portrait 258+i, header blanks.
+TEST(ProfileTable, indexSelectsItsRow) {
+    for (int i = 0; i < 9; ++i) {
+        SCOPED_TRACE(i);
+        const ProfileInfo& info = profileInfo(i);
+        const ExpectedRow& row = kExpected[static_cast<std::size_t>(i)];
+        EXPECT_EQ(info.name, QString::fromLatin1(row.name));
+        EXPECT_EQ(info.code, QString::fromLatin1(row.code));
+        EXPECT_EQ(info.iconResource, row.icon);
+        EXPECT_EQ(info.portraitResource, row.portrait);
+        EXPECT_EQ(info.headerBlanks, row.headerBlanks);
+    }
+    EXPECT_EQ(profileInfo(3).name, QStringLiteral("Dunmoor"));
+    EXPECT_EQ(profileInfo(3).portraitResource, 261);
+    EXPECT_THROW(profileInfo(9), std::out_of_range);
+}
+
+// The padded form only adds blanks, leaves the long names plain and evens out the widths.
+TEST(ProfileTable, paddedNamesAreAboutAsWideAsEachOther) {
+    qsizetype narrowest = 100, widest = 0;
+    for (int i = 0; i < 9; ++i) {
+        SCOPED_TRACE(i);
+        const ProfileInfo& info = profileInfo(i);
+        EXPECT_EQ(withoutBlanks(info.paddedName), info.name);
+        if (info.name.size() >= 7) {
+            EXPECT_EQ(info.paddedName, info.name);
+        }
+        narrowest = std::min(narrowest, info.paddedName.size());
+        widest = std::max(widest, info.paddedName.size());
+    }
+    EXPECT_NE(profileInfo(8).paddedName, profileInfo(8).name);
+    EXPECT_LE(widest - narrowest, 1);
+}
+
+// The letter-spaced form puts the same blanks between every pair of letters, more for the
+// shortest name, and all nine come out about equally wide.
+TEST(ProfileTable, letterSpacedNamesAreEvenlySpacedAndAboutEquallyWide) {
+    qsizetype narrowest = 100, widest = 0;
+    for (int i = 0; i < 9; ++i) {
+        SCOPED_TRACE(i);
+        const QString& spaced = profileInfo(i).spacedName;
+        EXPECT_EQ(withoutBlanks(spaced), profileInfo(i).name);
+        EXPECT_EQ(spaced, spaced.trimmed());
+        EXPECT_EQ(gapsOf(spaced).size(), 1u) << spaced.toStdString();
+        narrowest = std::min(narrowest, spaced.size());
+        widest = std::max(widest, spaced.size());
+    }
+    EXPECT_GT(*gapsOf(profileInfo(8).spacedName).begin(),
+              *gapsOf(profileInfo(0).spacedName).begin());
+    EXPECT_LE(widest - narrowest, 3);
+}
+
+// Caption: about eight blanks, the letter-spaced name, one blank, the era in parentheses,
+// tab-newline twice, a few blanks and a motto of the profile's own; the eras line up.
+TEST(ProfileTable, captionsFollowTheLayoutWithTheirOwnEraAndMotto) {
+    std::set<QString> eras, mottos;
+    std::set<qsizetype> eraColumns;
+    for (int i = 0; i < 9; ++i) {
+        SCOPED_TRACE(i);
+        const ProfileInfo& info = profileInfo(i);
+        const QString& caption = info.caption;
+        const qsizetype nameAt = caption.indexOf(info.spacedName);
+        ASSERT_GE(nameAt, 6);
+        EXPECT_LE(nameAt, 10);
+        EXPECT_EQ(caption.left(nameAt), QString(nameAt, QLatin1Char(' ')));
+        const qsizetype open = nameAt + info.spacedName.size();
+        EXPECT_EQ(caption.mid(open, 2), QStringLiteral(" （"));
+        const qsizetype close = caption.indexOf(QStringLiteral("）\t\n\t\n"));
+        ASSERT_GT(close, open + 2);
+        eras.insert(caption.mid(open + 2, close - open - 2));
+        eraColumns.insert(open);
+        const QString rest = caption.mid(close + 5);
+        EXPECT_TRUE(rest.startsWith(QStringLiteral("  ")));
+        const QString motto = rest.trimmed();
+        EXPECT_FALSE(motto.isEmpty());
+        EXPECT_FALSE(motto.contains(QLatin1Char('\n')));
+        EXPECT_TRUE(motto.endsWith(QStringLiteral("。")));
+        mottos.insert(motto);
+    }
+    EXPECT_EQ(eras.size(), 9u);
+    EXPECT_EQ(mottos.size(), 9u);
+    EXPECT_EQ(eraColumns.size(), 1u);
+}
+
+// The header: the blanks, "<", the padded name, ">", "\r\n", one blank more for profiles 1,
+// 6 and 7, then the closing "\r\n".
+TEST(ProfileTable, summaryHeaderCarriesTheBlanksAndTheEmptyLine) {
+    EXPECT_EQ(summaryHeader(0),
+              QString(22, QLatin1Char(' ')) + QStringLiteral("<Orlantis>\r\n\r\n"));
+    EXPECT_EQ(summaryHeader(1),
+              QString(20, QLatin1Char(' ')) + QStringLiteral("<Brevarre>\r\n \r\n"));
+    for (int i = 0; i < 9; ++i) {
+        SCOPED_TRACE(i);
+        const ProfileInfo& info = profileInfo(i);
+        const bool blankLine = i == 1 || i == 6 || i == 7;
+        EXPECT_EQ(summaryHeader(i),
+                  QString(info.headerBlanks, QLatin1Char(' ')) + QLatin1Char('<') +
+                      info.paddedName + QStringLiteral(">\r\n") +
+                      (blankLine ? QStringLiteral(" \r\n") : QStringLiteral("\r\n")));
+    }
+}
