@@ -1,0 +1,101 @@
+#include "core/solver/EvaluateInfix.h"
+
+#include <queue>
+#include <stack>
+
+namespace {
+
+int PrecedenceLevel(char op) {
+    switch (op) {
+        case '*':
+        case '/':
+            return 1;
+        case '+':
+        case '-':
+            return 0;
+        default:
+            return -1;
+    }
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+std::vector<std::string> InfixToPostfix(std::string_view text) {
+    std::queue<char> input;
+    for (char c : text) input.push(c);
+
+    std::stack<char> operators;
+    std::vector<std::string> postfix;
+    while (!input.empty()) {
+        const char c = input.front();
+        input.pop();
+        if (IsDigit(c)) {
+            std::string number(1, c);
+            if (!input.empty() && IsDigit(input.front())) {
+                number += input.front();
+                input.pop();
+            }
+            postfix.push_back(std::move(number));
+        } else if (c == '(') {
+            operators.push(c);
+        } else if (c == ')') {
+            while (!operators.empty() && operators.top() != '(') {
+                postfix.emplace_back(1, operators.top());
+                operators.pop();
+            }
+            if (!operators.empty()) operators.pop();
+        } else {
+            while (!operators.empty() && PrecedenceLevel(operators.top()) >= PrecedenceLevel(c)) {
+                postfix.emplace_back(1, operators.top());
+                operators.pop();
+            }
+            operators.push(c);
+        }
+    }
+    while (!operators.empty()) {
+        postfix.emplace_back(1, operators.top());
+        operators.pop();
+    }
+    return postfix;
+}
+
+double EvaluatePostfix(const std::vector<std::string>& postfix) {
+    std::stack<double> values;
+    for (const std::string& token : postfix) {
+        if (IsDigit(token.front())) {
+            values.push(std::stoi(token));
+            continue;
+        }
+        if (values.size() < 2) return 0.0;
+        const double right = values.top();
+        values.pop();
+        const double left = values.top();
+        values.pop();
+        switch (token.front()) {
+            case '+':
+                values.push(left + right);
+                break;
+            case '-':
+                values.push(left - right);
+                break;
+            case '*':
+                values.push(left * right);
+                break;
+            case '/':
+                if (right == 0.0) return 0.0;
+                values.push(left / right);
+                break;
+            default:
+                return 0.0;
+        }
+    }
+    return values.empty() ? 0.0 : values.top();
+}
+
+double EvaluateInfix(std::string_view text) {
+    return EvaluatePostfix(InfixToPostfix(text));
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Infix to postfix by the shunting-yard rule: "*" and "/" bind tighter than "+" and "-", and
+// operators of equal level apply from left to right. Each token is a number of one or two
+// digits or a single operator character; parentheses never reach the output.
+std::vector<std::string> InfixToPostfix(std::string_view text);
+
+// The value of a postfix token sequence in double precision. A division whose right operand is
+// exactly 0.0 ends the evaluation with the value 0.
+double EvaluatePostfix(const std::vector<std::string>& postfix);
+
+// The value of one expression text made of numbers, "+-*/" and parentheses.
+double EvaluateInfix(std::string_view text);
+
+// A result counts as 24 inside the closed window [23.98, 24.02]; NaN never does.
+inline bool IsWorth24(double value) {
+    return value >= 23.98 && value <= 24.02;
+}

@@ -1,0 +1,56 @@
+#include "core/solver/ReferenceSolver.h"
+
+#include <algorithm>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "core/solver/EvaluateInfix.h"
+#include "core/solver/ReduceParentheses.h"
+
+namespace {
+
+// The ten bracketings; A to D stand for the numbers, 1 to 3 for the operators.
+constexpr const char* kShapeTemplates[10] = {
+    "(A1B)2C3D",   "A1(B2C)3D",   "A1B2(C3D)",   "(A1B2C)3D",   "A1(B2C3D)",
+    "((A1B)2C)3D", "(A1(B2C))3D", "A1((B2C)3D)", "A1(B2(C3D))", "(A1B)2(C3D)",
+};
+
+std::string FillTemplate(const char* shape, const Hand& row, const OperatorTriple& ops) {
+    std::string text;
+    for (const char* p = shape; *p != '\0'; ++p) {
+        if (*p >= 'A' && *p <= 'D') {
+            text += std::to_string(row[*p - 'A']);
+        } else if (*p >= '1' && *p <= '3') {
+            text += ops[*p - '1'];
+        } else {
+            text += *p;
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+SolveResult SolveQueryReference(const Hand& numbers) {
+    const std::array<OperatorTriple, 64> triples = OperatorTriples();
+    SolveResult result;
+    std::vector<std::string> distinct;
+    for (const Hand& row : ArrangeNumbers(numbers)) {
+        for (const OperatorTriple& ops : triples) {
+            for (const char* shape : kShapeTemplates) {
+                std::string text = FillTemplate(shape, row, ops);
+                if (!IsWorth24(EvaluateInfix(text))) continue;
+                ++result.hits;
+                if (std::find(distinct.begin(), distinct.end(), text) == distinct.end()) {
+                    distinct.push_back(std::move(text));
+                }
+            }
+        }
+    }
+    std::deque<std::string> queue(distinct.begin(), distinct.end());
+    ReduceParentheses(queue);
+    ReduceParentheses(queue);
+    result.lines.assign(queue.begin(), queue.end());
+    return result;
+}
