@@ -1,0 +1,150 @@
+#include "RawRegistry.h"
+#include "core/store/SqliteKeyValueStore.h"
+#include "support/TempDataHome.h"
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+using Opened = KeyValueStore::Opened;
+
+const QString kKey = QStringLiteral("Software\\Zorbanix\\ORL");
+
+// A store that only remembers that it was asked.
+class CountingStore : public KeyValueStore {
+public:
+    Opened createOrOpen(const QString&) override {
+        ++m_calls;
+        return Opened::Existing;
+    }
+    bool keyExists(const QString&) override { return ++m_calls > 0; }
+    std::optional<QString> readValue(const QString&, const QString&) override {
+        ++m_calls;
+        return std::nullopt;
+    }
+    bool writeValue(const QString&, const QString&, const QString&) override {
+        return ++m_calls > 0;
+    }
+    int m_calls = 0;
+};
+
+}  // namespace
+
+// Create-or-open tells a new key from an existing one; keyExists only looks.
+TEST(SqliteKeyValueStore, createOrOpenTellsCreatedFromExisting) {
+    TempDataHome home;
+    SqliteKeyValueStore store;
+    EXPECT_FALSE(store.keyExists(kKey));
+    EXPECT_EQ(store.createOrOpen(kKey), Opened::Created);
+    EXPECT_EQ(store.createOrOpen(kKey), Opened::Existing);
+    EXPECT_TRUE(store.keyExists(kKey));
+    EXPECT_FALSE(store.keyExists(QStringLiteral("Software\\Zorbanix\\BRV")));
+}
+
+// Values keep their exact text, and keys, names and texts that look like SQL stay plain data.
+TEST(SqliteKeyValueStore, valuesRoundTripAsPlainData) {
+    TempDataHome home;
+    SqliteKeyValueStore store;
+    const QString oddKey = QStringLiteral("Software\\Zorbanix\\O'R\"L'); DROP TABLE keys;--");
+    const struct {
+        QString key, name, data;
+    } cases[] = {
+        {kKey, QStringLiteral("FlagEasy"), QString(598, QLatin1Char('1'))},
+        {kKey, QStringLiteral("FlagStatus"), QStringLiteral("21")},
+        {kKey, QStringLiteral("FlagMid"), QString()},
+        {kKey, QStringLiteral("Flag'; DELETE FROM key_values;--"), QStringLiteral("本次完成：%d ")},
+        {oddKey, QStringLiteral("FlagDif"), QStringLiteral("x' OR '1'='1")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        ASSERT_NE(store.createOrOpen(c.key), Opened::Failed);
+        EXPECT_TRUE(store.writeValue(c.key, c.name, c.data));
+        EXPECT_EQ(store.readValue(c.key, c.name), c.data);
+    }
+    EXPECT_TRUE(store.writeValue(kKey, QStringLiteral("FlagStatus"), QStringLiteral("80")));
+    EXPECT_EQ(store.readValue(kKey, QStringLiteral("FlagStatus")), QStringLiteral("80"));
+    EXPECT_EQ(raw::keys(), QStringList({oddKey, kKey}));
+    EXPECT_EQ(store.readValue(kKey, QStringLiteral("FlagNone")), std::nullopt);
+}
+
+// A value belongs to a key: none can be written under a missing key, and deleting a key
+// takes its values with it.
+TEST(SqliteKeyValueStore, valuesLiveOnlyUnderExistingKeys) {
+    TempDataHome home;
+    SqliteKeyValueStore store;
+    ASSERT_EQ(store.createOrOpen(kKey), Opened::Created);
+    EXPECT_FALSE(store.writeValue(QStringLiteral("Software\\Zorbanix\\BRV"),
+                                  QStringLiteral("FlagEasy"), QStringLiteral("1")));
+    ASSERT_TRUE(store.writeValue(kKey, QStringLiteral("FlagEasy"), QStringLiteral("1")));
+    raw::deleteKey(kKey);
+    EXPECT_FALSE(store.keyExists(kKey));
+    EXPECT_EQ(store.readValue(kKey, QStringLiteral("FlagEasy")), std::nullopt);
+    EXPECT_EQ(store.createOrOpen(kKey), Opened::Created);
+    EXPECT_EQ(store.readValue(kKey, QStringLiteral("FlagEasy")), std::nullopt);
+}
+
+// The file sits at $XDG_DATA_HOME/Zorbanix/registry.db, private to the user, with exactly
+// the documented schema, and no journal is left behind after a write.
+TEST(SqliteKeyValueStore, fileIsPrivateWithTheDocumentedSchema) {
+    TempDataHome home;
+    SqliteKeyValueStore store;
+    const QString path = home.path() + QStringLiteral("/Zorbanix/registry.db");
+    EXPECT_EQ(SqliteKeyValueStore::filePath(), path);
+    ASSERT_EQ(store.createOrOpen(kKey), Opened::Created);
+    ASSERT_TRUE(store.writeValue(kKey, QStringLiteral("FlagEasy"), QStringLiteral("1")));
+
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-journal")));
+    EXPECT_EQ(raw::query("SELECT sql FROM sqlite_master WHERE type = 'table' ORDER BY name"),
+              QStringList({
+                  QStringLiteral("CREATE TABLE key_values("
+                                 "path TEXT NOT NULL REFERENCES keys(path) ON DELETE CASCADE,\n"
+                                 "                        name TEXT NOT NULL, data TEXT NOT NULL,\n"
+                                 "                        PRIMARY KEY(path, name))"),
+                  QStringLiteral("CREATE TABLE keys(path TEXT PRIMARY KEY)"),
+              }));
+}
+
+// Moving XDG_DATA_HOME moves the store, even for the same store object; looking does not
+// create anything.
+TEST(SqliteKeyValueStore, storeFollowsTheDataHomeAndLookingCreatesNothing) {
+    SqliteKeyValueStore store;
+    TempDataHome first;
+    ASSERT_EQ(store.createOrOpen(kKey), Opened::Created);
+    {
+        TempDataHome second;
+        EXPECT_FALSE(store.keyExists(kKey));
+        EXPECT_EQ(store.readValue(kKey, QStringLiteral("FlagEasy")), std::nullopt);
+        EXPECT_FALSE(QFileInfo::exists(second.path() + QStringLiteral("/Zorbanix")));
+    }
+    EXPECT_TRUE(store.keyExists(kKey));
+}
+
+// A regular file where the store's folder must be: every operation fails and says so.
+TEST(SqliteKeyValueStore, fileInTheWayOfTheFolderFailsEveryOperation) {
+    TempDataHome home;
+    ASSERT_TRUE(raw::blockStoreFolder());
+    SqliteKeyValueStore store;
+    EXPECT_EQ(store.createOrOpen(kKey), Opened::Failed);
+    EXPECT_FALSE(store.keyExists(kKey));
+    EXPECT_EQ(store.readValue(kKey, QStringLiteral("FlagEasy")), std::nullopt);
+    EXPECT_FALSE(store.writeValue(kKey, QStringLiteral("FlagEasy"), QStringLiteral("1")));
+}
+
+// userStore() is the real file store unless a test installs another; nullptr restores it.
+TEST(SqliteKeyValueStore, userStoreCanBeReplacedAndRestored) {
+    EXPECT_NE(dynamic_cast<SqliteKeyValueStore*>(&userStore()), nullptr);
+    CountingStore counting;
+    setUserStore(&counting);
+    EXPECT_EQ(&userStore(), &counting);
+    userStore().keyExists(kKey);
+    EXPECT_EQ(counting.m_calls, 1);
+    setUserStore(nullptr);
+    EXPECT_NE(dynamic_cast<SqliteKeyValueStore*>(&userStore()), nullptr);
+}
