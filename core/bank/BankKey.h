@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The bank's passphrase as shipped; the committed bank file is encrypted with it.
+inline constexpr char kDefaultBankKey[] = "61739584";
+// Where a different passphrase can be set: the user's Zorbanix settings (ini file).
+inline constexpr char kBankKeySetting[] = "bank/key";
+
+// The passphrase that opens the bank: the setting "bank/key" of organisation and application
+// "Zorbanix" (ini format, user scope), "61739584" when it is not set.
+QByteArray bankKey();

@@ -1,0 +1,174 @@
+#include "core/bank/BankWriter.h"
+#include "core/bank/PuzzleBank.h"
+
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray kKey = "61739584";
+
+// Small encrypted banks made in a temporary folder for one test.
+class PuzzleBankLoad : public ::testing::Test {
+protected:
+    QString pathOf(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+
+    // An encrypted database under the key with the statements run on it.
+    QString makeDatabase(const char* sql, const QByteArray& key = kKey,
+                         const char* name = "game24.db") const {
+        const QString path = pathOf(name);
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_key(db, key.constData(), static_cast<int>(key.size())), SQLITE_OK);
+        char* error = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << error;
+        sqlite3_free(error);
+        sqlite3_close(db);
+        return path;
+    }
+    QString makeBank(const char* inserts, const QByteArray& key = kKey) const {
+        const std::string sql =
+            std::string("CREATE TABLE data24(question TEXT, level TEXT);") + inserts;
+        return makeDatabase(sql.c_str(), key);
+    }
+
+    QTemporaryDir m_dir;
+    LevelLists lists;
+};
+
+LevelLists levels(QuestionList beginner, QuestionList intermediate, QuestionList advanced) {
+    return {std::move(beginner), std::move(intermediate), std::move(advanced)};
+}
+
+}  // namespace
+
+// Rows load into the list of their level code, in stored order, a row stored twice once.
+TEST_F(PuzzleBankLoad, loadsDistinctRowsByLevelInStoredOrder) {
+    const QString path = makeBank(
+        "INSERT INTO data24 VALUES('12z', '0'), ('12a', '0'), ('123', '2'), ('12m', '0'),"
+        "('12z', '0'), ('12k', '1'), ('12a', '0');");
+    ASSERT_EQ(loadPuzzleBank(lists, path, kKey), BankLoadResult::Ok);
+    EXPECT_EQ(lists, levels({"12z", "12a", "12m"}, {"12k"}, {"123"}));
+}
+
+// The same text under two levels is a question of both.
+TEST_F(PuzzleBankLoad, sameTextUnderTwoLevelsLoadsIntoBoth) {
+    const QString path =
+        makeBank("INSERT INTO data24 VALUES('121b2b3b4', '0'), ('121b2b3b4', '2');");
+    ASSERT_EQ(loadPuzzleBank(lists, path, kKey), BankLoadResult::Ok);
+    EXPECT_EQ(lists, levels({"121b2b3b4"}, {}, {"121b2b3b4"}));
+}
+
+// Only the exact codes "0", "1" and "2" name a level.
+TEST_F(PuzzleBankLoad, skipsRowsWithOtherCodes) {
+    const QString path = makeBank(
+        "INSERT INTO data24 VALUES('a', '3'), ('b', ''), ('c', NULL), ('d', ' 0'), ('e', '00'),"
+        "('f', '1 '), ('g', 'x'), ('h', 1), ('i', '1');");
+    ASSERT_EQ(loadPuzzleBank(lists, path, kKey), BankLoadResult::Ok);
+    // An integer 1 reads as the text "1", as the column is read as text.
+    EXPECT_EQ(lists, levels({}, {"h", "i"}, {}));
+}
+
+// Loading appends to the lists and gives each room for 500 questions.
+TEST_F(PuzzleBankLoad, reservesRoomAndAppends) {
+    const QString path = makeBank("INSERT INTO data24 VALUES('new', '0');");
+    lists[0] = {"old"};
+    ASSERT_EQ(loadPuzzleBank(lists, path, kKey), BankLoadResult::Ok);
+    EXPECT_EQ(lists[0], (QuestionList{"old", "new"}));
+    for (const auto& list : lists) EXPECT_GE(list.capacity(), 500u);
+}
+
+// A missing file cannot be opened, and opening it leaves nothing behind.
+TEST_F(PuzzleBankLoad, missingFileIsOpenFailedAndCreatesNothing) {
+    const QString path = pathOf("game24.db");
+    EXPECT_EQ(loadPuzzleBank(lists, path, kKey), BankLoadResult::OpenFailed);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(QDir(m_dir.path()).isEmpty());
+    EXPECT_EQ(lists, LevelLists{});
+}
+
+// A bank that cannot be read as one is a database error, whatever the reason.
+TEST_F(PuzzleBankLoad, unreadableBankIsDatabaseError) {
+    const QString rows = makeBank("INSERT INTO data24 VALUES('121b2b3b4', '0');");
+    EXPECT_EQ(loadPuzzleBank(lists, rows, "61739585"), BankLoadResult::DatabaseError);
+    EXPECT_EQ(loadPuzzleBank(lists, rows, ""), BankLoadResult::DatabaseError);
+
+    const QString otherTable =
+        makeDatabase("CREATE TABLE data25(question TEXT, level TEXT);", kKey, "other.db");
+    EXPECT_EQ(loadPuzzleBank(lists, otherTable, kKey), BankLoadResult::DatabaseError);
+
+    QFile plain(pathOf("plain.db"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.write("not a database at all");
+    plain.close();
+    EXPECT_EQ(loadPuzzleBank(lists, plain.fileName(), kKey), BankLoadResult::DatabaseError);
+    EXPECT_EQ(lists, LevelLists{});
+}
+
+// A page that fails its check halfway through the table is an error, not a shorter bank.
+TEST_F(PuzzleBankLoad, damagedPageIsDatabaseErrorWithEmptyLists) {
+    const QString path = makeBank(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400)"
+        "INSERT INTO data24 SELECT printf('12%03db', i) || hex(randomblob(40)), '0' FROM n;");
+    ASSERT_EQ(loadPuzzleBank(lists, path, kKey), BankLoadResult::Ok);
+    ASSERT_EQ(lists[0].size(), 400u);
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek(file.size() - 200);
+    file.write(QByteArray(16, '\x5a'));
+    file.close();
+
+    lists = LevelLists{};
+    EXPECT_EQ(loadPuzzleBank(lists, path, kKey), BankLoadResult::DatabaseError);
+    EXPECT_EQ(lists, LevelLists{});
+}
+
+// Each failure has the window's message; success has none.
+TEST(BankFailureMessage, namesEachFailure) {
+    EXPECT_EQ(bankFailureMessage(BankLoadResult::OpenFailed), QStringLiteral("无法打开数据库!"));
+    EXPECT_EQ(bankFailureMessage(BankLoadResult::DatabaseError), QStringLiteral("数据库错误！"));
+    EXPECT_TRUE(bankFailureMessage(BankLoadResult::Ok).isEmpty());
+}
+
+// The writer stores the rows in order, encrypted: no plain SQLite header, and it replaces
+// whatever file was there.
+TEST_F(PuzzleBankLoad, writtenBankLoadsBackEncrypted) {
+    const QString path = makeBank("INSERT INTO data24 VALUES('stale', '0');");
+    writeBankFile(path, {{"12b", "1"}, {"12a", "1"}, {"123", "2"}, {"12c", "0"}}, kKey);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.read(16).startsWith("SQLite format 3"));
+    ASSERT_EQ(loadPuzzleBank(lists, path, kKey), BankLoadResult::Ok);
+    EXPECT_EQ(lists, levels({"12c"}, {"12b", "12a"}, {"123"}));
+}
+
+// The key comes from the user's settings, "61739584" while none is set.
+class BankKeySetting : public PuzzleBankLoad {
+protected:
+    void SetUp() override {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_config.path());
+    }
+    QTemporaryDir m_config;
+};
+
+TEST_F(BankKeySetting, defaultsToTheShippedPassphrase) {
+    EXPECT_EQ(bankKey(), QByteArray("61739584"));
+}
+
+TEST_F(BankKeySetting, settingChangesTheKeyTheLoaderUses) {
+    QSettings(QSettings::IniFormat, QSettings::UserScope, "Zorbanix", "Zorbanix")
+        .setValue("bank/key", "other passphrase");
+    EXPECT_EQ(bankKey(), QByteArray("other passphrase"));
+
+    const QString path =
+        makeBank("INSERT INTO data24 VALUES('121b2b3b4', '1');", "other passphrase");
+    ASSERT_EQ(loadPuzzleBank(lists, path), BankLoadResult::Ok);
+    EXPECT_EQ(lists[1], QuestionList{"121b2b3b4"});
+}
