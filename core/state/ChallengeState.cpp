@@ -5,7 +5,9 @@ ChallengeState& challengeState() {
     return state;
 }
 
-void resetOperands(ChallengeState& s) { s.operandAvailable = {1, 1, 1, 1, 0, 0}; }
+void resetOperands(ChallengeState& s) {
+    s.operandAvailable = {1, 1, 1, 1, 0, 0};
+}
 
 void resetFractions(ChallengeState& s) {
     s.firstOperand = s.secondOperand = s.stepResult = s.step1Result = Fraction{};
@@ -29,7 +31,16 @@ void removeFrameState(ChallengeState& s) {
     s.noHighlight = true;
 }
 
-int CountOnes(const QString& text) { return static_cast<int>(text.count(QLatin1Char('1'))); }
+void resetStepState(ChallengeState& s) {
+    resetOperands(s);
+    resetFractions(s);
+    s.resultText.clear();
+    resetFormula(s);
+}
+
+int CountOnes(const QString& text) {
+    return static_cast<int>(text.count(QLatin1Char('1')));
+}
 
 void MarkSolved(ChallengeState& s, int profile, int level) {
     ProfileProgress& p = s.progress[static_cast<std::size_t>(profile)];

@@ -101,6 +101,9 @@ void resetFractions(ChallengeState& s);  // operands and results 0/1, both count
 void resetFormula(ChallengeState& s);    // formula bookkeeping texts and flags
 // The state part of removing the selection frame; the window repaints without it.
 void removeFrameState(ChallengeState& s);
+// Everything of the question being played, as Next leaves it before a deal and End after a
+// challenge: the operand, fraction and formula resets and an empty resultText.
+void resetStepState(ChallengeState& s);
 
 // Number of '1' characters in a progress text: the questions still to solve.
 int CountOnes(const QString& text);

@@ -9,4 +9,6 @@ inline constexpr std::array<int, kLevelCount> kLevelSize = {598, 479, 285};
 inline constexpr int kBankSize = 598 + 479 + 285;  // 1362
 inline constexpr int kProfileCount = 9;
 
-inline constexpr int levelSize(int level) { return kLevelSize[static_cast<std::size_t>(level)]; }
+inline constexpr int levelSize(int level) {
+    return kLevelSize[static_cast<std::size_t>(level)];
+}

@@ -27,7 +27,8 @@ struct ProfileProgress {
         return level == 0 ? solvedNowEasy : level == 1 ? solvedNowMid : solvedNowDif;
     }
     int* poolIndex(int level) {
-        return level == 0 ? poolIndexEasy.data()
-                          : level == 1 ? poolIndexMid.data() : poolIndexDif.data();
+        return level == 0   ? poolIndexEasy.data()
+               : level == 1 ? poolIndexMid.data()
+                            : poolIndexDif.data();
     }
 };

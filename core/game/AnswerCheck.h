@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include "core/state/ChallengeState.h"
+
+// What the answer check tells the window: whether the third step made exactly 24 and the
+// bracketed formula to show under the step rows (the state's copy is cleared).
+struct AnswerOutcome {
+    bool right = false;
+    QString formula;
+};
+
+// The formula of the finished question from its bookkeeping (operandOrder, step1Text,
+// cardAText, cardBText, step2OpText, step3OpText, resultText); empty for an order that the
+// selection rules cannot produce.
+QString BuildFormula(const ChallengeState& s);
+
+// The answer check after step 3: sets answerState and, for 24/1, questionSolved, marks the
+// question solved in the current profile's progress and appends questionLabel + formula +
+// "\r\n" to solvedLog. Then clears the formula bookkeeping and operandCount. Pictures and
+// sounds are the window's.
+AnswerOutcome CheckAnswer(ChallengeState& s);
