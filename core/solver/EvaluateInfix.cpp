@@ -1,6 +1,5 @@
 #include "core/solver/EvaluateInfix.h"
 
-#include <queue>
 #include <stack>
 
 namespace {
@@ -25,20 +24,13 @@ bool IsDigit(char c) {
 }  // namespace
 
 std::vector<std::string> InfixToPostfix(std::string_view text) {
-    std::queue<char> input;
-    for (char c : text) input.push(c);
-
-    std::stack<char> operators;
+    std::stack<char, std::vector<char>> operators;
     std::vector<std::string> postfix;
-    while (!input.empty()) {
-        const char c = input.front();
-        input.pop();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         if (IsDigit(c)) {
             std::string number(1, c);
-            if (!input.empty() && IsDigit(input.front())) {
-                number += input.front();
-                input.pop();
-            }
+            if (i + 1 < text.size() && IsDigit(text[i + 1])) number += text[++i];
             postfix.push_back(std::move(number));
         } else if (c == '(') {
             operators.push(c);
@@ -64,7 +56,7 @@ std::vector<std::string> InfixToPostfix(std::string_view text) {
 }
 
 double EvaluatePostfix(const std::vector<std::string>& postfix) {
-    std::stack<double> values;
+    std::stack<double, std::vector<double>> values;
     for (const std::string& token : postfix) {
         if (IsDigit(token.front())) {
             values.push(std::stoi(token));

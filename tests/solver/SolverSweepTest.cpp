@@ -1,0 +1,212 @@
+// Every hand of four numbers 1 to 13, as a multiset and in several orders.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "core/solver/ReferenceSolver.h"
+#include "core/solver/SolveQuery.h"
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+std::vector<Hand> AllAscendingHands() {
+    std::vector<Hand> hands;
+    for (int a = 1; a <= 13; ++a)
+        for (int b = a; b <= 13; ++b)
+            for (int c = b; c <= 13; ++c)
+                for (int d = c; d <= 13; ++d) hands.push_back({a, b, c, d});
+    return hands;
+}
+
+// An exact value, to check the double evaluation against; numerators stay far from overflow
+// with four numbers up to 13.
+struct Rational {
+    std::int64_t num = 0;
+    std::int64_t den = 1;
+    bool valid = true;
+};
+
+Rational Normalised(std::int64_t num, std::int64_t den) {
+    if (den == 0) return {0, 1, false};
+    if (den < 0) num = -num, den = -den;
+    const std::int64_t g = std::gcd(num, den);
+    return {num / g, den / g, true};
+}
+
+Rational Apply(Rational l, char op, Rational r) {
+    if (!l.valid || !r.valid) return {0, 1, false};
+    switch (op) {
+        case '+':
+            return Normalised(l.num * r.den + r.num * l.den, l.den * r.den);
+        case '-':
+            return Normalised(l.num * r.den - r.num * l.den, l.den * r.den);
+        case '*':
+            return Normalised(l.num * r.num, l.den * r.den);
+        default:
+            return Normalised(l.num * r.den, l.den * r.num);
+    }
+}
+
+// Recursive descent over the usual grammar, independent of the solver's own parser.
+class ExactParser {
+public:
+    explicit ExactParser(const std::string& text) : m_text(text) {}
+
+    Rational Parse() {
+        Rational value = Sum();
+        if (m_pos != m_text.size()) value.valid = false;
+        return value;
+    }
+
+private:
+    Rational Sum() {
+        Rational value = Product();
+        while (m_pos < m_text.size() && (m_text[m_pos] == '+' || m_text[m_pos] == '-')) {
+            const char op = m_text[m_pos++];
+            value = Apply(value, op, Product());
+        }
+        return value;
+    }
+    Rational Product() {
+        Rational value = Factor();
+        while (m_pos < m_text.size() && (m_text[m_pos] == '*' || m_text[m_pos] == '/')) {
+            const char op = m_text[m_pos++];
+            value = Apply(value, op, Factor());
+        }
+        return value;
+    }
+    Rational Factor() {
+        if (m_pos < m_text.size() && m_text[m_pos] == '(') {
+            ++m_pos;
+            Rational value = Sum();
+            if (m_pos < m_text.size() && m_text[m_pos] == ')') {
+                ++m_pos;
+            } else {
+                value.valid = false;
+            }
+            return value;
+        }
+        std::int64_t number = 0;
+        const std::size_t start = m_pos;
+        while (m_pos < m_text.size() && std::isdigit(static_cast<unsigned char>(m_text[m_pos]))) {
+            number = number * 10 + (m_text[m_pos++] - '0');
+        }
+        return {number, 1, m_pos > start};
+    }
+
+    const std::string& m_text;
+    std::size_t m_pos = 0;
+};
+
+std::string Describe(const Hand& hand) {
+    return std::to_string(hand[0]) + " " + std::to_string(hand[1]) + " " + std::to_string(hand[2]) +
+           " " + std::to_string(hand[3]);
+}
+
+}  // namespace
+
+// 458 of the 1820 hands have no solution, the longest list belongs to 2 2 4 6, and a hand
+// scores hits exactly when it lists a line.
+TEST(SolverSweep, countsEmptyAndLongestListsOverAllHands) {
+    int empty = 0;
+    std::size_t longest = 0;
+    Hand longestHand{};
+    for (const Hand& hand : AllAscendingHands()) {
+        const SolveResult result = SolveQuery(hand);
+        EXPECT_EQ(result.hits == 0, result.lines.empty()) << Describe(hand);
+        if (result.lines.empty()) ++empty;
+        if (result.lines.size() > longest) {
+            longest = result.lines.size();
+            longestHand = hand;
+        }
+    }
+    EXPECT_EQ(AllAscendingHands().size(), 1820u);
+    EXPECT_EQ(empty, 458);
+    EXPECT_EQ(1820 - empty, 1362);
+    EXPECT_EQ(longest, 154u);
+    EXPECT_EQ(longestHand, (Hand{2, 2, 4, 6}));
+}
+
+// Every listed line is distinct, uses the hand's four numbers, and is exactly 24 as a fraction.
+TEST(SolverSweep, everyLineIsADistinctExactTwentyFourOfTheHand) {
+    for (const Hand& hand : AllAscendingHands()) {
+        const SolveResult result = SolveQuery(hand);
+        std::vector<std::string> sorted = result.lines;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << Describe(hand);
+        for (const std::string& line : result.lines) {
+            const Rational value = ExactParser(line).Parse();
+            EXPECT_TRUE(value.valid && value.num == 24 && value.den == 1)
+                << Describe(hand) << ": " << line;
+            std::vector<int> used;
+            for (std::size_t i = 0; i < line.size(); ++i) {
+                if (!std::isdigit(static_cast<unsigned char>(line[i]))) continue;
+                int n = line[i] - '0';
+                if (i + 1 < line.size() && std::isdigit(static_cast<unsigned char>(line[i + 1]))) {
+                    n = n * 10 + (line[++i] - '0');
+                }
+                used.push_back(n);
+            }
+            std::sort(used.begin(), used.end());
+            EXPECT_EQ(used, std::vector<int>(hand.begin(), hand.end())) << line;
+        }
+    }
+}
+
+// The fast solver writes exactly what the text-parsing one writes, for every hand, in input
+// orders that change the order of the lines.
+struct InputOrder {
+    const char* name;
+    std::array<int, 4> positions;  // which number of the ascending hand goes where
+};
+
+void PrintTo(const InputOrder& order, std::ostream* out) {
+    *out << order.name;
+}
+
+class SolverAgreement : public testing::TestWithParam<InputOrder> {};
+
+TEST_P(SolverAgreement, fastSolverMatchesTheReferenceByteForByte) {
+    const InputOrder& order = GetParam();
+    for (const Hand& sorted : AllAscendingHands()) {
+        Hand hand{};
+        for (int i = 0; i < 4; ++i) hand[i] = sorted[order.positions[i]];
+        const SolveResult fast = SolveQuery(hand);
+        const SolveResult reference = SolveQueryReference(hand);
+        ASSERT_EQ(fast.hits, reference.hits) << Describe(hand);
+        ASSERT_EQ(fast.lines, reference.lines) << Describe(hand);
+    }
+}
+
+std::vector<InputOrder> OrdersToCompare() {
+    std::vector<InputOrder> orders = {{"ascending", {0, 1, 2, 3}}};
+    // The reference is slow under the sanitizers; one order still covers every hand there.
+    if (!kSanitized) {
+        orders.push_back({"descending", {3, 2, 1, 0}});
+        orders.push_back({"rotated", {1, 2, 3, 0}});
+        orders.push_back({"shuffled", {2, 0, 3, 1}});
+    }
+    return orders;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllHands, SolverAgreement, testing::ValuesIn(OrdersToCompare()),
+                         [](const testing::TestParamInfo<InputOrder>& info) {
+                             return std::string(info.param.name);
+                         });
