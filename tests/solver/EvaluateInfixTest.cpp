@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "core/solver/EvaluateInfix.h"
+
+namespace {
+
+struct Evaluation {
+    const char* text;
+    double value;
+};
+
+}  // namespace
+
+// Precedence, left-to-right order among equal levels and parentheses decide the double value;
+// a division by zero anywhere makes the whole text worth 0.
+TEST(EvaluateInfix, followsPrecedenceLeftToRightAndStopsAtDivisionByZero) {
+    const Evaluation cases[] = {
+        {"13-1*2-13", -2.0},
+        {"1+2*3", 7.0},
+        {"(1+2)*3", 9.0},
+        {"10-4-3", 3.0},
+        {"12/2/3", 2.0},
+        {"1/3*3", 1.0 / 3.0 * 3.0},
+        {"8/(3-8/3)", 8.0 / (3.0 - 8.0 / 3.0)},
+        {"((1+2)+3)*4", 24.0},
+        {"13*13-12", 157.0},
+        {"1*(2+(3+4))", 9.0},
+        {"8/(3-3)", 0.0},
+        {"(1+2)/(3-3)*4", 0.0},
+        {"24+1/(2-2)", 0.0},
+        {"6*4/(1-1)", 0.0},
+    };
+    for (const Evaluation& c : cases) EXPECT_EQ(EvaluateInfix(c.text), c.value) << c.text;
+}
+
+TEST(EvaluateInfix, writesEqualLevelsLeftToRightInPostfix) {
+    EXPECT_EQ(InfixToPostfix("13-1*2-13"),
+              (std::vector<std::string>{"13", "1", "2", "*", "-", "13", "-"}));
+    EXPECT_EQ(InfixToPostfix("(1+2)*(12+4)"),
+              (std::vector<std::string>{"1", "2", "+", "12", "4", "+", "*"}));
+    EXPECT_EQ(InfixToPostfix("1+2*3/4"),
+              (std::vector<std::string>{"1", "2", "3", "*", "4", "/", "+"}));
+}
+
+// The window around 24 includes both bounds and never admits NaN.
+TEST(IsWorth24, acceptsTheClosedWindowOnly) {
+    const struct {
+        double value;
+        bool worth24;
+    } cases[] = {
+        {24.0, true},
+        {23.98, true},
+        {24.02, true},
+        {8.0 / (3.0 - 8.0 / 3.0), true},
+        {23.979999, false},
+        {24.020001, false},
+        {0.0, false},
+        {-24.0, false},
+        {std::numeric_limits<double>::quiet_NaN(), false},
+        {std::numeric_limits<double>::infinity(), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsWorth24(c.value), c.worth24) << c.value;
+}
