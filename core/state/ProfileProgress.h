@@ -31,4 +31,9 @@ struct ProfileProgress {
                : level == 1 ? poolIndexMid.data()
                             : poolIndexDif.data();
     }
+    const int* poolIndex(int level) const {
+        return level == 0   ? poolIndexEasy.data()
+               : level == 1 ? poolIndexMid.data()
+                            : poolIndexDif.data();
+    }
 };

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+// The texts of one level: its label (static 1022), status bar pane 1 and the question that
+// offers to restart it when complete.
+struct LevelTexts {
+    const char* levelLabel;
+    const char* statusText;
+    const char* restartQuestion;
+};
+
+const LevelTexts& levelTexts(int level);
+
+// "阶段进度：%.2f %%" with (N − left) / N × 100 in single precision.
+QString formatProgressPercent(int level, int left);
+
+// The challenge count format that Next uses for a profile and level; Start always uses
+// kStartCountFormat.
+inline constexpr const char* kStartCountFormat = "本次完成：%d ";
+const char* challengeCountFormat(int profile, int level);
+QString formatChallengeCount(const char* format, int count);
+
+// The fixed percentage of a level that has just been restarted; the blank before the
+// per-cent sign differs by profile and level. A format string: "%%" is one per-cent sign.
+const char* restartPercentFormat(int profile, int level);
+QString restartPercentText(int profile, int level);
+
+// Status bar pane 1 outside a challenge.
+inline constexpr const char* kWelcomeStatusText =
+    "                          欢 迎 来 到 Zorbanix ！";

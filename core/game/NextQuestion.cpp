@@ -1,0 +1,51 @@
+#include "core/game/NextQuestion.h"
+
+#include <algorithm>
+
+#include "core/game/ChallengeTexts.h"
+#include "core/game/QuestionDraw.h"
+
+NextBooking BookLeavingQuestion(ChallengeState& s) {
+    const int level = s.currentLevel;
+    const auto L = static_cast<std::size_t>(level);
+    ProfileProgress& p = s.progress[static_cast<std::size_t>(s.currentProfile)];
+    NextBooking booking;
+
+    s.questionLabel.clear();
+    s.card = {};
+    s.drawOffset = 10;
+    QuestionList& skipped = s.skippedList[L];
+    if (!s.questionSolved &&
+        std::find(skipped.begin(), skipped.end(), s.questionText) == skipped.end())
+        skipped.push_back(s.questionText);
+    s.unsolvedCount = CountOnes(p.flag(level));
+    if (s.questionSolved) {
+        p.solvedNow(level) += 1;
+        p.left(level) -= 1;
+        s.challengeCountText[L] =
+            formatChallengeCount(challengeCountFormat(s.currentProfile, level), p.solvedNow(level));
+        s.progressPercentText[L] = formatProgressPercent(level, p.left(level));
+        booking.counted = true;
+    }
+    s.questionSolved = false;
+    removeFrameState(s);
+
+    QuestionList& list = s.levelList[L];
+    if (list.empty() && s.unsolvedCount != 0) {
+        list = skipped;
+        skipped.clear();
+    }
+    booking.levelFinished = list.empty() && s.unsolvedCount == 0;
+    return booking;
+}
+
+void DealQuestion(ChallengeState& s) {
+    DrawQuestion(s, s.currentLevel);
+    s.questionLabel = questionLabelFor(s.card);
+}
+
+void PrepareDealtQuestion(ChallengeState& s) {
+    resetStepState(s);
+    s.answerState = -1;
+    s.noHighlight = true;
+}
