@@ -1,0 +1,122 @@
+#include "RawRegistry.h"
+#include "core/store/ProgressStore.h"
+#include "support/TempDataHome.h"
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <random>
+#include <thread>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::milliseconds;
+
+constexpr int kRounds = 100;
+constexpr Milliseconds kLongestWait{300};
+constexpr auto kChildLifetime = std::chrono::seconds(10);
+
+// The second complete text of a level: every third question solved.
+QString patternText(int level) {
+    QString text = defaultFlagText(level);
+    for (qsizetype k = 0; k < text.size(); k += 3) text[k] = QLatin1Char('0');
+    return text;
+}
+
+// Fills the record with the first (all unsolved, status "00") or the second (pattern,
+// status "21") complete texts.
+void fillTexts(ChallengeState& state, bool second) {
+    for (int level = 0; level < kLevelCount; ++level)
+        state.progress[0].flag(level) = second ? patternText(level) : defaultFlagText(level);
+    state.currentProfile = second ? 2 : 0;
+    state.currentLevel = second ? 1 : 0;
+}
+
+bool saveAll(ChallengeState& state) {
+    return SaveStatus(state) && SaveProfile(state, 0);
+}
+
+// Saves profile 0 and the status over and over, switching every value between its two
+// complete texts, starting with the texts not stored now, until it is killed. Runs in the
+// forked child only and leaves by _exit.
+[[noreturn]] void saveUntilKilled() {
+    auto state = std::make_unique<ChallengeState>();
+    const bool storedSecond = userStore().readValue(statusKeyPath(), "FlagStatus") == "21";
+    const auto deadline = Clock::now() + kChildLifetime;
+    for (bool second = !storedSecond; Clock::now() < deadline; second = !second) {
+        fillTexts(*state, second);
+        if (!saveAll(*state)) _exit(2);
+    }
+    _exit(0);
+}
+
+}  // namespace
+
+// However a save is cut short by SIGKILL, every value in the store is afterwards exactly one
+// of its complete texts: nothing torn, nothing lost, the file intact.
+TEST(CrashSafety, killedSavesLeaveOnlyCompleteTexts) {
+    TempDataHome home;
+    auto state = std::make_unique<ChallengeState>();
+    ASSERT_TRUE(FirstStart(*state));
+    fillTexts(*state, false);
+    // Kills are spread over a little more than one whole save of all values.
+    const auto before = Clock::now();
+    ASSERT_TRUE(saveAll(*state));
+    const auto saveTime = std::chrono::duration_cast<Milliseconds>(Clock::now() - before);
+    const Milliseconds longestWait = std::min(kLongestWait, saveTime * 6 / 5 + Milliseconds(5));
+
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<Milliseconds::rep> waitMs(0, longestWait.count());
+    const QString journal = SqliteKeyValueStore::filePath() + QStringLiteral("-journal");
+    SqliteKeyValueStore store;
+    int interruptedWrites = 0;
+    int changedRounds = 0;
+    QString lastStatus = QStringLiteral("00");
+
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) saveUntilKilled();
+
+        std::this_thread::sleep_for(Milliseconds(waitMs(random)));
+        ASSERT_EQ(kill(child, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+
+        if (QFileInfo::exists(journal)) ++interruptedWrites;
+        for (int level = 0; level < kLevelCount; ++level) {
+            const auto text = store.readValue(profileKeyPath(0), level == 0   ? "FlagEasy"
+                                                                 : level == 1 ? "FlagMid"
+                                                                              : "FlagDif");
+            ASSERT_TRUE(text.has_value()) << level;
+            ASSERT_TRUE(*text == defaultFlagText(level) || *text == patternText(level))
+                << level << ": " << text->size() << " characters";
+        }
+        const auto statusText = store.readValue(statusKeyPath(), "FlagStatus");
+        ASSERT_TRUE(statusText == QStringLiteral("00") || statusText == QStringLiteral("21"))
+            << statusText.value_or("<none>").toStdString();
+        ASSERT_EQ(raw::query("PRAGMA integrity_check"), QStringList{QStringLiteral("ok")});
+        if (*statusText != lastStatus) ++changedRounds;
+        lastStatus = *statusText;
+    }
+    // Proof that the rounds tested something: kills landed in the middle of writes, and
+    // other rounds let writes complete.
+    EXPECT_GT(interruptedWrites, 0);
+    EXPECT_GT(changedRounds, 0);
+    RecordProperty("interruptedWrites", interruptedWrites);
+    RecordProperty("changedRounds", changedRounds);
+    RecordProperty("longestWaitMs", static_cast<int>(longestWait.count()));
+}
