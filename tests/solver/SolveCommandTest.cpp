@@ -1,0 +1,131 @@
+// Runs the built zorbanix-solve as a user would, from ZORBANIX_BIN_DIR.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/solver/SolveQuery.h"
+
+namespace {
+
+struct SolverRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+std::string Quoted(const std::string& arg) {
+    std::string quoted = "'";
+    for (char c : arg) quoted += (c == '\'') ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+std::filesystem::path SolverProgram() {
+    const char* dir = std::getenv("ZORBANIX_BIN_DIR");
+    return std::filesystem::path(dir != nullptr ? dir : ".") / "zorbanix-solve";
+}
+
+SolverRun RunSolver(const std::vector<std::string>& args) {
+    const std::filesystem::path temp = std::filesystem::temp_directory_path();
+    const std::string tag = "zorbanix-solve-test-" + std::to_string(getpid());
+    const std::filesystem::path outPath = temp / (tag + ".out");
+    const std::filesystem::path errPath = temp / (tag + ".err");
+
+    std::string command = Quoted(SolverProgram().string());
+    for (const std::string& arg : args) command += " " + Quoted(arg);
+    command += " >" + Quoted(outPath.string()) + " 2>" + Quoted(errPath.string());
+
+    SolverRun run;
+    const int raw = std::system(command.c_str());
+    if (raw != -1 && WIFEXITED(raw)) run.status = WEXITSTATUS(raw);
+    run.out = ReadFile(outPath);
+    run.err = ReadFile(errPath);
+    std::filesystem::remove(outPath);
+    std::filesystem::remove(errPath);
+    return run;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+class SolveCommand : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(std::filesystem::exists(SolverProgram()))
+            << SolverProgram() << " is missing: build the zorbanix-solve target";
+    }
+};
+
+}  // namespace
+
+TEST_F(SolveCommand, printsTheLinesInTheGivenOrderAndNothingElse) {
+    const SolverRun run = RunSolver({"3", "3", "8", "8"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "8/(3-8/3)\n8/(3-(8/3))\n");
+    EXPECT_EQ(run.err, "");
+
+    for (const Hand& hand : {Hand{1, 2, 3, 4}, Hand{4, 3, 2, 1}, Hand{13, 1, 2, 13}}) {
+        std::vector<std::string> args;
+        for (int n : hand) args.push_back(std::to_string(n));
+        EXPECT_EQ(RunSolver(args).out, Joined(SolveQuery(hand).lines)) << args[0] << args[1];
+    }
+}
+
+TEST_F(SolveCommand, addsTheHitCountLastWhereverTheOptionStands) {
+    EXPECT_EQ(RunSolver({"--hits", "3", "3", "8", "8"}).out, "8/(3-8/3)\n8/(3-(8/3))\nhits 8\n");
+    EXPECT_EQ(RunSolver({"3", "3", "--hits", "8", "8"}).out, "8/(3-8/3)\n8/(3-(8/3))\nhits 8\n");
+    const SolverRun unsolvable = RunSolver({"1", "1", "1", "1", "--hits"});
+    EXPECT_EQ(unsolvable.status, 0);
+    EXPECT_EQ(unsolvable.out, "hits 0\n");
+    const SolverRun quiet = RunSolver({"13", "13", "13", "13"});
+    EXPECT_EQ(quiet.status, 0);
+    EXPECT_EQ(quiet.out, "");
+}
+
+// Anything but four whole numbers 1 to 13 is refused with one line naming what is wrong.
+TEST_F(SolveCommand, refusesBadArgumentsWithStatusTwo) {
+    const struct {
+        std::vector<std::string> args;
+        std::string named;
+    } cases[] = {
+        {{"0", "1", "2", "3"}, "'0'"},
+        {{"1", "2", "3", "14"}, "'14'"},
+        {{"+5", "1", "2", "3"}, "'+5'"},
+        {{"-5", "1", "2", "3"}, "'-5'"},
+        {{"5x", "1", "2", "3"}, "'5x'"},
+        {{"1.0", "1", "2", "3"}, "'1.0'"},
+        {{"", "1", "2", "3"}, "''"},
+        {{" 5", "1", "2", "3"}, "' 5'"},
+        {{"99999999999999999999", "1", "2", "3"}, "'99999999999999999999'"},
+        {{"1", "2", "3", "4", "5"}, "'5'"},
+        {{"1", "2", "3", "4", "--verbose"}, "'--verbose'"},
+        {{"1", "2", "3"}, "four numbers"},
+        {{}, "four numbers"},
+    };
+    for (const auto& c : cases) {
+        const SolverRun run = RunSolver(c.args);
+        EXPECT_EQ(run.status, 2) << c.named;
+        EXPECT_EQ(run.out, "") << c.named;
+        EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
+        ASSERT_FALSE(run.err.empty());
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
+}
