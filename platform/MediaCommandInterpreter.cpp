@@ -1,0 +1,85 @@
+#include "platform/MediaCommandInterpreter.h"
+
+#include <QAudioOutput>
+#include <QFileInfo>
+#include <QMediaPlayer>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QUrl>
+
+namespace {
+
+// Splits a command string into words; a word in double quotes may hold blanks.
+QStringList words(const QString& command) {
+    static const QRegularExpression word(QStringLiteral("\"([^\"]*)\"|(\\S+)"));
+    QStringList result;
+    for (auto it = word.globalMatch(command); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        result << (m.capturedStart(1) >= 0 ? m.captured(1) : m.captured(2));
+    }
+    return result;
+}
+
+QString deviceKey(const QString& name) {
+    return name.toLower();
+}
+
+bool is(const QString& word, const char* keyword) {
+    return word.compare(QLatin1String(keyword), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+MediaCommandInterpreter::MediaCommandInterpreter() = default;
+
+MediaCommandInterpreter::~MediaCommandInterpreter() {
+    for (auto& [name, player] : m_devices) player->stop();
+}
+
+void MediaCommandInterpreter::send(const QString& command) {
+    const QStringList w = words(command);
+    if (w.size() < 2) return;
+    if (is(w[0], "open")) {
+        if (w.size() == 2)
+            open(w[1], w[1]);
+        else if (w.size() == 4 && is(w[2], "alias"))
+            open(w[1], w[3]);
+    } else if (is(w[0], "play")) {
+        if (w.size() == 2 || (w.size() == 3 && is(w[2], "repeat"))) play(w[1], w.size() == 3);
+    } else if (is(w[0], "close") && w.size() == 2) {
+        close(w[1]);
+    }
+}
+
+const QMediaPlayer* MediaCommandInterpreter::device(const QString& name) const {
+    const auto it = m_devices.find(deviceKey(name));
+    return it == m_devices.end() ? nullptr : it->second.get();
+}
+
+void MediaCommandInterpreter::open(const QString& file, const QString& alias) {
+    const QFileInfo info(file);
+    if (!info.isFile() || m_devices.count(deviceKey(alias))) return;
+    auto player = std::make_unique<QMediaPlayer>();
+    player->setAudioOutput(new QAudioOutput(player.get()));
+    player->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
+    m_devices.emplace(deviceKey(alias), std::move(player));
+}
+
+void MediaCommandInterpreter::play(const QString& name, bool repeat) {
+    const auto it = m_devices.find(deviceKey(name));
+    if (it == m_devices.end()) return;
+    QMediaPlayer& player = *it->second;
+    player.setLoops(repeat ? QMediaPlayer::Infinite : 1);
+    player.play();
+}
+
+void MediaCommandInterpreter::close(const QString& name) {
+    if (is(name, "all")) {
+        m_devices.clear();
+        return;
+    }
+    const auto it = m_devices.find(deviceKey(name));
+    if (it == m_devices.end()) return;
+    it->second->stop();
+    m_devices.erase(it);
+}

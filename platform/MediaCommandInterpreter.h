@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include <map>
+#include <memory>
+
+#include "platform/MediaCommands.h"
+
+class QMediaPlayer;
+
+// Plays the game's sounds from command strings over Qt Multimedia:
+//   "open F"            opens file F (relative to the working directory) as device "F";
+//   "open F alias A"    opens it as device "A";
+//   "play A"            plays device A once; "play A repeat" plays it in a loop;
+//   "close A"           stops device A and forgets it ("close all" forgets every device).
+// Device names are case-insensitive. Like the media control interface it stands in for, a
+// command that cannot be carried out (an unknown device, a missing file, a name already
+// open) does nothing, and no result is reported.
+class MediaCommandInterpreter : public MediaCommands {
+public:
+    MediaCommandInterpreter();
+    ~MediaCommandInterpreter() override;
+    MediaCommandInterpreter(const MediaCommandInterpreter&) = delete;
+    MediaCommandInterpreter& operator=(const MediaCommandInterpreter&) = delete;
+
+    void send(const QString& command) override;
+
+    // The open device of that name, or nullptr.
+    const QMediaPlayer* device(const QString& name) const;
+
+private:
+    void open(const QString& file, const QString& alias);
+    void play(const QString& name, bool repeat);
+    void close(const QString& name);
+
+    std::map<QString, std::unique_ptr<QMediaPlayer>> m_devices;
+};

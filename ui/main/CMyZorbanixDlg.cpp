@@ -1,0 +1,326 @@
+#include "ui/main/CMyZorbanixDlg.h"
+
+#include "core/bank/PuzzleBank.h"
+#include "core/state/ChallengeState.h"
+#include "core/store/ProgressStore.h"
+#include "platform/DesktopSize.h"
+#include "platform/Fonts.h"
+#include "platform/MessageBox.h"
+#include "platform/PaneStatusBar.h"
+#include "platform/PictureWidget.h"
+#include "resources/MainMenu.h"
+#include "resources/MainWindowControls.h"
+#include "resources/Pictures.h"
+#include "resources/Strings.h"
+#include "ui/dialogs/DialogCommands.h"
+#include "ui/main/MainTable.h"
+#include "ui/main/MainWindowGeometry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kAppIcon = 225;
+constexpr int kNeutralPicture = 274;
+constexpr int kFirstPortrait = 258;
+
+QImage pictureOrNull(int resource) {
+    return resource > 0 ? resourcePicture(resource) : QImage();
+}
+
+QColor textColour(ControlColour colour) {
+    switch (colour) {
+        case ControlColour::Blue:
+            return QColor(0, 0, 255);
+        case ControlColour::Magenta:
+            return QColor(255, 0, 255);
+        case ControlColour::Golden:
+            return QColor(238, 199, 16);
+        case ControlColour::Default:
+            break;
+    }
+    return QColor();
+}
+
+QWidget* makeControl(const ControlSpec& spec, QWidget* parent) {
+    const QString text = QString::fromUtf8(spec.text);
+    switch (spec.kind) {
+        case ControlKind::Picture:
+            return new PictureWidget(parent);
+        case ControlKind::Button:
+            return new QPushButton(text, parent);
+        case ControlKind::LeftText:
+        case ControlKind::CentredText: {
+            auto* label = new QLabel(text, parent);
+            label->setTextFormat(Qt::PlainText);
+            label->setAlignment(
+                Qt::AlignTop |
+                (spec.kind == ControlKind::LeftText ? Qt::AlignLeft : Qt::AlignHCenter));
+            const QColor colour = textColour(spec.colour);
+            if (colour.isValid()) {
+                QPalette p = label->palette();
+                p.setColor(QPalette::WindowText, colour);
+                p.setColor(QPalette::Window, p.color(QPalette::Button));
+                label->setPalette(p);
+                label->setAutoFillBackground(true);
+            }
+            return label;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+CMyZorbanixDlg::CMyZorbanixDlg(QWidget* parent) : QMainWindow(parent) {
+    setWindowTitle(QString::fromUtf8(text::kWindowTitle));
+    setWindowIcon(resourceIcon(kAppIcon));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    m_table = new MainTable(this);
+    setCentralWidget(m_table);
+    createControls();
+    createMenu();
+    createCommandMap();
+
+    // Until the initialisation sizes the window, it has the size and layout of its template.
+    menuBar()->adjustSize();
+    setFixedSize(kTemplateClientSize.width(),
+                 kTemplateClientSize.height() + menuBar()->sizeHint().height());
+    placeControls(kTemplateClientSize.width(), kTemplateClientSize.height());
+
+    m_rotationTimer.setInterval(1500);
+    m_firstFrameTimer.setInterval(150);
+    connect(&m_rotationTimer, &QTimer::timeout, this, [this] { OnTimer(kRotationTimer); });
+    connect(&m_firstFrameTimer, &QTimer::timeout, this, [this] { OnTimer(kFirstFrameTimer); });
+}
+
+CMyZorbanixDlg::~CMyZorbanixDlg() = default;
+
+void CMyZorbanixDlg::createControls() {
+    for (const ControlSpec& spec : mainWindowControls()) {
+        QWidget* widget = makeControl(spec, m_table);
+        widget->setObjectName(QString::number(spec.id));
+        widget->setVisible(spec.id == kResultPictureId);
+        m_controls[spec.id] = widget;
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            button->setFocusPolicy(Qt::NoFocus);
+            connect(button, &QPushButton::clicked, this, [this, id = spec.id] { OnCommand(id); });
+        }
+    }
+    ChallengeState& s = challengeState();
+    for (int k = 0; k < 4; ++k) {
+        pictureControl(kFirstCardId + k)->setSource([k, &s] {
+            return pictureOrNull(
+                cardPictureResource(s.cardFace, k + 1, s.card[static_cast<std::size_t>(k)]));
+        });
+    }
+    pictureControl(kPortraitId)->setSource([&s] {
+        return pictureOrNull(kFirstPortrait + s.currentProfile);
+    });
+    pictureControl(kResultPictureId)->setSource([&s] {
+        return s.answerState == 1   ? pictureOrNull(272)
+               : s.answerState == 0 ? pictureOrNull(273)
+                                    : QImage();
+    });
+    pictureControl(kResultPictureId)->setPicture(pictureOrNull(kNeutralPicture));
+}
+
+void CMyZorbanixDlg::createMenu() {
+    const auto& titles = mainMenuTitles();
+    for (std::size_t m = 0; m < titles.size(); ++m)
+        m_menus[m] = menuBar()->addMenu(QString::fromUtf8(titles[m]));
+    for (const MenuItemSpec& item : mainMenuItems()) {
+        QAction* action =
+            m_menus[static_cast<std::size_t>(item.menu)]->addAction(QString::fromUtf8(item.text));
+        if (*item.shortcut) action->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut)));
+        // The window carries the action too, so its shortcut works while the menu is closed.
+        addAction(action);
+        connect(action, &QAction::triggered, this, [this, id = item.command] { OnCommand(id); });
+    }
+}
+
+void CMyZorbanixDlg::createCommandMap() {
+    using namespace command;
+    m_commands = {
+        {kStartChallenge, [this] { OnStartChallenge(); }},
+        {kUserSelect, [this] { runUserSelectCommand(this); }},
+        {kSettings, [this] { runSettingsCommand(this); }},
+        {kExit, [this] { OnExit(); }},
+        {kLeaderboard, [this] { runLeaderboardCommand(this); }},
+        {kQuery,
+         [this] {
+             runQueryCommand(this, [this](const QString& t) { setStatusPaneText(kQueryPane, t); });
+         }},
+        {kSummary, [this] { runSummaryCommand(this); }},
+        {kRestore, [this] { runRestoreCommand(this); }},
+        {kRules, [this] { runRulesCommand(this); }},
+        {kAbout, [this] { runAboutCommand(this); }},
+        {1020, [this] { OnNext(); }},
+        {1021, [this] { OnReset(); }},
+        {1028, [this] { OnEnd(); }},
+    };
+    for (const int id : {1004, 1005, 1006, 1007, 1015, 1016})
+        m_commands[id] = [this, id] { SelectOperand(id); };
+    for (const int id : {1008, 1009, 1010, 1011})
+        m_commands[id] = [this, id] { SelectOperator(id); };
+}
+
+void CMyZorbanixDlg::OnCommand(int id) {
+    const auto it = m_commands.find(id);
+    if (it != m_commands.end()) it->second();
+}
+
+bool CMyZorbanixDlg::OnInitDialog() {
+    ChallengeState& s = challengeState();
+    m_largeFont = songtiFont(19.2);
+    m_smallFont = songtiFont(15.6);
+
+    const BankLoadResult bank = loadPuzzleBank(s.levelList);
+    if (bank != BankLoadResult::Ok) {
+        showMessage(this, bankFailureMessage(bank));
+        return true;
+    }
+    setMenuItemEnabled(1, 2, false);
+    s.levelMaster = s.levelList;
+    if (!FirstStart(s)) {
+        showMessage(this, QString::fromUtf8(text::kRegistryError));
+        return true;
+    }
+    LoadStatus(s);
+
+    const QRect frame = mainWindowRect(m_desktopSize.value_or(desktopSize(this)));
+    setFixedSize(frame.size());
+    move(frame.topLeft());
+
+    // The client area is everything below the menu bar; the status bar will take its
+    // bottom 30 pixels.
+    layout()->activate();
+    m_clientWidth = m_table->width();
+    m_clientHeight = m_table->height();
+    m_table->setClientSize(QSize(m_clientWidth, m_clientHeight));
+    placeControls(m_clientWidth, m_clientHeight);
+
+    createStatusBar();
+    return true;
+}
+
+int CMyZorbanixDlg::DoModal() {
+    OnInitDialog();
+    show();
+    return QApplication::exec();
+}
+
+void CMyZorbanixDlg::placeControls(int clientWidth, int clientHeight) {
+    for (const auto& [id, rect] : mainWindowControlRects(clientWidth, clientHeight))
+        if (QWidget* widget = control(id)) widget->setGeometry(rect);
+}
+
+void CMyZorbanixDlg::createStatusBar() {
+    m_statusBar = new PaneStatusBar(statusPaneWidths(m_clientWidth), this);
+    m_statusBar->setFixedHeight(kStatusBarHeight);
+    setStatusBar(m_statusBar);
+    setStatusPaneText(kCreditPane, QString::fromUtf8(text::kCreditCaption));
+    setStatusPaneText(kLevelPane, QString::fromUtf8(text::kWelcome));
+    setStatusPaneText(kQueryPane,
+                      QString::asprintf(text::kQueryCountFormat, challengeState().queryCount));
+    layout()->activate();
+}
+
+QWidget* CMyZorbanixDlg::control(int id) const {
+    const auto it = m_controls.find(id);
+    return it == m_controls.end() ? nullptr : it->second;
+}
+
+PictureWidget* CMyZorbanixDlg::pictureControl(int id) const {
+    return qobject_cast<PictureWidget*>(control(id));
+}
+
+QPushButton* CMyZorbanixDlg::buttonControl(int id) const {
+    return qobject_cast<QPushButton*>(control(id));
+}
+
+QLabel* CMyZorbanixDlg::textControl(int id) const {
+    return qobject_cast<QLabel*>(control(id));
+}
+
+void CMyZorbanixDlg::showControl(int id, bool show) {
+    if (QWidget* widget = control(id)) widget->setVisible(show);
+}
+
+void CMyZorbanixDlg::enableControl(int id, bool enable) {
+    if (QWidget* widget = control(id)) widget->setEnabled(enable);
+}
+
+void CMyZorbanixDlg::setControlText(int id, const QString& text) {
+    if (QPushButton* button = buttonControl(id))
+        button->setText(text);
+    else if (QLabel* label = textControl(id))
+        label->setText(text);
+}
+
+QString CMyZorbanixDlg::controlText(int id) const {
+    if (const QPushButton* button = buttonControl(id)) return button->text();
+    if (const QLabel* label = textControl(id)) return label->text();
+    return QString();
+}
+
+void CMyZorbanixDlg::setControlFont(int id, FontSize size) {
+    if (QWidget* widget = control(id))
+        widget->setFont(size == FontSize::Large ? m_largeFont : m_smallFont);
+}
+
+QRect CMyZorbanixDlg::controlRect(int id) const {
+    const QWidget* widget = control(id);
+    return widget ? widget->geometry() : QRect();
+}
+
+void CMyZorbanixDlg::setPicture(int id, int resource) {
+    if (PictureWidget* picture = pictureControl(id)) picture->setPicture(pictureOrNull(resource));
+}
+
+void CMyZorbanixDlg::drawPicture(int id, int resource) {
+    if (PictureWidget* picture = pictureControl(id))
+        picture->drawStretched(pictureOrNull(resource));
+}
+
+void CMyZorbanixDlg::requestRepaint() {
+    if (challengeState().answerState == -1) setPicture(kResultPictureId, kNeutralPicture);
+    m_table->clearDrawing();
+    m_table->update();
+}
+
+void CMyZorbanixDlg::drawOnTable(int resource, QPoint topLeft) {
+    m_table->drawPicture(pictureOrNull(resource), topLeft);
+}
+
+void CMyZorbanixDlg::setStatusPaneText(int pane, const QString& text) {
+    if (m_statusBar) m_statusBar->setPaneText(pane, text);
+}
+
+QString CMyZorbanixDlg::statusPaneText(int pane) const {
+    return m_statusBar ? m_statusBar->paneText(pane) : QString();
+}
+
+QMenu* CMyZorbanixDlg::dropDown(int menu) const {
+    return menu >= 0 && menu < static_cast<int>(m_menus.size())
+               ? m_menus[static_cast<std::size_t>(menu)]
+               : nullptr;
+}
+
+QAction* CMyZorbanixDlg::menuItem(int menu, int position) const {
+    const QMenu* m = dropDown(menu);
+    if (!m || position < 0 || position >= m->actions().size()) return nullptr;
+    return m->actions().at(position);
+}
+
+void CMyZorbanixDlg::setMenuItemEnabled(int menu, int position, bool enabled) {
+    if (QAction* action = menuItem(menu, position)) action->setEnabled(enabled);
+}

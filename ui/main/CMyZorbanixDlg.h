@@ -1,0 +1,127 @@
+#pragma once
+
+#include <QFont>
+#include <QMainWindow>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QTimer>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+
+class MainTable;
+class PaneStatusBar;
+class PictureWidget;
+class QAction;
+class QCloseEvent;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+// The game's main window: the table of cards and buttons, the menu and the status bar. All
+// controls are addressed by their numbers; the handlers of play work through the helpers
+// below.
+class CMyZorbanixDlg : public QMainWindow {
+    Q_OBJECT
+public:
+    enum class FontSize { Large, Small };
+    enum StatusPane { kCreditPane = 0, kLevelPane = 1, kQueryPane = 2 };
+    enum TimerId { kRotationTimer = 1000, kFirstFrameTimer = 1001 };
+
+    explicit CMyZorbanixDlg(QWidget* parent = nullptr);
+    ~CMyZorbanixDlg() override;
+
+    // Loads the bank, prepares the store, sizes the window, lays out the controls and adds
+    // the status bar. A bank or store failure is reported and stops it early: the window
+    // keeps its first size and gets no status bar.
+    bool OnInitDialog();
+    // Initialises, shows the window and runs the game until it ends; the exit code.
+    int DoModal();
+
+    // The desktop the geometry is computed for, instead of the window's screen.
+    void setDesktopSize(QSize size) { m_desktopSize = size; }
+
+    // Controls by number; nullptr for a number the window does not have.
+    QWidget* control(int id) const;
+    PictureWidget* pictureControl(int id) const;
+    QPushButton* buttonControl(int id) const;
+    QLabel* textControl(int id) const;
+    void showControl(int id, bool show = true);
+    void enableControl(int id, bool enable = true);
+    void setControlText(int id, const QString& text);
+    QString controlText(int id) const;
+    void setControlFont(int id, FontSize size);
+    // The control's rectangle in client coordinates (those of highlightRect).
+    QRect controlRect(int id) const;
+
+    // Pictures by resource number: set as the picture the control keeps, or drawn stretched
+    // over it until it is set again.
+    void setPicture(int id, int resource);
+    void drawPicture(int id, int resource);
+
+    // The window's own surface. A repaint request redraws everything from the game state:
+    // the cards, the portrait, the result picture, the logo while idle and the selection
+    // frame. Pictures drawn on the table last until then.
+    void requestRepaint();
+    void drawOnTable(int resource, QPoint topLeft);
+    MainTable* table() const { return m_table; }
+    int clientWidth() const { return m_clientWidth; }
+    int clientHeight() const { return m_clientHeight; }
+
+    // The status bar's panes; nothing happens while there is no status bar.
+    PaneStatusBar* paneStatusBar() const { return m_statusBar; }
+    void setStatusPaneText(int pane, const QString& text);
+    QString statusPaneText(int pane) const;
+
+    // Menu items by drop-down and position; a disabled item and its shortcut send nothing.
+    QMenu* dropDown(int menu) const;
+    QAction* menuItem(int menu, int position) const;
+    void setMenuItemEnabled(int menu, int position, bool enabled);
+
+    // The rotating picture of a running challenge.
+    void startRotation();
+    void stopRotation();
+    bool isTimerRunning(int id) const;
+
+    // Menu commands and button clicks by number.
+    void OnCommand(int id);
+
+    // Play: filled in ChallengeHandlers.cpp.
+    void OnStartChallenge();
+    void OnNext();
+    void OnReset();
+    void OnEnd();
+    void SelectOperand(int id);
+    void SelectOperator(int id);
+
+    // Leaving the game: the exit command; the close request is closeEvent().
+    void OnExit();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    void createMenu();
+    void createCommandMap();
+    void placeControls(int clientWidth, int clientHeight);
+    void createStatusBar();
+    void OnTimer(int id);
+
+    MainTable* m_table = nullptr;
+    std::map<int, QWidget*> m_controls;
+    std::array<QMenu*, 3> m_menus{};
+    std::map<int, std::function<void()>> m_commands;
+    PaneStatusBar* m_statusBar = nullptr;
+    QFont m_largeFont;
+    QFont m_smallFont;
+    QTimer m_rotationTimer;
+    QTimer m_firstFrameTimer;
+    std::optional<QSize> m_desktopSize;
+    int m_clientWidth = 0;
+    int m_clientHeight = 0;
+};

@@ -1,0 +1,40 @@
+// The rotating picture beside the number buttons while a challenge runs.
+#include "ui/main/CMyZorbanixDlg.h"
+
+#include "core/state/ChallengeState.h"
+#include "platform/PictureWidget.h"
+#include "platform/TurnedPicture.h"
+#include "resources/MainWindowControls.h"
+#include "resources/Strings.h"
+
+void CMyZorbanixDlg::startRotation() {
+    challengeState().rotateAngle = 0;
+    showControl(kRotatingPictureId);
+    m_rotationTimer.start();
+    m_firstFrameTimer.start();
+}
+
+void CMyZorbanixDlg::stopRotation() {
+    m_rotationTimer.stop();
+    pictureControl(kRotatingPictureId)->clearDrawing();
+    showControl(kRotatingPictureId, false);
+}
+
+bool CMyZorbanixDlg::isTimerRunning(int id) const {
+    if (id == kRotationTimer) return m_rotationTimer.isActive();
+    if (id == kFirstFrameTimer) return m_firstFrameTimer.isActive();
+    return false;
+}
+
+void CMyZorbanixDlg::OnTimer(int id) {
+    PictureWidget* picture = pictureControl(kRotatingPictureId);
+    // Read from the working directory at every tick: the picture may be replaced while the
+    // game runs.
+    const QImage image(QString::fromUtf8(text::kRotatePicture));
+    int& angle = challengeState().rotateAngle;
+    if (angle >= 360) angle = 0;
+    const int frameAngle = angle;
+    angle += 30;
+    picture->drawStretched(turnedPicture(image, picture->size(), frameAngle));
+    if (id == kFirstFrameTimer) m_firstFrameTimer.stop();
+}

@@ -1,0 +1,49 @@
+#include "ui/main/MainTable.h"
+
+#include <QPainter>
+#include <QPen>
+
+#include "core/state/ChallengeState.h"
+#include "resources/Pictures.h"
+#include "ui/main/MainWindowGeometry.h"
+
+namespace {
+constexpr int kLogoPicture = 278;
+}
+
+MainTable::MainTable(QWidget* parent) : QWidget(parent) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, p.color(QPalette::Button));
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+void MainTable::drawPicture(const QImage& picture, QPoint topLeft) {
+    m_drawing = picture;
+    m_drawingAt = topLeft;
+    update();
+}
+
+void MainTable::clearDrawing() {
+    m_drawing = QImage();
+    update();
+}
+
+void MainTable::paintEvent(QPaintEvent*) {
+    const ChallengeState& s = challengeState();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (!s.challengeRunning) {
+        const QRect logo = logoRect(m_clientSize.width(), m_clientSize.height());
+        const QImage picture = resourcePicture(kLogoPicture);
+        if (!logo.isEmpty() && !picture.isNull()) painter.drawImage(logo, picture);
+    }
+    if (!m_drawing.isNull()) painter.drawImage(m_drawingAt, m_drawing);
+    if (!s.highlightRect.isEmpty()) {
+        const FrameRect& r = s.highlightRect;
+        painter.setPen(QPen(QColor(255, 0, 0), 3));
+        painter.setBrush(Qt::NoBrush);
+        // The frame's edges run along the rectangle's outermost rows and columns of pixels.
+        painter.drawRect(QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)));
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+#include <QWidget>
+
+// The game table: the main window's client area below the menu bar, parent of every control
+// and the surface of the window's own painting. Its coordinates are the client coordinates
+// of the selection frame. It paints, over the button-face background:
+//   - the logo square while no challenge runs,
+//   - a picture drawn on the table, until the next repaint request,
+//   - the red selection frame from highlightRect when it is not empty.
+class MainTable : public QWidget {
+    Q_OBJECT
+public:
+    explicit MainTable(QWidget* parent = nullptr);
+
+    // The client size measured at initialisation; the logo follows it. Zero until measured.
+    void setClientSize(QSize size) { m_clientSize = size; }
+    QSize clientSize() const { return m_clientSize; }
+
+    void drawPicture(const QImage& picture, QPoint topLeft);
+    void clearDrawing();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QSize m_clientSize;
+    QImage m_drawing;
+    QPoint m_drawingAt;
+};
