@@ -1,0 +1,77 @@
+// Speed of the solver: single queries for light and heavy hands and a sweep over all 1820
+// hands, for the fast solver and for the text-parsing reference it must match.
+// Run with --benchmark_repetitions=N --benchmark_report_aggregates_only=true for medians; the
+// reference sweep takes seconds per run (filter it out with --benchmark_filter=-ReferenceSweep).
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "core/solver/ReferenceSolver.h"
+#include "core/solver/SolveQuery.h"
+
+namespace {
+
+std::vector<Hand> AllHands() {
+    std::vector<Hand> hands;
+    for (int a = 1; a <= 13; ++a)
+        for (int b = a; b <= 13; ++b)
+            for (int c = b; c <= 13; ++c)
+                for (int d = c; d <= 13; ++d) hands.push_back({a, b, c, d});
+    return hands;
+}
+
+Hand HandOf(const benchmark::State& state) {
+    return {static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+            static_cast<int>(state.range(2)), static_cast<int>(state.range(3))};
+}
+
+void AddHands(benchmark::internal::Benchmark* bench) {
+    bench->ArgNames({"a", "b", "c", "d"});
+    bench->Args({1, 2, 3, 4})->Args({3, 3, 8, 8})->Args({2, 2, 4, 6})->Args({1, 1, 1, 1});
+}
+
+void BM_SolveQuery(benchmark::State& state) {
+    const Hand hand = HandOf(state);
+    for (auto _ : state) {
+        SolveResult result = SolveQuery(hand);
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_SolveQuery)->Apply(AddHands)->Unit(benchmark::kMicrosecond);
+
+void BM_SolveQuerySweep(benchmark::State& state) {
+    const std::vector<Hand> hands = AllHands();
+    for (auto _ : state) {
+        for (const Hand& hand : hands) {
+            SolveResult result = SolveQuery(hand);
+            benchmark::DoNotOptimize(result);
+        }
+    }
+    state.counters["hands"] = static_cast<double>(hands.size());
+}
+BENCHMARK(BM_SolveQuerySweep)->Unit(benchmark::kMillisecond);
+
+void BM_SolveQueryReference(benchmark::State& state) {
+    const Hand hand = HandOf(state);
+    for (auto _ : state) {
+        SolveResult result = SolveQueryReference(hand);
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_SolveQueryReference)->Apply(AddHands)->Unit(benchmark::kMicrosecond);
+
+void BM_SolveQueryReferenceSweep(benchmark::State& state) {
+    const std::vector<Hand> hands = AllHands();
+    for (auto _ : state) {
+        for (const Hand& hand : hands) {
+            SolveResult result = SolveQueryReference(hand);
+            benchmark::DoNotOptimize(result);
+        }
+    }
+}
+BENCHMARK(BM_SolveQueryReferenceSweep)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
