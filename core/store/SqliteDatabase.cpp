@@ -41,8 +41,8 @@ private:
 }  // namespace
 
 SqliteDatabase::SqliteDatabase(const QString& filePath, Mode mode) {
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX |
-                      (mode == Mode::CreateIfMissing ? SQLITE_OPEN_CREATE : 0);
+    const int flags =
+        SQLITE_OPEN_READWRITE | (mode == Mode::CreateIfMissing ? SQLITE_OPEN_CREATE : 0);
     if (sqlite3_open_v2(filePath.toUtf8().constData(), &m_db, flags, nullptr) != SQLITE_OK) {
         sqlite3_close(m_db);
         m_db = nullptr;

@@ -9,10 +9,6 @@
 
 #include <memory>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace {
 
 constexpr const char* kSchema =
@@ -30,11 +26,10 @@ constexpr const char* kConnectionSettings =
 // The file is made private before SQLite first opens it; SQLite gives its journal the
 // file's own permissions.
 bool createPrivateFile(const QString& path) {
-    const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (fd < 0) return false;
-    ::close(fd);
-    return ::chmod(native.constData(), S_IRUSR | S_IWUSR) == 0;
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                     QFile::ReadOwner | QFile::WriteOwner) ||
+           QFileInfo::exists(path);
 }
 
 bool prepare(SqliteDatabase& db) {
