@@ -1,0 +1,3 @@
+#include "ui/dialogs/CDlgAbout.h"
+
+CDlgAbout::CDlgAbout(QWidget* owner) : TemplateDialog(100, owner) {}

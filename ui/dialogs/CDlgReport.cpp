@@ -1,0 +1,28 @@
+#include "ui/dialogs/CDlgReport.h"
+
+#include <QPlainTextEdit>
+
+#include "core/state/ChallengeState.h"
+#include "platform/Fonts.h"
+
+namespace {
+constexpr int kLogText = 1062;
+}
+
+CDlgReport::CDlgReport(QWidget* owner) : TemplateDialog(277, owner) {
+    OnInitDialog();
+}
+
+void CDlgReport::OnInitDialog() {
+    auto* edit = controlAs<QPlainTextEdit>(kLogText);
+    edit->setFont(songtiFont(12.8));
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Text, QColor(0, 0, 255));
+    edit->setPalette(palette);
+    QString text = challengeState().solvedLog;
+    edit->setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+QString CDlgReport::shownText() const {
+    return controlAs<QPlainTextEdit>(kLogText)->toPlainText();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/dialogs/TemplateDialog.h"
+
+// The summary of the running challenge: its log of solved questions, in blue.
+class CDlgReport : public TemplateDialog {
+    Q_OBJECT
+public:
+    explicit CDlgReport(QWidget* owner = nullptr);
+
+    // The text as shown, lines ended by "\n".
+    QString shownText() const;
+
+private:
+    void OnInitDialog();
+};

@@ -1,0 +1,102 @@
+#include "ui/dialogs/CDlgSort.h"
+
+#include <QTableWidget>
+
+#include <utility>
+
+#include "core/profiles/ProfileTable.h"
+#include "core/state/ChallengeState.h"
+#include "core/store/ProgressStore.h"
+#include "platform/MessageBox.h"
+
+namespace {
+constexpr int kBoard = 1063;
+}
+
+CDlgSort::CDlgSort(QWidget* owner) : TemplateDialog(276, owner) {
+    OnInitDialog();
+}
+
+void CDlgSort::OnInitDialog() {
+    // A store failure leaves the board without columns and rows; the dialog still opens.
+    if (!readRows()) return;
+    sortRows();
+    setUpColumns();
+    fillBoard();
+}
+
+bool CDlgSort::readRows() {
+    const ChallengeState& s = challengeState();
+    for (int p = 0; p < kProfileCount; ++p) {
+        LeaderboardRow& row = m_leaderboardRows[static_cast<std::size_t>(p)];
+        row.name = profileInfo(p).paddedName;
+        std::array<int, kLevelCount> left{};
+        if (p == s.currentProfile && s.challengeRunning) {
+            // The running challenge is ahead of the store.
+            left = {s.currentLeftEasy, s.currentLeftMid, s.currentLeftDif};
+        } else {
+            const auto counts = ReadProfileCounts(p);
+            if (!counts) {
+                showMessage(parentWidget(), QStringLiteral("读写注册表错误! "));
+                return false;
+            }
+            left = *counts;
+        }
+        row.easyDone = levelSize(0) - left[0];
+        row.midDone = levelSize(1) - left[1];
+        row.difDone = levelSize(2) - left[2];
+    }
+    for (LeaderboardRow& row : m_leaderboardRows) {
+        row.total = static_cast<float>(row.difDone) + static_cast<float>(row.easyDone) +
+                    static_cast<float>(row.midDone);
+    }
+    return true;
+}
+
+// Exchange sort that only swaps on a strictly greater total, so equal totals keep profile
+// order.
+void CDlgSort::sortRows() {
+    auto& rows = m_leaderboardRows;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        for (std::size_t j = rows.size() - 1; j >= i; --j) {
+            if (rows[j - 1].total > rows[j].total) std::swap(rows[j - 1], rows[j]);
+        }
+    }
+}
+
+void CDlgSort::setUpColumns() {
+    auto* board = controlAs<QTableWidget>(kBoard);
+    const QStringList headers = {QStringLiteral("用户"), QStringLiteral("初级"),
+                                 QStringLiteral("中级"), QStringLiteral("高级"),
+                                 QStringLiteral("总体进度")};
+    board->setColumnCount(static_cast<int>(headers.size()));
+    board->setHorizontalHeaderLabels(headers);
+    for (int c = 0; c < board->columnCount(); ++c) {
+        board->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignCenter);
+    }
+    // The client width before any row exists, so without a scroll bar.
+    const int columnWidth = (board->width() - 2 * board->frameWidth()) / 5;
+    for (int c = 0; c < board->columnCount(); ++c) board->setColumnWidth(c, columnWidth);
+    board->setShowGrid(true);
+    board->setSelectionBehavior(QAbstractItemView::SelectRows);
+    board->setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+// Each row goes in at the top, so the board reads from the highest total down.
+void CDlgSort::fillBoard() {
+    auto* board = controlAs<QTableWidget>(kBoard);
+    auto setCell = [board](int column, const QString& text) {
+        auto* item = new QTableWidgetItem(text);
+        item->setTextAlignment(Qt::AlignCenter);
+        board->setItem(0, column, item);
+    };
+    for (const LeaderboardRow& row : m_leaderboardRows) {
+        board->insertRow(0);
+        setCell(0, row.name);
+        setCell(1, QString::asprintf("%d", row.easyDone));
+        setCell(2, QString::asprintf("%d", row.midDone));
+        setCell(3, QString::asprintf("%d", row.difDone));
+        const float percent = row.total / static_cast<float>(kBankSize) * 100.0f;
+        setCell(4, QString::asprintf("%.2f %%", static_cast<double>(percent)));
+    }
+}

@@ -1,0 +1,79 @@
+#include "ui/dialogs/CDlgUserSelect.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+
+#include "core/profiles/ProfileTable.h"
+#include "core/state/ChallengeState.h"
+#include "core/state/Level.h"
+#include "resources/Pictures.h"
+#include "ui/dialogs/PictureFrame.h"
+
+namespace {
+constexpr int kProfileList = 1056;
+constexpr int kPortrait = 1057;
+constexpr int kCaption = 1058;
+}  // namespace
+
+CDlgUserSelect::CDlgUserSelect(QWidget* owner) : TemplateDialog(212, owner) {
+    OnInitDialog();
+}
+
+void CDlgUserSelect::OnInitDialog() {
+    auto* list = controlAs<QListWidget>(kProfileList);
+    list->setIconSize(QSize(32, 32));
+    for (int p = 0; p < kProfileCount; ++p) {
+        const ProfileInfo& info = profileInfo(p);
+        list->addItem(new QListWidgetItem(resourceIcon(info.iconResource), info.name));
+    }
+    list->viewport()->installEventFilter(this);
+    layOutFromClientSize();
+    showActiveProfile();
+}
+
+void CDlgUserSelect::layOutFromClientSize() {
+    const int w = width();
+    const int h = height();
+    const int m = w / 50;
+    auto* list = controlAs<QListWidget>(kProfileList);
+    list->setGeometry(m, m, w / 2, 4 * h / 5);
+    const int x0 = w / 2 + m + w / 20 + 3 * w / 25;
+    control(kPortrait)->setGeometry(x0, m, w / 4, w / 4);
+    control(kCaption)->setGeometry(x0, m + w / 4 + 10, static_cast<int>((w / 4) * 1.1), w / 5);
+
+    // Three rows of three profiles fill the list, with room left for the view's margins.
+    const int frame = 2 * list->frameWidth();
+    list->setGridSize(QSize((list->width() - frame) / 3 - 4, (list->height() - frame) / 3 - 8));
+}
+
+bool CDlgUserSelect::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+        watched == controlAs<QListWidget>(kProfileList)->viewport()) {
+        OnListClick();
+    }
+    return TemplateDialog::eventFilter(watched, event);
+}
+
+// A click that leaves no profile selected keeps the active one; the log starts afresh
+// either way.
+void CDlgUserSelect::OnListClick() {
+    ChallengeState& s = challengeState();
+    const auto* list = controlAs<QListWidget>(kProfileList);
+    for (int p = 0; p < list->count(); ++p) {
+        if (list->item(p)->isSelected()) {
+            s.currentProfile = p;
+            break;
+        }
+    }
+    s.solvedLog.clear();
+    showActiveProfile();
+}
+
+void CDlgUserSelect::showActiveProfile() {
+    const ProfileInfo& info = profileInfo(challengeState().currentProfile);
+    controlAs<PictureFrame>(kPortrait)->setPicture(resourcePicture(info.portraitResource));
+    controlAs<QLabel>(kCaption)->setText(info.caption);
+}

@@ -1,0 +1,71 @@
+#include "ui/dialogs/DlgObv.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QListWidget>
+
+#include <algorithm>
+
+#include "core/solver/SolveQuery.h"
+#include "core/state/ChallengeState.h"
+
+namespace {
+constexpr int kFirstNumberList = 1032;
+constexpr int kResultList = 1036;
+constexpr int kBlankLinesBeforeNoSolution = 16;
+}  // namespace
+
+DlgObv::DlgObv(QWidget* owner, std::function<void(const QString&)> setQueryPaneText)
+    : TemplateDialog(210, owner), m_setQueryPaneText(std::move(setQueryPaneText)) {
+    OnInitDialog();
+}
+
+void DlgObv::OnInitDialog() {
+    for (int id = kFirstNumberList; id < kFirstNumberList + 4; ++id) {
+        auto* numbers = controlAs<QComboBox>(id);
+        for (int n = 1; n <= 13; ++n) numbers->addItem(QString::asprintf("-------%d-------", n));
+        numbers->setCurrentIndex(5);
+    }
+}
+
+void DlgObv::onOk() {
+    ChallengeState& s = challengeState();
+    ++s.queryCount;
+    if (m_setQueryPaneText) m_setQueryPaneText(QString::asprintf("查询次数：%d ", s.queryCount));
+
+    int numbers[4];
+    for (int i = 0; i < 4; ++i) {
+        numbers[i] = controlAs<QComboBox>(kFirstNumberList + i)->currentIndex() + 1;
+    }
+    const SolveResult result = SolveQuery(numbers[0], numbers[1], numbers[2], numbers[3]);
+
+    auto* list = controlAs<QListWidget>(kResultList);
+    list->clear();
+    for (const std::string& line : result.lines) list->addItem(QString::fromStdString(line));
+    if (result.hits == 0) {
+        for (int i = 0; i < kBlankLinesBeforeNoSolution; ++i) {
+            list->addItem(QStringLiteral("     "));
+        }
+        list->addItem(QStringLiteral("无法计算出24点!"));
+    }
+    fitColumnsToLines();
+}
+
+// All columns are as wide as the widest line, so the lines stand in an even grid.
+void DlgObv::fitColumnsToLines() {
+    auto* list = controlAs<QListWidget>(kResultList);
+    const QFontMetrics metrics(list->font());
+    int widest = 0;
+    for (int row = 0; row < list->count(); ++row) {
+        widest = std::max(widest, metrics.horizontalAdvance(list->item(row)->text()));
+    }
+    const int gap = 2 * units().avgCharWidth();
+    list->setGridSize(QSize(widest + gap, metrics.height() + 2));
+}
+
+QStringList DlgObv::resultLines() const {
+    QStringList lines;
+    const auto* list = controlAs<QListWidget>(kResultList);
+    for (int row = 0; row < list->count(); ++row) lines << list->item(row)->text();
+    return lines;
+}

@@ -1,0 +1,44 @@
+#include "ui/dialogs/SummaryCountLine.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/state/ChallengeState.h"
+
+namespace {
+
+struct CountLineFormat {
+    int profile;
+    int level;
+    const char* format;
+};
+
+// Formats that differ from the usual one, used while the question on the table is solved.
+constexpr std::array<CountLineFormat, 3> kSolvedQuestionFormats = {{
+    {0, 1, "\r\n     ----------共 有 %d 个（不含重复）----------"},
+    {8, 2, "\r\n     ----------共 有 %d 个（不含重复）----------"},
+    {6, 2, "\r\n      ----------共 有 %d 个（不含重复）-----------"},
+}};
+
+constexpr const char* kUsualFormat = "\r\n      ----------共 有 %d 个（不含重复）----------";
+
+int solvedNow(const ProfileProgress& p, int level) {
+    return level == 0 ? p.solvedNowEasy : level == 1 ? p.solvedNowMid : p.solvedNowDif;
+}
+
+}  // namespace
+
+QString summaryCountLine(const ChallengeState& s) {
+    int count = solvedNow(s.progress[static_cast<std::size_t>(s.currentProfile)], s.currentLevel);
+    const char* format = kUsualFormat;
+    if (s.questionSolved) {
+        ++count;
+        const auto special =
+            std::find_if(kSolvedQuestionFormats.begin(), kSolvedQuestionFormats.end(),
+                         [&s](const CountLineFormat& f) {
+                             return f.profile == s.currentProfile && f.level == s.currentLevel;
+                         });
+        if (special != kSolvedQuestionFormats.end()) format = special->format;
+    }
+    return QString::asprintf(format, count);
+}

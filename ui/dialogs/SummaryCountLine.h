@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+struct ChallengeState;
+
+// The line that closes the summary: how many questions the active profile has solved at the
+// active level in this challenge, counting a question solved but not yet moved on from.
+QString summaryCountLine(const ChallengeState& s);

@@ -1,0 +1,159 @@
+#include "ui/dialogs/TemplateDialog.h"
+
+#include <QAbstractScrollArea>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include "resources/Pictures.h"
+#include "ui/dialogs/PictureFrame.h"
+
+TemplateDialog::TemplateDialog(int templateId, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_units(DialogUnits::templateFont(dialogTemplate(templateId).fontPoints)) {
+    const DialogTemplate& table = dialogTemplate(templateId);
+    setFont(DialogUnits::templateFont(table.fontPoints));
+    setWindowTitle(table.caption);
+    setModal(true);
+    setFixedSize(m_units.toPixelsX(table.width), m_units.toPixelsY(table.height));
+
+    for (const DialogControl& entry : table.controls) {
+        QWidget* widget = createControl(entry);
+        widget->setGeometry(m_units.toPixels(entry.x, entry.y, entry.w, entry.h));
+        if (entry.kind == ControlKind::DropDownList) {
+            // The table's height is that of the opened list; the closed box is one line.
+            widget->resize(widget->width(), widget->sizeHint().height());
+        }
+        if (entry.id != kNoControlId) m_controls[entry.id] = widget;
+    }
+}
+
+QWidget* TemplateDialog::createControl(const DialogControl& entry) {
+    using K = ControlKind;
+    namespace S = ControlStyle;
+    switch (entry.kind) {
+        case K::DefPushButton:
+        case K::PushButton: {
+            auto* button = new QPushButton(entry.text, this);
+            button->setDefault(entry.kind == K::DefPushButton);
+            if (entry.id == 1) connect(button, &QPushButton::clicked, this, [this] { onOk(); });
+            if (entry.id == 2) {
+                connect(button, &QPushButton::clicked, this, [this] { onCancel(); });
+            }
+            return button;
+        }
+        case K::GroupBox:
+            return new QGroupBox(entry.text, this);
+        case K::RadioButton: {
+            auto* radio = new QRadioButton(entry.text, this);
+            if (!m_radioGroup || (entry.style & S::Group)) {
+                m_radioGroup = new QButtonGroup(this);
+                m_radioGroup->setExclusive(true);
+            }
+            m_radioGroup->addButton(radio, entry.id);
+            return radio;
+        }
+        case K::CheckBox:
+            return new QCheckBox(entry.text, this);
+        case K::DropDownList:
+            return new QComboBox(this);
+        case K::ListBox: {
+            auto* list = new QListWidget(this);
+            list->setViewMode(QListView::ListMode);
+            list->setFlow(QListView::TopToBottom);
+            list->setWrapping(true);
+            list->setResizeMode(QListView::Adjust);
+            list->setUniformItemSizes(true);
+            list->setSelectionMode(QAbstractItemView::SingleSelection);
+            applyScrollStyle(list, entry.style);
+            return list;
+        }
+        case K::ReportList: {
+            auto* table = new QTableWidget(this);
+            table->verticalHeader()->hide();
+            table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
+            table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            table->setSortingEnabled(false);
+            return table;
+        }
+        case K::IconList: {
+            auto* list = new QListWidget(this);
+            list->setViewMode(QListView::IconMode);
+            list->setFlow(QListView::TopToBottom);
+            list->setMovement(QListView::Static);
+            list->setSelectionMode(QAbstractItemView::SingleSelection);
+            return list;
+        }
+        case K::Text:
+        case K::CenteredText: {
+            auto* label = new QLabel(entry.text, this);
+            label->setTextFormat(Qt::PlainText);
+            label->setWordWrap(true);
+            Qt::Alignment align = entry.kind == K::Text ? Qt::AlignLeft : Qt::AlignHCenter;
+            align |= (entry.style & S::CenterVertically) ? Qt::AlignVCenter : Qt::AlignTop;
+            label->setAlignment(align);
+            return label;
+        }
+        case K::Icon: {
+            auto* label = new QLabel(this);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->setPixmap(resourceIcon(entry.resource).pixmap(32, 32));
+            return label;
+        }
+        case K::PictureFrame: {
+            auto* frame = new PictureFrame(this);
+            if (entry.style & S::Sunken) frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            return frame;
+        }
+        case K::Edit: {
+            auto* edit = new QPlainTextEdit(this);
+            edit->setReadOnly(entry.style & S::ReadOnly);
+            edit->setLineWrapMode((entry.style & S::NoWrap) ? QPlainTextEdit::NoWrap
+                                                            : QPlainTextEdit::WidgetWidth);
+            if (entry.style & S::Transparent) {
+                QPalette palette = edit->palette();
+                palette.setBrush(QPalette::Base, palette.brush(QPalette::Window));
+                edit->setPalette(palette);
+            }
+            applyScrollStyle(edit, entry.style);
+            return edit;
+        }
+    }
+    return new QWidget(this);
+}
+
+void TemplateDialog::applyScrollStyle(QWidget* widget, unsigned style) const {
+    namespace S = ControlStyle;
+    auto* area = qobject_cast<QAbstractScrollArea*>(widget);
+    if (!area) return;
+    area->setVerticalScrollBarPolicy((style & S::VScroll) ? Qt::ScrollBarAsNeeded
+                                                          : Qt::ScrollBarAlwaysOff);
+    area->setHorizontalScrollBarPolicy((style & S::HScroll) ? Qt::ScrollBarAsNeeded
+                                                            : Qt::ScrollBarAlwaysOff);
+    if (!(style & S::Border)) area->setFrameShape(QFrame::NoFrame);
+}
+
+QWidget* TemplateDialog::control(int id) const {
+    const auto it = m_controls.find(id);
+    return it == m_controls.end() ? nullptr : it->second;
+}
+
+int TemplateDialog::checkedOffset(int firstId) const {
+    const auto* first = controlAs<QRadioButton>(firstId);
+    if (!first || !first->group()) return -1;
+    const int checked = first->group()->checkedId();
+    return checked < 0 ? -1 : checked - firstId;
+}
+
+void TemplateDialog::checkRadio(int id) {
+    if (auto* radio = controlAs<QRadioButton>(id)) radio->setChecked(true);
+}
