@@ -14,6 +14,8 @@ int DrawnEntryIndex(int r, int n, int drawOffset) {
 void DrawQuestion(ChallengeState& s, int level) {
     const auto L = static_cast<std::size_t>(level);
     QuestionList& list = s.levelList[L];
+    // Only a bank that failed to load leaves a challenge with nothing to draw.
+    if (list.empty()) return;
     s.drawOffset += 10;
     const int n = static_cast<int>(list.size()) - 1;
     DrawGenerator generator(gameClock().calendarSeconds());

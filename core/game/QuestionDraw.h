@@ -11,7 +11,7 @@
 // else entry i.
 int DrawnEntryIndex(int r, int n, int drawOffset);
 
-// Draws the next question of the level from levelList[level], which must not be empty:
+// Draws the next question of the level from levelList[level] (an empty list changes nothing):
 // raises drawOffset by 10, seeds a fresh generator from gameClock(), sets questionText, the
 // level's pool position and card[0..3], and removes every entry equal to the drawn text.
 void DrawQuestion(ChallengeState& s, int level);

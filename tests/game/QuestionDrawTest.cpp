@@ -154,6 +154,21 @@ TEST(QuestionDraw, removesEveryEqualEntryAndReadsTheLevelsPrefix) {
                                            "2b3b4b6"});
 }
 
+TEST(QuestionDraw, emptyWorkingListDrawsNothing) {
+    FixedClock clock(0);
+    ChallengeState s = stateWithPool({});
+    s.questionText =
+        "12"
+        "1b2b3b4";
+    s.card = {1, 2, 3, 4};
+    DrawQuestion(s, 0);
+    EXPECT_EQ(s.questionText,
+              "12"
+              "1b2b3b4");
+    EXPECT_EQ(s.card, (std::array<int, 4>{1, 2, 3, 4}));
+    EXPECT_EQ(s.drawOffset, 10);
+}
+
 TEST(QuestionDraw, labelGivesEveryNumberTwoCharacters) {
     struct Case {
         std::array<int, 4> card;
