@@ -1,0 +1,36 @@
+#include "resources/Pictures.h"
+
+#include <QFile>
+#include <QString>
+
+namespace {
+
+// Resource numbers of the first ace of each suit (value 1 is first + 1), by card position 1-4.
+constexpr int kSuitBeforeAce[] = {155, 181, 142, 168};
+constexpr int kDigitBeforeOne = 279;
+
+QString picturePath(int id) {
+    return QStringLiteral(":/pictures/%1.png").arg(id);
+}
+QString iconPath(int id) {
+    return QStringLiteral(":/icons/%1.png").arg(id);
+}
+
+}  // namespace
+
+QImage resourcePicture(int id) {
+    return QImage(picturePath(id));
+}
+
+QIcon resourceIcon(int id) {
+    // QIcon would accept a missing file and only fail when drawn; unknown numbers give no icon.
+    const QString path = iconPath(id);
+    if (!QFile::exists(path)) return {};
+    return QIcon(path);
+}
+
+int cardPictureResource(int cardFace, int position, int value) {
+    if (value < 1 || value > 13 || position < 1 || position > 4) return 0;
+    if (cardFace != 0) return kDigitBeforeOne + value;
+    return kSuitBeforeAce[position - 1] + value;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include "Suits.h"
+
+class QPainter;
+
+inline constexpr int kCardWidth = 80;
+inline constexpr int kCardHeight = 123;
+
+// The colour around the card's rounded corners: the window face the card pictures sit on.
+inline const QColor kTableFace(239, 239, 239);
+
+// A white card with its rounded border, ready for a face.
+QImage blankCard();
+
+// The rank and small suit in the top-left corner and, turned round, in the bottom-right one.
+void drawCornerIndices(QPainter& painter, const QString& rank, Suit suit);
+
+QString rankText(int value);

@@ -1,0 +1,74 @@
+// Draws every picture of the game into the source tree given as the only argument:
+// resources/pictures/<id>.png, resources/icons/<id>.png and data/rotate.png.
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTextStream>
+
+#include <functional>
+#include <vector>
+
+#include "DigitCards.h"
+#include "Icons.h"
+#include "Logo.h"
+#include "PokerCards.h"
+#include "Portraits.h"
+#include "ResultFaces.h"
+#include "RotatingPicture.h"
+
+namespace {
+
+struct Picture {
+    QString path;
+    std::function<QImage()> draw;
+};
+
+std::vector<Picture> pictures() {
+    std::vector<Picture> all;
+    const auto picture = [](int id) { return QStringLiteral("resources/pictures/%1.png").arg(id); };
+    const auto icon = [](int id) { return QStringLiteral("resources/icons/%1.png").arg(id); };
+    struct SuitRange {
+        Suit suit;
+        int firstId;
+    };
+    for (const SuitRange range : {SuitRange{Suit::Clubs, 143}, SuitRange{Suit::Spades, 156},
+                                  SuitRange{Suit::Diamonds, 169}, SuitRange{Suit::Hearts, 182}}) {
+        for (int value = 1; value <= 13; ++value)
+            all.push_back({picture(range.firstId + value - 1),
+                           [range, value] { return pokerCard(range.suit, value); }});
+    }
+    for (int value = 1; value <= 13; ++value)
+        all.push_back({picture(279 + value), [value] { return digitCard(value); }});
+    for (int profile = 0; profile < kProfileCount; ++profile) {
+        all.push_back({picture(258 + profile), [profile] { return portrait(profile); }});
+        all.push_back({icon(226 + profile), [profile] { return profileIcon(profile); }});
+    }
+    all.push_back({picture(272), cheeringFace});
+    all.push_back({picture(273), sadFace});
+    all.push_back({picture(274), neutralPicture});
+    all.push_back({picture(278), logo});
+    all.push_back({icon(225), applicationIcon});
+    all.push_back({QStringLiteral("data/rotate.png"), rotatingPicture});
+    return all;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    QTextStream err(stderr);
+    if (argc != 2) {
+        err << "usage: zorbanix-art <source tree>\n";
+        return 2;
+    }
+    const QDir root(QString::fromLocal8Bit(argv[1]));
+    for (const Picture& item : pictures()) {
+        const QString path = root.filePath(item.path);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (!item.draw().save(path)) {
+            err << "cannot write " << path << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}
