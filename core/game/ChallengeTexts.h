@@ -25,7 +25,3 @@ QString formatChallengeCount(const char* format, int count);
 // per-cent sign differs by profile and level. A format string: "%%" is one per-cent sign.
 const char* restartPercentFormat(int profile, int level);
 QString restartPercentText(int profile, int level);
-
-// Status bar pane 1 outside a challenge.
-inline constexpr const char* kWelcomeStatusText =
-    "                          欢 迎 来 到 Zorbanix ！";
