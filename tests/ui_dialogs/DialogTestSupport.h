@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "core/state/ChallengeState.h"
+
+// Runs action on the modal dialog that the next exec() opens, once its event loop runs. A
+// dialog that the action leaves open is rejected, so a failing test cannot hang.
+inline void whenModalOpens(std::function<void(QWidget* dialog)> action) {
+    QTimer::singleShot(0, [action = std::move(action)] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        action(dialog);
+        if (auto* stillOpen = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            stillOpen && stillOpen == dialog) {
+            ADD_FAILURE() << "the dialog stayed open";
+            stillOpen->reject();
+        }
+    });
+}
+
+// Every test starts from the state of a fresh program run.
+inline void resetGameState() {
+    challengeState() = ChallengeState{};
+}
+
+// Points XDG_DATA_HOME below a regular file, so the store's folder cannot be made.
+inline void blockStoreBelowFile(const QString& tempDir) {
+    QFile blocker(QDir(tempDir).filePath(QStringLiteral("not-a-folder")));
+    blocker.open(QIODevice::WriteOnly);
+    blocker.write("x");
+    blocker.close();
+    qputenv("XDG_DATA_HOME",
+            QDir(blocker.fileName()).filePath(QStringLiteral("data")).toLocal8Bit());
+}
+
+// True when a quit request is waiting in the event queue; takes it out.
+inline bool quitWasPosted() {
+    QEventLoop loop;
+    QTimer::singleShot(500, &loop, [&loop] { loop.exit(-1); });
+    return loop.exec() == 0;
+}
