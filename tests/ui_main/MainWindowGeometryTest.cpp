@@ -1,0 +1,56 @@
+#include "ui/main/MainWindowGeometry.h"
+
+#include "resources/MainWindowControls.h"
+
+#include <gtest/gtest.h>
+
+// The window's size follows the screen height only; it is centred on the whole screen.
+TEST(MainWindowGeometry, windowFollowsTheScreenHeightAndIsCentred) {
+    struct Case {
+        QSize desktop;
+        QRect window;
+    };
+    for (const Case& c :
+         {Case{{1280, 800}, {250, 90, 780, 620}}, Case{{1600, 800}, {410, 90, 780, 620}},
+          Case{{1920, 1000}, {460, 100, 1000, 800}}, Case{{1024, 768}, {140, 89, 744, 591}}})
+        EXPECT_EQ(mainWindowRect(c.desktop), c.window)
+            << c.desktop.width() << "x" << c.desktop.height();
+}
+
+// Every control of the layout table, for a client area of 780 x 600 pixels.
+TEST(MainWindowGeometry, controlTableFor780By600) {
+    const std::map<int, QRect> expected = {
+        {1000, {39, 70, 97, 120}},   {1001, {184, 70, 97, 120}},  {1002, {330, 70, 97, 120}},
+        {1003, {475, 70, 97, 120}},  {1004, {39, 205, 97, 50}},   {1005, {184, 205, 97, 50}},
+        {1006, {330, 205, 97, 50}},  {1007, {475, 205, 97, 50}},  {1008, {39, 270, 97, 50}},
+        {1009, {184, 270, 97, 50}},  {1010, {330, 270, 97, 50}},  {1011, {475, 270, 97, 50}},
+        {1012, {39, 335, 97, 45}},   {1013, {39, 395, 97, 45}},   {1014, {39, 455, 97, 45}},
+        {1015, {475, 335, 97, 45}},  {1016, {475, 395, 97, 45}},  {1017, {475, 455, 97, 45}},
+        {1018, {650, 515, 97, 45}},  {1020, {601, 335, 145, 45}}, {1021, {601, 395, 145, 45}},
+        {1022, {39, 10, 156, 50}},   {1024, {200, 10, 222, 50}},  {1025, {184, 455, 242, 45}},
+        {1026, {184, 395, 242, 45}}, {1027, {184, 335, 242, 45}}, {1028, {601, 455, 145, 45}},
+        {1038, {39, 515, 97, 45}},   {1039, {184, 515, 388, 45}}, {1059, {601, 10, 145, 145}},
+        {1060, {427, 10, 156, 50}},  {1061, {621, 165, 130, 50}}, {1081, {611, 205, 115, 115}},
+    };
+    EXPECT_EQ(mainWindowControlRects(780, 600), expected);
+}
+
+// Every control of the control table has a place in the layout, and no other number does.
+TEST(MainWindowGeometry, layoutPlacesExactlyTheControlsOfTheTable) {
+    const std::map<int, QRect> rects = mainWindowControlRects(780, 600);
+    ASSERT_EQ(rects.size(), mainWindowControls().size());
+    for (const ControlSpec& spec : mainWindowControls()) EXPECT_EQ(rects.count(spec.id), 1u);
+}
+
+// The logo is a square whose side follows the width only.
+TEST(MainWindowGeometry, logoSquareFollowsTheWidth) {
+    EXPECT_EQ(logoRect(780, 590), QRect(273, 206, 234, 234));
+    EXPECT_EQ(logoRect(780, 400), QRect(273, 140, 234, 234));
+    EXPECT_TRUE(logoRect(0, 0).isEmpty());
+}
+
+// Status panes: ⌊1.5·c⌋ and 5·c pixels, the last one stretching.
+TEST(MainWindowGeometry, statusPaneWidths) {
+    EXPECT_EQ(statusPaneWidths(780), (std::vector<int>{145, 485, 0}));
+    EXPECT_EQ(statusPaneWidths(1000), (std::vector<int>{187, 625, 0}));
+}

@@ -1,0 +1,261 @@
+#include "ui/main/CMyZorbanixDlg.h"
+
+#include "core/state/ChallengeState.h"
+#include "core/store/ProgressStore.h"
+#include "core/store/SqliteKeyValueStore.h"
+#include "platform/PaneStatusBar.h"
+#include "platform/PictureWidget.h"
+#include "resources/MainWindowControls.h"
+#include "resources/Pictures.h"
+#include "support/ScriptedMessages.h"
+#include "support/TableDirectory.h"
+#include "support/TempDataHome.h"
+#include "ui/main/MainTable.h"
+#include "ui/main/MainWindowGeometry.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QSize kDesktop800(1280, 800);
+
+// A user with no store yet, the game's folder with a small bank, and message boxes answered.
+class MainWindow : public ::testing::Test {
+protected:
+    MainWindow() { challengeState() = ChallengeState{}; }
+    ~MainWindow() override { challengeState() = ChallengeState{}; }
+
+    TempDataHome home;
+    TableDirectory folder;
+    ScriptedMessages messages;
+};
+
+QStringList menuTexts(const QMenu* menu) {
+    QStringList texts;
+    for (const QAction* action : menu->actions()) texts << action->text();
+    return texts;
+}
+
+}  // namespace
+
+// On a screen 800 pixels high the window is 780 x 620, centred, fixed in size, with the
+// controls at the places of the layout table for its client area below the menu bar.
+TEST_F(MainWindow, geometryAndControlTableOnAScreen800High) {
+    CMyZorbanixDlg dlg;
+    dlg.setDesktopSize(kDesktop800);
+    EXPECT_TRUE(dlg.OnInitDialog());
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'|').toStdString();
+
+    EXPECT_EQ(dlg.geometry(), QRect(250, 90, 780, 620));
+    EXPECT_EQ(dlg.minimumSize(), dlg.maximumSize());
+    EXPECT_FALSE(dlg.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Zorbanix"));
+
+    const int menuHeight = dlg.menuBar()->height();
+    EXPECT_GT(menuHeight, 0);
+    EXPECT_EQ(dlg.clientWidth(), 780);
+    EXPECT_EQ(dlg.clientHeight(), 620 - menuHeight);
+    EXPECT_EQ(dlg.table()->pos(), QPoint(0, menuHeight));
+
+    const std::map<int, QRect> expected = mainWindowControlRects(780, 620 - menuHeight);
+    for (const ControlSpec& spec : mainWindowControls())
+        EXPECT_EQ(dlg.controlRect(spec.id), expected.at(spec.id)) << spec.id;
+    // Spot checks of the formulas, whatever the menu bar's height.
+    EXPECT_EQ(dlg.controlRect(1003).x(), 475);
+    EXPECT_EQ(dlg.controlRect(1059), QRect(601, 10, 145, 145));
+    EXPECT_EQ(dlg.controlRect(1061).topLeft(), QPoint(621, 165));
+}
+
+// Outside a challenge only the result picture shows, with its neutral picture; the buttons,
+// texts and pictures carry their template texts and colours.
+TEST_F(MainWindow, idleWindowShowsOnlyTheResultPicture) {
+    CMyZorbanixDlg dlg;
+    dlg.setDesktopSize(kDesktop800);
+    dlg.OnInitDialog();
+    for (const ControlSpec& spec : mainWindowControls()) {
+        ASSERT_NE(dlg.control(spec.id), nullptr) << spec.id;
+        EXPECT_EQ(dlg.control(spec.id)->isVisibleTo(&dlg), spec.id == 1018) << spec.id;
+    }
+    EXPECT_EQ(dlg.pictureControl(1018)->picture(), resourcePicture(274));
+    EXPECT_EQ(dlg.controlText(1021), QStringLiteral("重  置"));
+    EXPECT_EQ(dlg.controlText(1011), QStringLiteral("÷"));
+    EXPECT_EQ(dlg.controlText(1022), QStringLiteral("难   度："));
+    EXPECT_EQ(dlg.controlText(1038), QStringLiteral(" 算 式"));
+    EXPECT_EQ(dlg.control(9999), nullptr);
+
+    struct Colour {
+        int id;
+        QColor text;
+    };
+    for (const Colour& c : {Colour{1022, QColor(0, 0, 255)}, Colour{1025, QColor(0, 0, 255)},
+                            Colour{1039, QColor(255, 0, 255)}, Colour{1061, QColor(238, 199, 16)}})
+        EXPECT_EQ(dlg.textControl(c.id)->palette().color(QPalette::WindowText), c.text) << c.id;
+}
+
+// The status bar: 30 pixels at the bottom of the client area, three panes with the credit,
+// the welcome text and the query count.
+TEST_F(MainWindow, statusBarPanes) {
+    challengeState().queryCount = 0;
+    CMyZorbanixDlg dlg;
+    dlg.setDesktopSize(kDesktop800);
+    dlg.OnInitDialog();
+    dlg.show();
+    ASSERT_NE(dlg.paneStatusBar(), nullptr);
+    const QRect bar = dlg.paneStatusBar()->geometry();
+    EXPECT_EQ(bar, QRect(0, 620 - 30, 780, 30));
+    EXPECT_EQ(dlg.paneStatusBar()->pane(0)->width(), 145);
+    EXPECT_EQ(dlg.paneStatusBar()->pane(1)->width(), 485);
+    EXPECT_FALSE(dlg.statusPaneText(0).trimmed().isEmpty());
+    EXPECT_EQ(dlg.statusPaneText(1),
+              QStringLiteral("                          欢 迎 来 到 Zorbanix ！"));
+    EXPECT_EQ(dlg.statusPaneText(2), QStringLiteral(" 查询次数：0"));
+    dlg.setStatusPaneText(2, QStringLiteral("查询次数：3 "));
+    EXPECT_EQ(dlg.statusPaneText(2), QStringLiteral("查询次数：3 "));
+}
+
+// The menu: three drop-downs in order, every text, "汇总(&R)" greyed at start, the
+// shortcuts on their items.
+TEST_F(MainWindow, menuTextsOrderAndEnabling) {
+    CMyZorbanixDlg dlg;
+    dlg.setDesktopSize(kDesktop800);
+    dlg.OnInitDialog();
+
+    QStringList titles;
+    for (const QAction* action : dlg.menuBar()->actions()) titles << action->text();
+    EXPECT_EQ(titles, (QStringList{"开始(&G)", "数据(&D)", "帮助(&H)"}));
+    EXPECT_EQ(menuTexts(dlg.dropDown(0)),
+              (QStringList{"开始挑战(&N)\tCtrl+F2", "用户选择(&S)\tCtrl+F3", "设置(&O)\tCtrl+F5",
+                           "退出(&X)"}));
+    EXPECT_EQ(menuTexts(dlg.dropDown(1)),
+              (QStringList{"排行榜(&P)", "查询(&F)", "汇总(&R)", "恢复至初始状态"}));
+    EXPECT_EQ(menuTexts(dlg.dropDown(2)), (QStringList{"Zorbanix攻略(V)\tCtrl+T", "关于Zorbanix"}));
+
+    for (int m = 0; m < 3; ++m)
+        for (int p = 0; p < dlg.dropDown(m)->actions().size(); ++p)
+            EXPECT_EQ(dlg.menuItem(m, p)->isEnabled(), !(m == 1 && p == 2)) << m << "," << p;
+
+    struct Shortcut {
+        int menu, position;
+        QKeySequence keys;
+    };
+    for (const Shortcut& s :
+         {Shortcut{0, 0, QKeySequence("Ctrl+F2")}, Shortcut{0, 1, QKeySequence("Ctrl+F3")},
+          Shortcut{0, 2, QKeySequence("Ctrl+F5")}, Shortcut{2, 0, QKeySequence("Ctrl+T")},
+          Shortcut{0, 3, {}}})
+        EXPECT_EQ(dlg.menuItem(s.menu, s.position)->shortcut(), s.keys);
+
+    dlg.setMenuItemEnabled(1, 2, true);
+    EXPECT_TRUE(dlg.menuItem(1, 2)->isEnabled());
+    dlg.setMenuItemEnabled(0, 2, false);
+    EXPECT_FALSE(dlg.menuItem(0, 2)->isEnabled());
+    EXPECT_EQ(dlg.menuItem(0, 9), nullptr);
+}
+
+// A shortcut reaches its command while the item is enabled and does nothing while it is
+// disabled; Escape does not close the window.
+TEST_F(MainWindow, shortcutsOfDisabledItemsAndEscapeDoNothing) {
+    CMyZorbanixDlg dlg;
+    dlg.setDesktopSize(kDesktop800);
+    dlg.OnInitDialog();
+    dlg.show();
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+
+    QAction* start = dlg.menuItem(0, 0);
+    QSignalSpy triggered(start, &QAction::triggered);
+    dlg.setMenuItemEnabled(0, 0, false);
+    QTest::keyClick(&dlg, Qt::Key_F2, Qt::ControlModifier);
+    EXPECT_EQ(triggered.count(), 0);
+
+    // Back to the idle state before the command runs for real.
+    challengeState() = ChallengeState{};
+    dlg.setMenuItemEnabled(0, 0, true);
+    QTest::keyClick(&dlg, Qt::Key_F2, Qt::ControlModifier);
+    EXPECT_EQ(triggered.count(), 1);
+
+    QTest::keyClick(&dlg, Qt::Key_Escape);
+    QTest::qWait(50);
+    EXPECT_TRUE(dlg.isVisible());
+}
+
+// The last profile and level come back from the store.
+TEST_F(MainWindow, restoresTheLastProfileAndLevel) {
+    SqliteKeyValueStore store;
+    ASSERT_NE(store.createOrOpen(statusKeyPath()), KeyValueStore::Opened::Failed);
+    ASSERT_TRUE(
+        store.writeValue(statusKeyPath(), QStringLiteral("FlagStatus"), QStringLiteral("21")));
+    CMyZorbanixDlg dlg;
+    dlg.setDesktopSize(kDesktop800);
+    dlg.OnInitDialog();
+    EXPECT_EQ(challengeState().currentProfile, 2);
+    EXPECT_EQ(challengeState().currentLevel, 1);
+    EXPECT_EQ(challengeState().levelMaster, challengeState().levelList);
+    EXPECT_EQ(challengeState().levelMaster[0].size(), 2u);
+}
+
+namespace {
+
+struct InitFailure {
+    const char* name;
+    bool bank;          // the game's folder holds the bank
+    bool storeBlocked;  // the store's folder cannot be made
+    const char* message;
+    bool summaryGreyed;  // the initialisation got as far as greying "汇总(&R)"
+};
+
+class MainWindowInitFailure : public MainWindow,
+                              public ::testing::WithParamInterface<InitFailure> {};
+
+}  // namespace
+
+// A bank or store failure is reported; the window keeps its template size and layout, gets
+// no status bar and restores no profile or level.
+TEST_P(MainWindowInitFailure, stopsWithTheMessage) {
+    const InitFailure c = GetParam();
+    TableDirectory gameFolder(c.bank);
+    if (c.storeBlocked) {
+        QFile blocker(QDir(home.path()).filePath(QStringLiteral("Zorbanix")));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    } else {
+        SqliteKeyValueStore store;
+        store.createOrOpen(statusKeyPath());
+        store.writeValue(statusKeyPath(), QStringLiteral("FlagStatus"), QStringLiteral("21"));
+    }
+
+    CMyZorbanixDlg dlg;
+    dlg.setDesktopSize(kDesktop800);
+    const QSize templateSize = dlg.size();
+    EXPECT_TRUE(dlg.OnInitDialog());
+
+    EXPECT_EQ(messages.texts, QStringList{QString::fromUtf8(c.message)});
+    EXPECT_EQ(dlg.size(), templateSize);
+    EXPECT_NE(dlg.size(), QSize(780, 620));
+    EXPECT_EQ(dlg.findChild<QStatusBar*>(), nullptr);
+    EXPECT_EQ(dlg.clientWidth(), 0);
+    EXPECT_EQ(challengeState().currentProfile, 0);
+    EXPECT_EQ(challengeState().currentLevel, 0);
+    EXPECT_EQ(dlg.menuItem(1, 2)->isEnabled(), !c.summaryGreyed);
+    EXPECT_TRUE(dlg.control(1018)->isVisibleTo(&dlg));
+    EXPECT_FALSE(dlg.control(1004)->isVisibleTo(&dlg));
+
+    dlg.show();  // it still opens, and asks nothing more
+    QTest::qWait(20);
+    EXPECT_EQ(messages.texts.size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, MainWindowInitFailure,
+    ::testing::Values(InitFailure{"missingBank", false, false, "无法打开数据库!", false},
+                      InitFailure{"storeBlocked", true, true, "读写注册表错误! ", true}),
+    [](const auto& info) { return std::string(info.param.name); });
