@@ -17,7 +17,7 @@ struct BankRow {
 int levelOfRank(int rank);
 
 // The skipped prefix of a question text: two digits in levels 0 and 1; three digits in level 2,
-// or two when the first digit is 9. Derived from the rank only.
+// or two when the first digit is 9. Fixed by the level and the rank.
 std::string questionPrefix(int level, int rank);
 
 // The cards of an ascending hand in the order the question shows them: one of the 24

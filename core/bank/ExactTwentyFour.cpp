@@ -7,7 +7,8 @@
 
 namespace {
 
-// Values of four cards 1..13 stay far inside 64 bits: no intermediate exceeds 13^4 over 13^4.
+// With four cards of at most 13, numerators and denominators stay within 13^4, so the cross
+// products of the operations stay far inside 64 bits.
 struct Rational {
     std::int64_t num = 0;
     std::int64_t den = 1;

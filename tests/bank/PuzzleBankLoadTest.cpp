@@ -39,7 +39,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    LevelLists lists;
+    LevelLists m_lists;
 };
 
 LevelLists levels(QuestionList beginner, QuestionList intermediate, QuestionList advanced) {
@@ -53,16 +53,16 @@ TEST_F(PuzzleBankLoad, loadsDistinctRowsByLevelInStoredOrder) {
     const QString path = makeBank(
         "INSERT INTO data24 VALUES('12z', '0'), ('12a', '0'), ('123', '2'), ('12m', '0'),"
         "('12z', '0'), ('12k', '1'), ('12a', '0');");
-    ASSERT_EQ(loadPuzzleBank(lists, path, kKey), BankLoadResult::Ok);
-    EXPECT_EQ(lists, levels({"12z", "12a", "12m"}, {"12k"}, {"123"}));
+    ASSERT_EQ(loadPuzzleBank(m_lists, path, kKey), BankLoadResult::Ok);
+    EXPECT_EQ(m_lists, levels({"12z", "12a", "12m"}, {"12k"}, {"123"}));
 }
 
 // The same text under two levels is a question of both.
 TEST_F(PuzzleBankLoad, sameTextUnderTwoLevelsLoadsIntoBoth) {
     const QString path =
         makeBank("INSERT INTO data24 VALUES('121b2b3b4', '0'), ('121b2b3b4', '2');");
-    ASSERT_EQ(loadPuzzleBank(lists, path, kKey), BankLoadResult::Ok);
-    EXPECT_EQ(lists, levels({"121b2b3b4"}, {}, {"121b2b3b4"}));
+    ASSERT_EQ(loadPuzzleBank(m_lists, path, kKey), BankLoadResult::Ok);
+    EXPECT_EQ(m_lists, levels({"121b2b3b4"}, {}, {"121b2b3b4"}));
 }
 
 // Only the exact codes "0", "1" and "2" name a level.
@@ -70,45 +70,45 @@ TEST_F(PuzzleBankLoad, skipsRowsWithOtherCodes) {
     const QString path = makeBank(
         "INSERT INTO data24 VALUES('a', '3'), ('b', ''), ('c', NULL), ('d', ' 0'), ('e', '00'),"
         "('f', '1 '), ('g', 'x'), ('h', 1), ('i', '1');");
-    ASSERT_EQ(loadPuzzleBank(lists, path, kKey), BankLoadResult::Ok);
+    ASSERT_EQ(loadPuzzleBank(m_lists, path, kKey), BankLoadResult::Ok);
     // An integer 1 reads as the text "1", as the column is read as text.
-    EXPECT_EQ(lists, levels({}, {"h", "i"}, {}));
+    EXPECT_EQ(m_lists, levels({}, {"h", "i"}, {}));
 }
 
-// Loading appends to the lists and gives each room for 500 questions.
+// Loading appends to the m_lists and gives each room for 500 questions.
 TEST_F(PuzzleBankLoad, reservesRoomAndAppends) {
     const QString path = makeBank("INSERT INTO data24 VALUES('new', '0');");
-    lists[0] = {"old"};
-    ASSERT_EQ(loadPuzzleBank(lists, path, kKey), BankLoadResult::Ok);
-    EXPECT_EQ(lists[0], (QuestionList{"old", "new"}));
-    for (const auto& list : lists) EXPECT_GE(list.capacity(), 500u);
+    m_lists[0] = {"old"};
+    ASSERT_EQ(loadPuzzleBank(m_lists, path, kKey), BankLoadResult::Ok);
+    EXPECT_EQ(m_lists[0], (QuestionList{"old", "new"}));
+    for (const auto& list : m_lists) EXPECT_GE(list.capacity(), 500u);
 }
 
 // A missing file cannot be opened, and opening it leaves nothing behind.
 TEST_F(PuzzleBankLoad, missingFileIsOpenFailedAndCreatesNothing) {
     const QString path = pathOf("game24.db");
-    EXPECT_EQ(loadPuzzleBank(lists, path, kKey), BankLoadResult::OpenFailed);
+    EXPECT_EQ(loadPuzzleBank(m_lists, path, kKey), BankLoadResult::OpenFailed);
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(QDir(m_dir.path()).isEmpty());
-    EXPECT_EQ(lists, LevelLists{});
+    EXPECT_EQ(m_lists, LevelLists{});
 }
 
 // A bank that cannot be read as one is a database error, whatever the reason.
 TEST_F(PuzzleBankLoad, unreadableBankIsDatabaseError) {
     const QString rows = makeBank("INSERT INTO data24 VALUES('121b2b3b4', '0');");
-    EXPECT_EQ(loadPuzzleBank(lists, rows, "61739585"), BankLoadResult::DatabaseError);
-    EXPECT_EQ(loadPuzzleBank(lists, rows, ""), BankLoadResult::DatabaseError);
+    EXPECT_EQ(loadPuzzleBank(m_lists, rows, "61739585"), BankLoadResult::DatabaseError);
+    EXPECT_EQ(loadPuzzleBank(m_lists, rows, ""), BankLoadResult::DatabaseError);
 
     const QString otherTable =
         makeDatabase("CREATE TABLE data25(question TEXT, level TEXT);", kKey, "other.db");
-    EXPECT_EQ(loadPuzzleBank(lists, otherTable, kKey), BankLoadResult::DatabaseError);
+    EXPECT_EQ(loadPuzzleBank(m_lists, otherTable, kKey), BankLoadResult::DatabaseError);
 
     QFile plain(pathOf("plain.db"));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.write("not a database at all");
     plain.close();
-    EXPECT_EQ(loadPuzzleBank(lists, plain.fileName(), kKey), BankLoadResult::DatabaseError);
-    EXPECT_EQ(lists, LevelLists{});
+    EXPECT_EQ(loadPuzzleBank(m_lists, plain.fileName(), kKey), BankLoadResult::DatabaseError);
+    EXPECT_EQ(m_lists, LevelLists{});
 }
 
 // A page that fails its check halfway through the table is an error, not a shorter bank.
@@ -116,8 +116,8 @@ TEST_F(PuzzleBankLoad, damagedPageIsDatabaseErrorWithEmptyLists) {
     const QString path = makeBank(
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400)"
         "INSERT INTO data24 SELECT printf('12%03db', i) || hex(randomblob(40)), '0' FROM n;");
-    ASSERT_EQ(loadPuzzleBank(lists, path, kKey), BankLoadResult::Ok);
-    ASSERT_EQ(lists[0].size(), 400u);
+    ASSERT_EQ(loadPuzzleBank(m_lists, path, kKey), BankLoadResult::Ok);
+    ASSERT_EQ(m_lists[0].size(), 400u);
 
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
@@ -125,9 +125,9 @@ TEST_F(PuzzleBankLoad, damagedPageIsDatabaseErrorWithEmptyLists) {
     file.write(QByteArray(16, '\x5a'));
     file.close();
 
-    lists = LevelLists{};
-    EXPECT_EQ(loadPuzzleBank(lists, path, kKey), BankLoadResult::DatabaseError);
-    EXPECT_EQ(lists, LevelLists{});
+    m_lists = LevelLists{};
+    EXPECT_EQ(loadPuzzleBank(m_lists, path, kKey), BankLoadResult::DatabaseError);
+    EXPECT_EQ(m_lists, LevelLists{});
 }
 
 // Each failure has the window's message; success has none.
@@ -145,8 +145,8 @@ TEST_F(PuzzleBankLoad, writtenBankLoadsBackEncrypted) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_FALSE(file.read(16).startsWith("SQLite format 3"));
-    ASSERT_EQ(loadPuzzleBank(lists, path, kKey), BankLoadResult::Ok);
-    EXPECT_EQ(lists, levels({"12c"}, {"12b", "12a"}, {"123"}));
+    ASSERT_EQ(loadPuzzleBank(m_lists, path, kKey), BankLoadResult::Ok);
+    EXPECT_EQ(m_lists, levels({"12c"}, {"12b", "12a"}, {"123"}));
 }
 
 // The key comes from the user's settings, "61739584" while none is set.
@@ -169,6 +169,6 @@ TEST_F(BankKeySetting, settingChangesTheKeyTheLoaderUses) {
 
     const QString path =
         makeBank("INSERT INTO data24 VALUES('121b2b3b4', '1');", "other passphrase");
-    ASSERT_EQ(loadPuzzleBank(lists, path), BankLoadResult::Ok);
-    EXPECT_EQ(lists[1], QuestionList{"121b2b3b4"});
+    ASSERT_EQ(loadPuzzleBank(m_lists, path), BankLoadResult::Ok);
+    EXPECT_EQ(m_lists[1], QuestionList{"121b2b3b4"});
 }
