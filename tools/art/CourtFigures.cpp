@@ -115,6 +115,16 @@ void drawHead(QPainter& p, const CourtColours& c, int value) {
         p.drawPath(hair);
     } else if (value == 13) {
         p.drawEllipse(QRectF(15, 12, 18, 20));
+    } else {
+        // The jack's page-boy bob, cut straight at the jaw.
+        QPainterPath bob;
+        bob.moveTo(15.5, 27);
+        bob.cubicTo(13.5, 12, 34.5, 12, 32.5, 27);
+        bob.cubicTo(31, 28.5, 29, 28.5, 28, 27.5);
+        bob.lineTo(20, 27.5);
+        bob.cubicTo(19, 28.5, 17, 28.5, 15.5, 27);
+        bob.closeSubpath();
+        p.drawPath(bob);
     }
 
     p.setBrush(QColor(236, 196, 156));
@@ -123,9 +133,14 @@ void drawHead(QPainter& p, const CourtColours& c, int value) {
     p.drawEllipse(centre, 7, 8.5);
 
     if (value == 11) {
-        // Short curls framing the jack's face.
+        // The fringe under the cap.
         p.setBrush(c.hair);
-        for (double x : {17.5, 30.5}) p.drawEllipse(QPointF(x, 21), 2.4, 4.2);
+        QPainterPath fringe;
+        fringe.moveTo(17, 18);
+        fringe.cubicTo(18, 12, 30, 12, 31, 18);
+        fringe.cubicTo(27, 15.5, 21, 15.5, 17, 18);
+        fringe.closeSubpath();
+        p.drawPath(fringe);
     }
     if (value == 13) {
         // The king's beard and moustache.
