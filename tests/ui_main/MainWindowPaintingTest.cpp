@@ -1,0 +1,163 @@
+#include "ui/main/CMyZorbanixDlg.h"
+
+#include "core/state/ChallengeState.h"
+#include "platform/PictureWidget.h"
+#include "resources/Pictures.h"
+#include "support/ScriptedMessages.h"
+#include "support/TableDirectory.h"
+#include "support/TempDataHome.h"
+#include "ui/main/MainTable.h"
+#include "ui/main/MainWindowGeometry.h"
+
+#include <QPainter>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// What a picture control shows for a picture stretched over it, the way the game draws it.
+QImage stretched(QSize size, int resource) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(QPoint(0, 0), size), resourcePicture(resource));
+    return image;
+}
+
+QImage shown(QWidget* widget) {
+    return widget->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+bool sameOpaquePixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (b.pixelColor(x, y).alpha() == 255 && a.pixel(x, y) != b.pixel(x, y)) return false;
+    return true;
+}
+
+// The window of a game started in a fresh store, shown on a screen 800 pixels high.
+class Painting : public ::testing::Test {
+protected:
+    Painting() {
+        challengeState() = ChallengeState{};
+        dlg.setDesktopSize(QSize(1280, 800));
+        dlg.OnInitDialog();
+        dlg.show();
+    }
+    ~Painting() override { challengeState() = ChallengeState{}; }
+
+    QImage table() {
+        dlg.requestRepaint();
+        return shown(dlg.table());
+    }
+
+    TempDataHome home;
+    TableDirectory folder;
+    ScriptedMessages messages;
+    CMyZorbanixDlg dlg;
+};
+
+}  // namespace
+
+// The logo square shows on the idle table and goes while a challenge runs.
+TEST_F(Painting, logoWhileNoChallengeRuns) {
+    ASSERT_FALSE(resourcePicture(278).isNull());
+    const QRect logo = logoRect(dlg.clientWidth(), dlg.clientHeight());
+    const QImage idle = table();
+    const QImage expected = stretched(logo.size(), 278);
+    EXPECT_TRUE(sameOpaquePixels(idle.copy(logo), expected));
+
+    challengeState().challengeRunning = true;
+    const QImage running = table();
+    const QColor background = running.pixelColor(5, dlg.clientHeight() - 40);
+    for (const QPoint p : {logo.center(), logo.topLeft() + QPoint(10, 10)})
+        EXPECT_EQ(running.pixelColor(p), background);
+}
+
+// The red frame of highlightRect is painted around the selection, its inside untouched, and
+// goes when the rectangle is emptied.
+TEST_F(Painting, selectionFrameFromHighlightRect) {
+    challengeState().challengeRunning = true;
+    const QColor background = table().pixelColor(300, 150);
+    challengeState().highlightRect = FrameRect{100, 100, 200, 150};
+    challengeState().noHighlight = false;
+    const QImage framed = table();
+    for (const QPoint p :
+         {QPoint(100, 125), QPoint(199, 125), QPoint(150, 100), QPoint(150, 149), QPoint(101, 125)})
+        EXPECT_EQ(framed.pixelColor(p), QColor(255, 0, 0)) << p.x() << "," << p.y();
+    for (const QPoint p : {QPoint(150, 125), QPoint(95, 125), QPoint(205, 125)})
+        EXPECT_EQ(framed.pixelColor(p), background) << p.x() << "," << p.y();
+
+    removeFrameState(challengeState());
+    EXPECT_EQ(table().pixelColor(100, 125), background);
+}
+
+namespace {
+struct CardCase {
+    int cardFace;
+    std::array<int, 4> card;
+    std::array<int, 4> resources;
+};
+class CardPainting : public Painting, public ::testing::WithParamInterface<CardCase> {};
+}  // namespace
+
+// Poker faces take their suit from the position (spades, hearts, clubs, diamonds), digit
+// faces show the same card at every position; a card of value 0 shows nothing.
+TEST_P(CardPainting, cardsFollowTheCardPictureRule) {
+    const CardCase c = GetParam();
+    ChallengeState& s = challengeState();
+    s.challengeRunning = true;
+    s.cardFace = c.cardFace;
+    s.card = c.card;
+    for (int k = 0; k < 4; ++k) {
+        dlg.showControl(1000 + k);
+        dlg.requestRepaint();
+        const QImage image = shown(dlg.control(1000 + k));
+        const int resource = c.resources[static_cast<std::size_t>(k)];
+        if (resource == 0) {
+            EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2),
+                      image.pixelColor(0, 0));
+            continue;
+        }
+        ASSERT_FALSE(resourcePicture(resource).isNull()) << resource;
+        EXPECT_TRUE(sameOpaquePixels(image, stretched(image.size(), resource))) << k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, CardPainting,
+                         ::testing::Values(CardCase{0, {1, 12, 13, 5}, {156, 193, 155, 173}},
+                                           CardCase{1, {1, 12, 13, 5}, {280, 291, 292, 284}},
+                                           CardCase{1, {0, 0, 0, 0}, {0, 0, 0, 0}}));
+
+// The portrait follows the current profile; the result picture follows answerState, the
+// neutral one at its own size.
+TEST_F(Painting, portraitAndResultPicture) {
+    ChallengeState& s = challengeState();
+    s.challengeRunning = true;
+    s.currentProfile = 4;
+    dlg.showControl(1059);
+    dlg.requestRepaint();
+    QImage portrait = shown(dlg.control(1059));
+    EXPECT_TRUE(sameOpaquePixels(portrait, stretched(portrait.size(), 262)));
+
+    struct Result {
+        int answerState;
+        int resource;
+    };
+    for (const Result r : {Result{1, 272}, Result{0, 273}}) {
+        s.answerState = r.answerState;
+        dlg.requestRepaint();
+        const QImage image = shown(dlg.control(1018));
+        EXPECT_TRUE(sameOpaquePixels(image, stretched(image.size(), r.resource))) << r.resource;
+    }
+    s.answerState = -1;
+    dlg.requestRepaint();
+    const QImage neutral = resourcePicture(274);
+    ASSERT_FALSE(neutral.isNull());
+    const QImage image = shown(dlg.control(1018));
+    EXPECT_EQ(image.pixelColor(5, 5), neutral.pixelColor(5, 5));
+    EXPECT_EQ(image.pixelColor(60, 35), neutral.pixelColor(60, 35));
+}

@@ -1,0 +1,107 @@
+#include "ui/main/CMyZorbanixDlg.h"
+
+#include "core/state/ChallengeState.h"
+#include "platform/PictureWidget.h"
+#include "platform/TurnedPicture.h"
+#include "support/ScriptedMessages.h"
+#include "support/TableDirectory.h"
+#include "support/TempDataHome.h"
+
+#include <QPainter>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage quadrants() {
+    QImage image(40, 40, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    p.fillRect(0, 0, 20, 20, Qt::red);
+    p.fillRect(20, 0, 20, 20, Qt::green);
+    p.fillRect(0, 20, 20, 20, Qt::blue);
+    p.fillRect(20, 20, 20, 20, Qt::yellow);
+    return image;
+}
+
+// A shown main window whose folder holds a rotate.png of four coloured quadrants.
+class RotatingPicture : public ::testing::Test {
+protected:
+    RotatingPicture() {
+        challengeState() = ChallengeState{};
+        quadrants().save(folder.filePath(QStringLiteral("rotate.png")));
+        dlg.setDesktopSize(QSize(1280, 800));
+        dlg.OnInitDialog();
+        dlg.show();
+    }
+    ~RotatingPicture() override { challengeState() = ChallengeState{}; }
+
+    PictureWidget* picture() { return dlg.pictureControl(1081); }
+    QImage frameAt(int angle) { return turnedPicture(quadrants(), picture()->size(), angle); }
+
+    TempDataHome home;
+    TableDirectory folder;
+    ScriptedMessages messages;
+    CMyZorbanixDlg dlg;
+};
+
+}  // namespace
+
+// Start shows the control and runs both timers; the short one draws the first frame at 0
+// degrees and stops itself; the long one turns it 30 degrees a tick, 0 again after 330.
+TEST_F(RotatingPicture, turnsThirtyDegreesATick) {
+    challengeState().rotateAngle = 120;
+    dlg.startRotation();
+    EXPECT_EQ(challengeState().rotateAngle, 0);
+    EXPECT_TRUE(dlg.control(1081)->isVisible());
+    EXPECT_TRUE(dlg.isTimerRunning(1000));
+    EXPECT_TRUE(dlg.isTimerRunning(1001));
+
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !dlg.isTimerRunning(1001); }, 5000));
+    EXPECT_EQ(challengeState().rotateAngle, 30);
+    EXPECT_EQ(picture()->drawing(), frameAt(0));
+    EXPECT_TRUE(dlg.isTimerRunning(1000));
+
+    challengeState().rotateAngle = 360;
+    ASSERT_TRUE(QTest::qWaitFor([] { return challengeState().rotateAngle != 360; }, 5000));
+    EXPECT_EQ(challengeState().rotateAngle, 30);
+    EXPECT_EQ(picture()->drawing(), frameAt(0));
+
+    challengeState().rotateAngle = 90;
+    ASSERT_TRUE(QTest::qWaitFor([] { return challengeState().rotateAngle != 90; }, 5000));
+    EXPECT_EQ(picture()->drawing(), frameAt(90));
+}
+
+// Stop ends the long timer, wipes the picture and hides the control.
+TEST_F(RotatingPicture, stopWipesAndHides) {
+    dlg.startRotation();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !picture()->drawing().isNull(); }, 5000));
+    dlg.stopRotation();
+    EXPECT_FALSE(dlg.isTimerRunning(1000));
+    EXPECT_TRUE(picture()->drawing().isNull());
+    EXPECT_FALSE(dlg.control(1081)->isVisible());
+}
+
+// A stop right after the start: the short timer still ticks once, into the hidden control,
+// and stops itself; no timer is left running.
+TEST_F(RotatingPicture, stopBeforeTheFirstFrameLeavesNoTimer) {
+    dlg.startRotation();
+    dlg.stopRotation();
+    EXPECT_TRUE(dlg.isTimerRunning(1001));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !dlg.isTimerRunning(1001); }, 5000));
+    EXPECT_FALSE(dlg.isTimerRunning(1000));
+    EXPECT_EQ(challengeState().rotateAngle, 30);
+    EXPECT_FALSE(dlg.control(1081)->isVisible());
+}
+
+// Without rotate.png the control stays blank and the angle still moves on.
+TEST_F(RotatingPicture, missingPictureLeavesTheControlBlank) {
+    QFile::remove(folder.filePath(QStringLiteral("rotate.png")));
+    dlg.startRotation();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !dlg.isTimerRunning(1001); }, 5000));
+    EXPECT_EQ(challengeState().rotateAngle, 30);
+    const QImage drawing = picture()->drawing();
+    ASSERT_FALSE(drawing.isNull());
+    EXPECT_EQ(drawing.pixelColor(drawing.width() / 2, drawing.height() / 2).alpha(), 0);
+    dlg.stopRotation();
+}
