@@ -2,6 +2,7 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRadialGradient>
 
 #include "CardFrame.h"
@@ -48,8 +49,12 @@ void drawCardFan(QPainter& p) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, 70));
         p.drawRoundedRect(place.translated(3, 3), 6, 6);
-        QImage face = pokerCard(card.suit, card.value);
-        p.drawImage(place, face);
+        // Clip to the card's own rounded outline so the table face at its corners stays off the
+        // felt.
+        QPainterPath outline;
+        outline.addRoundedRect(place.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+        p.setClipPath(outline);
+        p.drawImage(place, pokerCard(card.suit, card.value));
         p.restore();
     }
 }
