@@ -36,7 +36,7 @@ QPainterPath longHair(bool wavy) {
 QPainterPath cap(double parting, double fringeLow) {
     QPainterPath hair;
     hair.moveTo(57, 66);
-    hair.cubicTo(52, 26, 110, 26, 105, 66);
+    hair.cubicTo(52, 16, 110, 16, 105, 66);
     hair.cubicTo(103, 52, 96, fringeLow, parting, 42);
     hair.cubicTo(68, fringeLow, 59, 52, 57, 66);
     hair.closeSubpath();
@@ -46,7 +46,7 @@ QPainterPath cap(double parting, double fringeLow) {
 QPainterPath spikes() {
     QPainterPath hair;
     hair.moveTo(57, 64);
-    hair.cubicTo(52, 26, 110, 26, 105, 64);
+    hair.cubicTo(52, 18, 110, 18, 105, 64);
     const QPointF teeth[] = {{101, 50}, {98, 58}, {93, 46}, {88, 52}, {82, 44},
                              {77, 51},  {71, 45}, {67, 54}, {62, 49}, {60, 60}};
     for (const QPointF& tooth : teeth) hair.lineTo(tooth);
@@ -60,7 +60,7 @@ void drawStrands(QPainter& p, const PortraitLook& look, double parting) {
     for (int strand = -2; strand <= 2; ++strand) {
         QPainterPath line;
         line.moveTo(parting + strand * 3, 36);
-        line.quadTo(parting + strand * 9, 40, parting + strand * 11, 50);
+        line.quadTo(parting + strand * 6, 40, parting + strand * 7, 48);
         p.drawPath(line);
     }
 }

@@ -5,7 +5,7 @@ namespace {
 const QColor kFair(250, 222, 196);
 const QColor kLight(240, 204, 170);
 const QColor kTan(214, 164, 120);
-const QColor kBrown(160, 108, 72);
+const QColor kWeathered(226, 176, 136);
 const QColor kDeep(112, 72, 48);
 
 // clang-format off
@@ -23,7 +23,7 @@ const PortraitLook kLooks[] = {
      Headwear::None, {60, 150, 90}, {240, 220, 140}, {50, 130, 80},
      false, false, false, true, false, true},
     // Dunmoor: a stout man of the moors with a great brown beard.
-    {{190, 206, 170}, {104, 122, 90}, Backdrop::Hills, kBrown, {110, 66, 36}, Hair::ShortNeat,
+    {{190, 206, 170}, {104, 122, 90}, Backdrop::Hills, kWeathered, {122, 62, 28}, Hair::ShortNeat,
      Headwear::None, {130, 90, 50}, {80, 120, 60}, {60, 40, 20},
      true, true, false, false, false, false},
     // Elvaster: a fair elf with long golden hair and a silver circlet.
