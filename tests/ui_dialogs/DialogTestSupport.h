@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QTimer>
 #include <QWidget>
@@ -43,9 +42,12 @@ inline void blockStoreBelowFile(const QString& tempDir) {
             QDir(blocker.fileName()).filePath(QStringLiteral("data")).toLocal8Bit());
 }
 
-// True when a quit request is waiting in the event queue; takes it out.
+// True when a quit request is waiting: runs the application's event loop, which that request
+// ends with code 0, and otherwise ends it after half a second.
 inline bool quitWasPosted() {
-    QEventLoop loop;
-    QTimer::singleShot(500, &loop, [&loop] { loop.exit(-1); });
-    return loop.exec() == 0;
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    QObject::connect(&fallback, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    fallback.start(500);
+    return QApplication::exec() == 0;
 }

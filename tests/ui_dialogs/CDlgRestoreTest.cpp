@@ -1,0 +1,153 @@
+#include "DialogTestSupport.h"
+#include "core/profiles/ProfileTable.h"
+#include "core/store/ProgressStore.h"
+#include "support/ScriptedMessages.h"
+#include "support/TempDataHome.h"
+#include "ui/dialogs/CDlgRestore.h"
+#include "ui/dialogs/DialogCommands.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <initializer_list>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kFlagNames[] = {QStringLiteral("FlagEasy"), QStringLiteral("FlagMid"),
+                              QStringLiteral("FlagDif")};
+
+class CDlgRestoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { resetGameState(); }
+
+    // Profile p has solved the first question of every level, in the store and in memory.
+    static void storeOneSolvedEach(int p) {
+        KeyValueStore& kv = userStore();
+        kv.createOrOpen(profileKeyPath(p));
+        for (int level = 0; level < kLevelCount; ++level) {
+            QString text = defaultFlagText(level);
+            text[0] = QLatin1Char('0');
+            kv.writeValue(profileKeyPath(p), kFlagNames[level], text);
+            challengeState().progress[static_cast<std::size_t>(p)].flag(level) = text;
+        }
+    }
+    static bool storedAsDefault(int p) {
+        for (int level = 0; level < kLevelCount; ++level) {
+            if (userStore().readValue(profileKeyPath(p), kFlagNames[level]) !=
+                defaultFlagText(level)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    static void tickAndClose(std::initializer_list<int> profiles, bool ok) {
+        const std::vector<int> ticks(profiles);
+        whenModalOpens([ticks, ok](QWidget* w) {
+            auto* dialog = qobject_cast<CDlgRestore*>(w);
+            ASSERT_NE(dialog, nullptr);
+            for (int p : ticks) dialog->controlAs<QCheckBox>(1066 + p)->click();
+            if (ok) {
+                dialog->controlAs<QPushButton>(1)->click();
+            } else {
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            }
+        });
+        runRestoreCommand(nullptr);
+    }
+
+    TempDataHome home;
+    ScriptedMessages messages;
+};
+
+TEST_F(CDlgRestoreTest, nineUntickedBoxesWithPaddedNamesInThreeColumns) {
+    CDlgRestore dialog;
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("恢复至初始状态"));
+    for (int p = 0; p < kProfileCount; ++p) {
+        const auto* box = dialog.controlAs<QCheckBox>(1066 + p);
+        ASSERT_NE(box, nullptr) << p;
+        EXPECT_EQ(box->text(), profileInfo(p).paddedName);
+        EXPECT_FALSE(box->isChecked());
+        const auto* columnHead = dialog.controlAs<QCheckBox>(1066 + p / 3 * 3);
+        const auto* rowHead = dialog.controlAs<QCheckBox>(1066 + p % 3);
+        EXPECT_EQ(box->x(), columnHead->x());
+        EXPECT_EQ(box->y(), rowHead->y());
+    }
+    EXPECT_LT(dialog.control(1066)->x(), dialog.control(1069)->x());
+    EXPECT_LT(dialog.control(1066)->y(), dialog.control(1067)->y());
+    EXPECT_EQ(dialog.control(2), nullptr);
+    EXPECT_EQ(dialog.controlAs<QPushButton>(1)->text(), QStringLiteral("确定"));
+}
+
+// Only the ticked profiles are reset; the others keep their progress or stay without a key.
+TEST_F(CDlgRestoreTest, okResetsOnlyTheTickedProfiles) {
+    for (int p : {0, 1, 2}) storeOneSolvedEach(p);
+
+    tickAndClose({0, 2}, true);
+
+    EXPECT_TRUE(storedAsDefault(0));
+    EXPECT_TRUE(storedAsDefault(2));
+    EXPECT_FALSE(storedAsDefault(1));
+    for (int p = 3; p < kProfileCount; ++p) EXPECT_FALSE(userStore().keyExists(profileKeyPath(p)));
+    for (int level = 0; level < kLevelCount; ++level) {
+        EXPECT_EQ(challengeState().progress[0].flag(level), defaultFlagText(level));
+        EXPECT_EQ(challengeState().progress[2].flag(level), defaultFlagText(level));
+        EXPECT_NE(challengeState().progress[1].flag(level), defaultFlagText(level));
+    }
+    EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+TEST_F(CDlgRestoreTest, restoringAProfileWithoutAKeyCreatesIt) {
+    tickAndClose({6}, true);
+    EXPECT_TRUE(storedAsDefault(6));
+}
+
+TEST_F(CDlgRestoreTest, escapeChangesNothingWhateverIsTicked) {
+    storeOneSolvedEach(0);
+    tickAndClose({0, 4}, false);
+    EXPECT_FALSE(storedAsDefault(0));
+    EXPECT_FALSE(userStore().keyExists(profileKeyPath(4)));
+    EXPECT_NE(challengeState().progress[0].flagEasy, defaultFlagText(0));
+}
+
+TEST_F(CDlgRestoreTest, okWithNothingTickedChangesNothing) {
+    storeOneSolvedEach(3);
+    tickAndClose({}, true);
+    EXPECT_FALSE(storedAsDefault(3));
+}
+
+class CDlgRestoreFailureTest : public ::testing::TestWithParam<int> {};
+
+// The first profile that cannot be written stops the restore with its message and quits;
+// profiles before it are reset in memory, profiles after it are not.
+TEST_P(CDlgRestoreFailureTest, storeFailureShowsTheMessageAndQuits) {
+    const int failing = GetParam();
+    resetGameState();
+    TempDataHome home;
+    ScriptedMessages messages;
+    blockStoreBelowFile(home.path());
+
+    whenModalOpens([failing](QWidget* w) {
+        auto* dialog = qobject_cast<CDlgRestore*>(w);
+        ASSERT_NE(dialog, nullptr);
+        dialog->controlAs<QCheckBox>(1066 + failing)->click();
+        dialog->controlAs<QCheckBox>(1074)->click();
+        dialog->controlAs<QPushButton>(1)->click();
+    });
+    runRestoreCommand(nullptr);
+
+    const QString expected =
+        failing == 7 ? QStringLiteral("注册表读写错误！") : QStringLiteral("注册表读写错误！ ");
+    EXPECT_EQ(messages.texts, QStringList{expected});
+    const ChallengeState& s = challengeState();
+    EXPECT_EQ(s.progress[static_cast<std::size_t>(failing)].flagEasy, defaultFlagText(0));
+    EXPECT_TRUE(s.progress[8].flagEasy.isEmpty());
+    EXPECT_TRUE(quitWasPosted());
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, CDlgRestoreFailureTest, ::testing::Values(0, 7));
+
+}  // namespace
