@@ -1,0 +1,97 @@
+// The operand and operator buttons: the choice of the step being built, its texts on the
+// table and, after the third step, the answer's picture, sound and formula.
+#include "ui/main/CMyZorbanixDlg.h"
+
+#include "core/game/OperandSelection.h"
+#include "core/state/ChallengeState.h"
+#include "platform/MediaCommands.h"
+#include "platform/MessageBox.h"
+#include "resources/MainWindowControls.h"
+#include "ui/main/ChallengeHandlers.h"
+#include "ui/main/PlayTexts.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace {
+
+constexpr int kRightPicture = 272;
+constexpr int kWrongPicture = 273;
+
+// The operand buttons in the order of operandAvailable.
+constexpr std::array<int, 6> kOperandButtons = {1004, 1005, 1006, 1007, 1015, 1016};
+constexpr std::array<char, 4> kOperators = {'+', '-', '*', '/'};
+
+std::optional<OperandSource> operandSourceOf(int id) {
+    for (std::size_t k = 0; k < kOperandButtons.size(); ++k)
+        if (kOperandButtons[k] == id) return static_cast<OperandSource>(k);
+    return std::nullopt;
+}
+
+void playSound(const char* file) {
+    const QString name = QString::fromUtf8(file);
+    for (const char* verb : {"close ", "open ", "play "})
+        mediaCommands().send(QString::fromUtf8(verb) + name);
+}
+
+// The success sound starts before the happy face shows; the sad face shows before the
+// failure sound.
+void ShowAnswer(CMyZorbanixDlg& dlg, const AnswerOutcome& answer) {
+    if (answer.right) {
+        playSound("good.mp3");
+        dlg.drawPicture(kResultPictureId, kRightPicture);
+    } else {
+        dlg.drawPicture(kResultPictureId, kWrongPicture);
+        playSound("fail.mp3");
+    }
+    dlg.setControlText(kFormulaText, answer.formula);
+}
+
+// The completed step in its row and its result as the caption of its result button.
+void ShowCompletedStep(CMyZorbanixDlg& dlg, const OperandTaken& taken) {
+    const ChallengeState& s = challengeState();
+    const auto row = static_cast<std::size_t>(taken.operandNumber / 2 - 1);
+    dlg.setControlText(kStepTexts[row], s.stepText);
+    dlg.enableControl(kResultButtons[row]);
+    dlg.setControlText(kResultButtons[row], s.resultText);
+    if (taken.answer) ShowAnswer(dlg, *taken.answer);
+}
+
+}  // namespace
+
+void CMyZorbanixDlg::SelectOperand(int id) {
+    const std::optional<OperandSource> source = operandSourceOf(id);
+    if (!source) return;
+    ChallengeState& s = challengeState();
+
+    DrawSelectionFrame(*this, id);
+    if (isCard(*source)) enableControl(kResetButton);
+    for (const int button : kNumberButtons) enableControl(button, false);
+    enableControl(kResultButtons[0], false);
+    enableControl(kResultButtons[1], false);
+
+    const OperandTaken taken = TakeOperand(s, *source);
+    if (taken.divisionByZero) {
+        showMessage(this, QString::fromUtf8(text::kDivisionByZero));
+        ResetQuestion(*this);
+        return;
+    }
+    if (taken.stepCompleted) {
+        EnableAvailableOperands(*this);
+        ShowCompletedStep(*this, taken);
+    }
+    for (const int button : kOperatorButtons) enableControl(button, !taken.stepCompleted);
+}
+
+void CMyZorbanixDlg::SelectOperator(int id) {
+    for (std::size_t k = 0; k < kOperatorButtons.size(); ++k) {
+        if (kOperatorButtons[k] != id) continue;
+        TakeOperator(challengeState(), kOperators[k]);
+        for (const int button : kOperatorButtons) enableControl(button, false);
+        DrawSelectionFrame(*this, id);
+        EnableAvailableOperands(*this);
+        return;
+    }
+}
