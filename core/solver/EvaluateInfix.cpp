@@ -1,7 +1,5 @@
 #include "core/solver/EvaluateInfix.h"
 
-#include <stack>
-
 namespace {
 
 int PrecedenceLevel(char op) {
@@ -24,8 +22,9 @@ bool IsDigit(char c) {
 }  // namespace
 
 std::vector<std::string> InfixToPostfix(std::string_view text) {
-    std::stack<char, std::vector<char>> operators;
+    std::string operators;  // a stack: its back is the top
     std::vector<std::string> postfix;
+    postfix.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (IsDigit(c)) {
@@ -33,59 +32,62 @@ std::vector<std::string> InfixToPostfix(std::string_view text) {
             if (i + 1 < text.size() && IsDigit(text[i + 1])) number += text[++i];
             postfix.push_back(std::move(number));
         } else if (c == '(') {
-            operators.push(c);
+            operators.push_back(c);
         } else if (c == ')') {
-            while (!operators.empty() && operators.top() != '(') {
-                postfix.emplace_back(1, operators.top());
-                operators.pop();
+            while (!operators.empty() && operators.back() != '(') {
+                postfix.emplace_back(1, operators.back());
+                operators.pop_back();
             }
-            if (!operators.empty()) operators.pop();
+            if (!operators.empty()) operators.pop_back();
         } else {
-            while (!operators.empty() && PrecedenceLevel(operators.top()) >= PrecedenceLevel(c)) {
-                postfix.emplace_back(1, operators.top());
-                operators.pop();
+            while (!operators.empty() && PrecedenceLevel(operators.back()) >= PrecedenceLevel(c)) {
+                postfix.emplace_back(1, operators.back());
+                operators.pop_back();
             }
-            operators.push(c);
+            operators.push_back(c);
         }
     }
     while (!operators.empty()) {
-        postfix.emplace_back(1, operators.top());
-        operators.pop();
+        postfix.emplace_back(1, operators.back());
+        operators.pop_back();
     }
     return postfix;
 }
 
 double EvaluatePostfix(const std::vector<std::string>& postfix) {
-    std::stack<double, std::vector<double>> values;
+    std::vector<double> values;  // a stack: its back is the top
+    values.reserve(postfix.size());
     for (const std::string& token : postfix) {
         if (IsDigit(token.front())) {
-            values.push(std::stoi(token));
+            int number = 0;
+            for (char digit : token) number = number * 10 + (digit - '0');
+            values.push_back(number);
             continue;
         }
         if (values.size() < 2) return 0.0;
-        const double right = values.top();
-        values.pop();
-        const double left = values.top();
-        values.pop();
+        const double right = values.back();
+        values.pop_back();
+        const double left = values.back();
+        values.pop_back();
         switch (token.front()) {
             case '+':
-                values.push(left + right);
+                values.push_back(left + right);
                 break;
             case '-':
-                values.push(left - right);
+                values.push_back(left - right);
                 break;
             case '*':
-                values.push(left * right);
+                values.push_back(left * right);
                 break;
             case '/':
                 if (right == 0.0) return 0.0;
-                values.push(left / right);
+                values.push_back(left / right);
                 break;
             default:
                 return 0.0;
         }
     }
-    return values.empty() ? 0.0 : values.top();
+    return values.empty() ? 0.0 : values.back();
 }
 
 double EvaluateInfix(std::string_view text) {

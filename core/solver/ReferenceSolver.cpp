@@ -18,6 +18,7 @@ constexpr const char* kShapeTemplates[10] = {
 
 std::string FillTemplate(const char* shape, const Hand& row, const OperatorTriple& ops) {
     std::string text;
+    text.reserve(20);
     for (const char* p = shape; *p != '\0'; ++p) {
         if (*p >= 'A' && *p <= 'D') {
             text += std::to_string(row[*p - 'A']);

@@ -177,17 +177,32 @@ struct InputOrder {
     std::array<int, 4> positions;  // which number of the ascending hand goes where
 };
 
-void PrintTo(const InputOrder& order, std::ostream* out) {
-    *out << order.name;
+constexpr InputOrder kOrders[] = {
+    {"ascending", {0, 1, 2, 3}},
+    {"descending", {3, 2, 1, 0}},
+    {"rotated", {1, 2, 3, 0}},
+    {"shuffled", {2, 0, 3, 1}},
+};
+
+// One test's share of the comparison: every shardCount-th hand from shard on, in one order.
+struct AgreementSlice {
+    InputOrder order;
+    std::size_t shard;
+    std::size_t shardCount;
+};
+
+void PrintTo(const AgreementSlice& slice, std::ostream* out) {
+    *out << slice.order.name << " " << slice.shard << "/" << slice.shardCount;
 }
 
-class SolverAgreement : public testing::TestWithParam<InputOrder> {};
+class SolverAgreement : public testing::TestWithParam<AgreementSlice> {};
 
 TEST_P(SolverAgreement, fastSolverMatchesTheReferenceByteForByte) {
-    const InputOrder& order = GetParam();
-    for (const Hand& sorted : AllAscendingHands()) {
+    const AgreementSlice& slice = GetParam();
+    const std::vector<Hand> hands = AllAscendingHands();
+    for (std::size_t i = slice.shard; i < hands.size(); i += slice.shardCount) {
         Hand hand{};
-        for (int i = 0; i < 4; ++i) hand[i] = sorted[order.positions[i]];
+        for (int n = 0; n < 4; ++n) hand[n] = hands[i][slice.order.positions[n]];
         const SolveResult fast = SolveQuery(hand);
         const SolveResult reference = SolveQueryReference(hand);
         ASSERT_EQ(fast.hits, reference.hits) << Describe(hand);
@@ -195,18 +210,24 @@ TEST_P(SolverAgreement, fastSolverMatchesTheReferenceByteForByte) {
     }
 }
 
-std::vector<InputOrder> OrdersToCompare() {
-    std::vector<InputOrder> orders = {{"ascending", {0, 1, 2, 3}}};
-    // The reference is slow under the sanitizers; one order still covers every hand there.
+std::vector<AgreementSlice> SlicesToCompare() {
+    std::vector<AgreementSlice> slices;
     if (!kSanitized) {
-        orders.push_back({"descending", {3, 2, 1, 0}});
-        orders.push_back({"rotated", {1, 2, 3, 0}});
-        orders.push_back({"shuffled", {2, 0, 3, 1}});
+        for (const InputOrder& order : kOrders) slices.push_back({order, 0, 1});
+        return slices;
     }
-    return orders;
+    // The reference is slow under the sanitizers: there every hand is compared once, the
+    // orders taking turns, split into slices that each finish well inside the time limit.
+    constexpr std::size_t kSlices = 8;
+    for (std::size_t shard = 0; shard < kSlices; ++shard) {
+        slices.push_back({kOrders[shard % std::size(kOrders)], shard, kSlices});
+    }
+    return slices;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllHands, SolverAgreement, testing::ValuesIn(OrdersToCompare()),
-                         [](const testing::TestParamInfo<InputOrder>& info) {
-                             return std::string(info.param.name);
+INSTANTIATE_TEST_SUITE_P(AllHands, SolverAgreement, testing::ValuesIn(SlicesToCompare()),
+                         [](const testing::TestParamInfo<AgreementSlice>& info) {
+                             const AgreementSlice& slice = info.param;
+                             return std::string(slice.order.name) +
+                                    (slice.shardCount > 1 ? std::to_string(slice.shard) : "");
                          });
