@@ -1,0 +1,215 @@
+#pragma once
+
+#include <QPushButton>
+#include <QRect>
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/bank/PuzzleBank.h"
+#include "core/state/ChallengeState.h"
+#include "core/store/KeyValueStore.h"
+#include "core/store/ProgressStore.h"
+#include "support/FixedClock.h"
+#include "support/RecordingMediaCommands.h"
+#include "support/ScriptedMessages.h"
+#include "support/TempDataHome.h"
+#include "ui/main/CMyZorbanixDlg.h"
+
+// Helpers for tests that play the game through its main window: a store seeded with a known
+// progress, the real bank from the working directory, clicks on the table and a search for
+// the clicks that reach a wanted result.
+namespace play {
+
+// The bank as the game loads it from its folder.
+inline const LevelLists& bankLists() {
+    static const LevelLists lists = [] {
+        LevelLists l;
+        loadPuzzleBank(l);
+        return l;
+    }();
+    return lists;
+}
+
+// Bank position in the level of the first question whose four values are these, in any order.
+inline std::optional<int> findQuestion(int level, std::array<int, 4> values) {
+    std::sort(values.begin(), values.end());
+    const QuestionList& list = bankLists()[static_cast<std::size_t>(level)];
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        std::array<int, 4> v = readQuestionValues(list[i], level);
+        std::sort(v.begin(), v.end());
+        if (v == values) return static_cast<int>(i);
+    }
+    return std::nullopt;
+}
+
+// A progress text of the level with only the given questions unsolved.
+inline QString progressWithUnsolved(int level, std::initializer_list<int> unsolved) {
+    QString text(levelSize(level), QLatin1Char('0'));
+    for (const int i : unsolved) text[i] = QLatin1Char('1');
+    return text;
+}
+
+// Writes the profile's three progress texts and the status value, as an earlier run would
+// have left them.
+inline void seedStore(int profile, int level, const std::array<QString, 3>& texts) {
+    KeyValueStore& kv = userStore();
+    kv.createOrOpen(statusKeyPath());
+    kv.writeValue(statusKeyPath(), QStringLiteral("FlagStatus"),
+                  QString::number(profile) + QString::number(level));
+    const QString key = profileKeyPath(profile);
+    kv.createOrOpen(key);
+    const std::array<QString, 3> names = {QStringLiteral("FlagEasy"), QStringLiteral("FlagMid"),
+                                          QStringLiteral("FlagDif")};
+    for (std::size_t l = 0; l < 3; ++l) kv.writeValue(key, names[l], texts[l]);
+}
+
+inline QString storedValue(const QString& key, const char* name) {
+    return userStore().readValue(key, QString::fromLatin1(name)).value_or(QString());
+}
+
+// The one selection frame: 3 pixels outside the control on every side.
+inline FrameRect frameAround(const CMyZorbanixDlg& dlg, int id) {
+    const QRect r = dlg.controlRect(id).adjusted(-3, -3, 3, 3);
+    return FrameRect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+// Operator buttons by sign.
+inline int operatorButton(char op) {
+    switch (op) {
+        case '+':
+            return 1008;
+        case '-':
+            return 1009;
+        case '*':
+            return 1010;
+        default:
+            return 1011;
+    }
+}
+
+// The number button showing the value (the nth one when the value is dealt twice).
+inline int cardButton(const std::array<int, 4>& card, int value, int nth = 0) {
+    for (std::size_t k = 0; k < 4; ++k)
+        if (card[k] == value && nth-- == 0) return 1004 + static_cast<int>(k);
+    ADD_FAILURE() << "no card " << value;
+    return 0;
+}
+
+// Clicks of a whole question (operand, operator, operand, three times) whose last result
+// satisfies the goal, with no division by zero on the way; step results are buttons 1015
+// and 1016.
+inline std::optional<std::vector<int>> findClicks(const std::array<int, 4>& card,
+                                                  const std::function<bool(double)>& goal) {
+    struct Operand {
+        double value;
+        int button;
+    };
+    std::function<std::optional<std::vector<int>>(std::vector<Operand>, int)> search =
+        [&](std::vector<Operand> left, int step) -> std::optional<std::vector<int>> {
+        for (std::size_t i = 0; i < left.size(); ++i) {
+            for (std::size_t j = 0; j < left.size(); ++j) {
+                if (i == j) continue;
+                for (const char op : {'+', '-', '*', '/'}) {
+                    const double a = left[i].value, b = left[j].value;
+                    if (op == '/' && std::abs(b) < 1e-9) continue;
+                    const double r = op == '+'   ? a + b
+                                     : op == '-' ? a - b
+                                     : op == '*' ? a * b
+                                                 : a / b;
+                    const std::vector<int> clicks = {left[i].button, operatorButton(op),
+                                                     left[j].button};
+                    if (step == 3) {
+                        if (goal(r)) return clicks;
+                        continue;
+                    }
+                    std::vector<Operand> next;
+                    for (std::size_t k = 0; k < left.size(); ++k)
+                        if (k != i && k != j) next.push_back(left[k]);
+                    next.push_back({r, step == 1 ? 1015 : 1016});
+                    if (auto rest = search(next, step + 1)) {
+                        std::vector<int> all = clicks;
+                        all.insert(all.end(), rest->begin(), rest->end());
+                        return all;
+                    }
+                }
+            }
+        }
+        return std::nullopt;
+    };
+    std::vector<Operand> cards;
+    for (std::size_t k = 0; k < 4; ++k)
+        cards.push_back({static_cast<double>(card[k]), 1004 + static_cast<int>(k)});
+    return search(cards, 1);
+}
+
+inline bool isTwentyFour(double v) {
+    return std::abs(v - 24.0) < 1e-9;
+}
+
+// A user whose store is seeded by the test, the game's message boxes answered, its sounds
+// recorded and its clock standing still; the window is opened after the seeding, as a new
+// run of the game.
+class PlayedWindow : public ::testing::Test {
+protected:
+    PlayedWindow() { challengeState() = ChallengeState{}; }
+    ~PlayedWindow() override {
+        window.reset();
+        challengeState() = ChallengeState{};
+    }
+
+    CMyZorbanixDlg& openWindow() {
+        window = std::make_unique<CMyZorbanixDlg>();
+        window->setDesktopSize(QSize(1280, 800));
+        window->OnInitDialog();
+        window->show();
+        return *window;
+    }
+
+public:
+    // A click on an enabled button; a disabled one fails the test.
+    void click(int id) {
+        QPushButton* button = window->buttonControl(id);
+        ASSERT_NE(button, nullptr) << id;
+        ASSERT_TRUE(button->isEnabled()) << "button " << id << " is disabled";
+        button->click();
+    }
+    void clickAll(const std::vector<int>& ids) {
+        for (const int id : ids) {
+            click(id);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+    }
+    void solve() {
+        const auto clicks = findClicks(challengeState().card, isTwentyFour);
+        ASSERT_TRUE(clicks.has_value());
+        clickAll(*clicks);
+    }
+    void answerWrong() {
+        const auto clicks =
+            findClicks(challengeState().card, [](double v) { return !isTwentyFour(v); });
+        ASSERT_TRUE(clicks.has_value());
+        clickAll(*clicks);
+    }
+
+protected:
+    bool enabled(int id) const { return window->control(id)->isEnabled(); }
+    bool visible(int id) const { return window->control(id)->isVisibleTo(window.get()); }
+
+    TempDataHome home;
+    ScriptedMessages messages;
+    RecordingMediaCommands media;
+    FixedClock clock{1700000000};
+    std::unique_ptr<CMyZorbanixDlg> window;
+};
+
+}  // namespace play

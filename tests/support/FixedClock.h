@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/game/Clock.h"
+
+// A calendar that stands still at the given second, so every draw starts from the same
+// random value; installed for the life of the object.
+class FixedClock : public Clock {
+public:
+    explicit FixedClock(std::uint32_t seconds) : m_seconds(seconds) { setGameClock(this); }
+    ~FixedClock() override { setGameClock(nullptr); }
+    FixedClock(const FixedClock&) = delete;
+    FixedClock& operator=(const FixedClock&) = delete;
+
+    std::uint32_t calendarSeconds() override { return m_seconds; }
+
+private:
+    std::uint32_t m_seconds;
+};
