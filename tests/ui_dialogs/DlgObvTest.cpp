@@ -1,3 +1,7 @@
+#include "DialogTestSupport.h"
+#include "ui/dialogs/DialogCommands.h"
+#include "ui/dialogs/DlgObv.h"
+
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -6,10 +10,6 @@
 #include <memory>
 
 #include <gtest/gtest.h>
-
-#include "DialogTestSupport.h"
-#include "ui/dialogs/DialogCommands.h"
-#include "ui/dialogs/DlgObv.h"
 
 namespace {
 

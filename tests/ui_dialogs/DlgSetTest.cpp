@@ -1,14 +1,14 @@
+#include "DialogTestSupport.h"
+#include "support/RecordingMediaCommands.h"
+#include "ui/dialogs/DialogCommands.h"
+#include "ui/dialogs/DlgSet.h"
+
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include "DialogTestSupport.h"
-#include "support/RecordingMediaCommands.h"
-#include "ui/dialogs/DialogCommands.h"
-#include "ui/dialogs/DlgSet.h"
 
 namespace {
 
