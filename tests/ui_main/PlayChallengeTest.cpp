@@ -1,0 +1,404 @@
+// A whole challenge through the main window over a real store: the start with its restart
+// question, the next question's booking, the congratulations and the end with what it saves.
+#include "ui/main/CMyZorbanixDlg.h"
+
+#include "core/game/QuestionDraw.h"
+#include "core/profiles/ProfileTable.h"
+#include "core/state/ChallengeState.h"
+#include "core/store/ProgressStore.h"
+#include "platform/MessageBox.h"
+#include "platform/PictureWidget.h"
+#include "resources/Pictures.h"
+#include "support/ChallengeTable.h"
+#include "support/FailingKeyStore.h"
+
+#include <QAction>
+#include <QFont>
+#include <QStringList>
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+using namespace play;
+
+namespace {
+
+const QString kRegistryError = QStringLiteral("读写注册表错误! ");
+const QString kLevelComplete = QStringLiteral("恭喜您，本阶段已经全部完成！");
+const QString kAllComplete = QStringLiteral(
+    "    您已经成功到达了终点！\n并拥有了坚持不懈，勇于探索的宝贵品质！\n为您点赞！！！");
+const QString kWelcome = QStringLiteral("                          欢 迎 来 到 Zorbanix ！");
+
+// Every control of the game table; only 1018 stays out of this list, it always shows.
+const std::vector<int> kTableControls = {
+    1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012, 1013, 1014, 1015,
+    1016, 1017, 1020, 1021, 1022, 1024, 1025, 1026, 1027, 1028, 1038, 1039, 1059, 1060, 1061, 1081};
+
+std::array<QString, 3> fullTexts() {
+    return {defaultFlagText(0), defaultFlagText(1), defaultFlagText(2)};
+}
+
+QString solvedText(int level) {
+    return QString(levelSize(level), QLatin1Char('0'));
+}
+
+class PlayChallenge : public PlayedWindow {
+protected:
+    void start() { window->menuItem(0, 0)->trigger(); }
+
+    QString menuState() const {
+        QString bits;
+        for (int menu = 0; menu < 2; ++menu)
+            for (int position = 0; position < 4; ++position)
+                bits += window->menuItem(menu, position)->isEnabled() ? u'1' : u'0';
+        return bits;
+    }
+
+    void expectIdle() {
+        for (const int id : kTableControls) EXPECT_FALSE(visible(id)) << id;
+        EXPECT_TRUE(visible(1018));
+        EXPECT_FALSE(challengeState().challengeRunning);
+        EXPECT_EQ(menuState(), QStringLiteral("11111101"));
+        EXPECT_FALSE(window->isTimerRunning(1000));
+        EXPECT_EQ(window->statusPaneText(1), kWelcome);
+        EXPECT_TRUE(challengeState().highlightRect.isEmpty());
+    }
+
+    // The stored texts of a profile keep their lengths.
+    void expectStoredLengths(int profile) {
+        const QString key = profileKeyPath(profile);
+        EXPECT_EQ(storedValue(key, "FlagEasy").size(), 598);
+        EXPECT_EQ(storedValue(key, "FlagMid").size(), 479);
+        EXPECT_EQ(storedValue(key, "FlagDif").size(), 285);
+    }
+};
+
+}  // namespace
+
+// The start shows the table in its fonts and enabled states, the level, the percentages, the
+// first question in the chosen card faces, the profile, and locks the menu. Profile 3's
+// beginner text has questions 0 and 5 solved.
+TEST_F(PlayChallenge, startShowsTheFirstQuestionAndLocksTheMenu) {
+    std::array<QString, 3> texts = fullTexts();
+    texts[0][0] = u'0';
+    texts[0][5] = u'0';
+    seedStore(3, 0, texts);
+    openWindow();
+    challengeState().cardFace = 0;
+    EXPECT_EQ(menuState(), QStringLiteral("11111101"));
+    start();
+
+    const ChallengeState& s = challengeState();
+    EXPECT_TRUE(messages.texts.isEmpty());
+    EXPECT_TRUE(s.challengeRunning);
+    EXPECT_EQ(s.currentProfile, 3);
+    EXPECT_EQ(window->controlText(1022), QStringLiteral("难度：初 级"));
+    EXPECT_EQ(window->statusPaneText(1),
+              QStringLiteral("  初 级 共 598 题                 三 个 阶 段 共 1362 题"));
+    EXPECT_EQ(window->controlText(1060), QStringLiteral("本次完成：0 "));
+    EXPECT_EQ(window->controlText(1024), QStringLiteral("阶段进度：0.33 %"));
+    EXPECT_EQ(s.poolList[0].size(), 596u);
+    EXPECT_EQ(s.poolList[0][0], bankLists()[0][1]);
+    EXPECT_EQ(s.solvedLog, summaryHeader(3));
+
+    // The first question: drawn from the pool, off the working list, on the cards.
+    EXPECT_NE(std::find(s.poolList[0].begin(), s.poolList[0].end(), s.questionText),
+              s.poolList[0].end());
+    EXPECT_EQ(std::find(s.levelList[0].begin(), s.levelList[0].end(), s.questionText),
+              s.levelList[0].end());
+    EXPECT_EQ(s.card, readQuestionValues(s.questionText, 0));
+    EXPECT_EQ(s.questionLabel, questionLabelFor(s.card));
+    const std::array<int, 4> suitBase = {155, 181, 142, 168};
+    for (std::size_t k = 0; k < 4; ++k) {
+        const int id = 1000 + static_cast<int>(k);
+        EXPECT_EQ(window->pictureControl(id)->picture(), resourcePicture(suitBase[k] + s.card[k]));
+        EXPECT_EQ(window->controlText(id + 4), QString::number(s.card[k]));
+    }
+    EXPECT_EQ(window->pictureControl(1059)->picture(), resourcePicture(261));
+    EXPECT_EQ(window->controlText(1061), profileInfo(3).spacedName);
+
+    struct Shown {
+        int id;
+        double points;  // 0: no font of its own
+        bool enabled;
+    };
+    const std::vector<Shown> table = {
+        {1000, 0, true},     {1004, 19.2, true}, {1007, 19.2, true}, {1015, 19.2, false},
+        {1017, 19.2, false}, {1038, 15.6, true}, {1039, 15.6, true}, {1027, 15.6, true},
+        {1025, 15.6, true},  {1026, 15.6, true}, {1012, 15.6, true}, {1014, 15.6, true},
+        {1021, 15.6, false}, {1020, 15.6, true}, {1022, 15.6, true}, {1008, 19.2, false},
+        {1011, 19.2, false}, {1028, 15.6, true}, {1059, 0, true},    {1061, 15.6, true},
+        {1060, 15.6, true},  {1024, 15.6, true}, {1081, 0, true},
+    };
+    for (const Shown& c : table) {
+        EXPECT_TRUE(visible(c.id)) << c.id;
+        EXPECT_EQ(enabled(c.id), c.enabled) << c.id;
+        if (c.points > 0) {
+            EXPECT_NEAR(window->control(c.id)->font().pointSizeF(), c.points, 0.05) << c.id;
+        }
+    }
+    // Start, profile selection and settings locked; restore locked, summary open.
+    EXPECT_EQ(menuState(), QStringLiteral("00011110"));
+    EXPECT_TRUE(window->isTimerRunning(1000));
+    EXPECT_TRUE(window->isTimerRunning(1001));
+}
+
+// A complete current level asks to restart it, with the level's own question mark: Yes
+// writes the fresh text and shows the profile's fixed 0.00 percentage; No leaves the window
+// idle. A complete level that is not the current one asks nothing.
+TEST_F(PlayChallenge, restartQuestionForACompleteLevel) {
+    struct Case {
+        const char* name;
+        int profile;
+        int level;
+        int completeLevel;
+        MessageAnswer answer;
+        const char* question;  // nullptr: none asked
+        const char* percent;
+    };
+    const std::vector<Case> cases = {
+        {"profile 0, advanced, Yes", 0, 2, 2, MessageAnswer::Yes, "本阶段已经完成，是否重新开始？",
+         "阶段进度：0.00 %"},
+        {"profile 1, advanced, Yes", 1, 2, 2, MessageAnswer::Yes, "本阶段已经完成，是否重新开始？",
+         "阶段进度：0.00%"},
+        {"profile 0, beginner, Yes", 0, 0, 0, MessageAnswer::Yes, "本阶段已经完成，是否重新开始?",
+         "阶段进度：0.00 %"},
+        {"profile 0, advanced, No", 0, 2, 2, MessageAnswer::No, "本阶段已经完成，是否重新开始？",
+         nullptr},
+        {"beginner while intermediate is complete", 0, 0, 1, MessageAnswer::Yes, nullptr,
+         "阶段进度：0.00 %"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        challengeState() = ChallengeState{};
+        messages.texts.clear();
+        messages.answers = {c.answer};
+        std::array<QString, 3> texts = fullTexts();
+        texts[static_cast<std::size_t>(c.completeLevel)] = solvedText(c.completeLevel);
+        seedStore(c.profile, c.level, texts);
+        openWindow();
+        start();
+
+        EXPECT_EQ(messages.texts,
+                  c.question ? QStringList{QString::fromUtf8(c.question)} : QStringList{});
+        const char* flagName = c.level == 0 ? "FlagEasy" : c.level == 1 ? "FlagMid" : "FlagDif";
+        if (c.answer == MessageAnswer::Yes) {
+            EXPECT_TRUE(challengeState().challengeRunning);
+            EXPECT_EQ(window->controlText(1024), QString::fromUtf8(c.percent));
+            EXPECT_EQ(storedValue(profileKeyPath(c.profile), flagName), defaultFlagText(c.level));
+            EXPECT_NE(challengeState().card[0], 0);
+            EXPECT_TRUE(visible(1004));
+        } else {
+            expectIdle();
+            EXPECT_EQ(storedValue(profileKeyPath(c.profile), flagName), solvedText(c.level));
+        }
+        window.reset();
+    }
+}
+
+// A profile key that cannot be opened stops the start after its message: nothing shows and
+// the menu stays as it was.
+TEST_F(PlayChallenge, startStopsWhenTheProfileCannotBeLoaded) {
+    openWindow();
+    FailingKeyStore failing({profileKeyPath(0)});
+    start();
+    EXPECT_EQ(messages.texts, QStringList{kRegistryError});
+    EXPECT_FALSE(challengeState().challengeRunning);
+    for (const int id : kTableControls) EXPECT_FALSE(visible(id)) << id;
+    EXPECT_EQ(menuState(), QStringLiteral("11111101"));
+    EXPECT_FALSE(window->isTimerRunning(1000));
+}
+
+// Next sets an unanswered question aside and deals it again once the working list is empty,
+// counts a solved one in the intermediate level's own format, and congratulates when
+// nothing is left, disabling Next and Reset. End then saves both questions as solved.
+TEST_F(PlayChallenge, nextBooksQuestionsUntilTheLevelIsComplete) {
+    std::array<QString, 3> texts = fullTexts();
+    texts[1] = progressWithUnsolved(1, {10, 20});
+    seedStore(0, 1, texts);
+    openWindow();
+    start();
+    const ChallengeState& s = challengeState();
+    const std::string first = bankLists()[1][10];
+    const std::string second = bankLists()[1][20];
+    ASSERT_EQ(s.questionText, first);
+    EXPECT_EQ(window->controlText(1024), QStringLiteral("阶段进度：99.58 %"));
+
+    click(1020);  // left unanswered
+    EXPECT_EQ(s.questionText, second);
+    EXPECT_EQ(s.skippedList[1], QuestionList{first});
+    EXPECT_EQ(window->controlText(1060), QStringLiteral("本次完成：0 "));
+    EXPECT_EQ(window->controlText(1024), QStringLiteral("阶段进度：99.58 %"));
+
+    ASSERT_NO_FATAL_FAILURE(solve());
+    click(1020);
+    EXPECT_EQ(window->controlText(1060), QStringLiteral("本次完成： 1 "));
+    EXPECT_EQ(window->controlText(1024), QStringLiteral("阶段进度：99.79 %"));
+    EXPECT_EQ(s.questionText, first);
+    EXPECT_TRUE(s.skippedList[1].empty());
+    // The new question as dealt: drawn cards, captions, cleared rows, neutral picture.
+    for (std::size_t k = 0; k < 4; ++k) {
+        const int id = 1000 + static_cast<int>(k);
+        EXPECT_EQ(window->pictureControl(id)->drawing(), resourcePicture(279 + s.card[k]));
+        EXPECT_EQ(window->controlText(id + 4), QString::number(s.card[k]));
+        EXPECT_TRUE(enabled(id + 4));
+    }
+    for (const int id : {1027, 1026, 1025, 1015, 1016, 1017})
+        EXPECT_EQ(window->controlText(id), QString()) << id;
+    EXPECT_EQ(window->controlText(1039), QStringLiteral(" "));
+    for (const int id : {1008, 1015, 1016, 1017, 1021}) EXPECT_FALSE(enabled(id)) << id;
+    EXPECT_EQ(window->pictureControl(1018)->picture(), resourcePicture(274));
+    EXPECT_EQ(s.answerState, -1);
+
+    // The only question left, set aside halfway, comes straight back without its frame.
+    click(1004);
+    click(1020);
+    EXPECT_EQ(s.questionText, first);
+    EXPECT_TRUE(s.highlightRect.isEmpty());
+    EXPECT_FALSE(enabled(1021));
+
+    ASSERT_NO_FATAL_FAILURE(solve());
+    click(1020);
+    EXPECT_EQ(messages.texts, QStringList{kLevelComplete});
+    EXPECT_EQ(window->controlText(1060), QStringLiteral("本次完成： 2 "));
+    EXPECT_EQ(window->controlText(1024), QStringLiteral("阶段进度：100.00 %"));
+    EXPECT_FALSE(enabled(1020));
+    EXPECT_FALSE(enabled(1021));
+    EXPECT_TRUE(enabled(1028));
+
+    click(1028);
+    expectIdle();
+    EXPECT_EQ(messages.texts, QStringList{kLevelComplete});
+    EXPECT_EQ(storedValue(profileKeyPath(0), "FlagMid"), solvedText(1));
+    EXPECT_EQ(storedValue(statusKeyPath(), "FlagStatus"), QStringLiteral("01"));
+    expectStoredLengths(0);
+    EXPECT_EQ(s.shownLevel, 1);
+}
+
+// End right after a right answer counts it once and saves it; the window goes back to its
+// idle look with the menu open, and a second start deals from a fresh pool.
+TEST_F(PlayChallenge, endRightAfterARightAnswerCountsItOnce) {
+    std::array<QString, 3> texts = fullTexts();
+    texts[0] = progressWithUnsolved(0, {7, 9});
+    seedStore(3, 0, texts);
+    openWindow();
+    start();
+    ChallengeState& s = challengeState();
+    ASSERT_EQ(s.questionText, bankLists()[0][7]);
+    ASSERT_NO_FATAL_FAILURE(solve());
+    click(1028);
+
+    EXPECT_TRUE(messages.texts.isEmpty());
+    expectIdle();
+    EXPECT_EQ(s.progress[3].solvedNowEasy, 1);
+    EXPECT_EQ(s.progress[3].leftEasy, 1);
+    EXPECT_FALSE(s.questionSolved);
+    EXPECT_TRUE(s.progressSaved);
+    EXPECT_EQ(s.levelList, s.levelMaster);
+    EXPECT_EQ(s.card, (std::array<int, 4>{}));
+    EXPECT_EQ(s.drawOffset, 100);
+    for (const int id : {1004, 1005, 1006, 1007, 1015, 1016, 1017, 1025, 1026, 1027})
+        EXPECT_EQ(window->controlText(id), QString()) << id;
+    EXPECT_EQ(window->controlText(1039), QStringLiteral(" "));
+    EXPECT_EQ(s.shownCardFace, 1);
+    EXPECT_EQ(s.shownDivisionSign, 1);
+
+    const QString key = QStringLiteral("Software\\Zorbanix\\DNM");
+    EXPECT_EQ(storedValue(key, "FlagEasy"), progressWithUnsolved(0, {9}));
+    EXPECT_EQ(storedValue(key, "FlagMid"), defaultFlagText(1));
+    EXPECT_EQ(storedValue(statusKeyPath(), "FlagStatus"), QStringLiteral("30"));
+    expectStoredLengths(3);
+
+    start();
+    EXPECT_TRUE(s.challengeRunning);
+    EXPECT_EQ(s.poolList[0], QuestionList{bankLists()[0][9]});
+    EXPECT_EQ(s.questionText, bankLists()[0][9]);
+    EXPECT_EQ(s.solvedLog, summaryHeader(3));
+    EXPECT_EQ(window->controlText(1060), QStringLiteral("本次完成：0 "));
+}
+
+// Solving the profile's last question of all three levels ends in the final message, shown
+// once, after the window is idle again: with or without Next's congratulation first.
+TEST_F(PlayChallenge, finalMessageAfterTheLastQuestionOfAllLevels) {
+    struct Case {
+        const char* name;
+        bool nextFirst;
+        QStringList messages;
+    };
+    const std::vector<Case> cases = {
+        {"end right after the answer", false, {kAllComplete}},
+        {"end after the congratulation", true, {kLevelComplete, kAllComplete}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        challengeState() = ChallengeState{};
+        seedStore(0, 0, {progressWithUnsolved(0, {3}), solvedText(1), solvedText(2)});
+        openWindow();
+        QStringList shown;
+        bool idleAtFinalMessage = false;
+        setMessageResponder([&](const QString& text, MessageKind, const QString&) {
+            shown << text;
+            if (text == kAllComplete)
+                idleAtFinalMessage = !challengeState().challengeRunning && !visible(1004) &&
+                                     window->statusPaneText(1) == kWelcome;
+            return MessageAnswer::Ok;
+        });
+        start();
+        ASSERT_NO_FATAL_FAILURE(solve());
+        if (c.nextFirst) click(1020);
+        click(1028);
+        setMessageResponder(nullptr);
+
+        EXPECT_EQ(shown, c.messages);
+        EXPECT_TRUE(idleAtFinalMessage);
+        EXPECT_FALSE(challengeState().allLevelsDone);
+        EXPECT_EQ(challengeState().progress[0].solvedNowEasy, 1);
+        EXPECT_EQ(storedValue(profileKeyPath(0), "FlagEasy"), solvedText(0));
+        window.reset();
+    }
+}
+
+// A store that cannot be written stops the end at its message: the table is put away, but
+// the challenge runs on with the menu locked and the progress unsaved, so closing the game
+// saves again. The profile's key fails after the solved question was counted.
+TEST_F(PlayChallenge, endStopsWhereTheStoreFails) {
+    struct Case {
+        const char* name;
+        QString failingKey;
+        int counted;
+    };
+    const std::vector<Case> cases = {
+        {"status key", statusKeyPath(), 0},
+        {"profile key", profileKeyPath(0), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        challengeState() = ChallengeState{};
+        messages.texts.clear();
+        seedStore(0, 0, {progressWithUnsolved(0, {3, 4}), defaultFlagText(1), defaultFlagText(2)});
+        openWindow();
+        start();
+        ASSERT_NO_FATAL_FAILURE(solve());
+        {
+            FailingKeyStore failing({c.failingKey});
+            click(1028);
+        }
+        const ChallengeState& s = challengeState();
+        EXPECT_EQ(messages.texts, QStringList{kRegistryError});
+        for (const int id : kTableControls) {
+            if (id != 1081) {
+                EXPECT_FALSE(visible(id)) << id;
+            }
+        }
+        EXPECT_TRUE(s.challengeRunning);
+        EXPECT_FALSE(s.progressSaved);
+        EXPECT_EQ(menuState(), QStringLiteral("00011110"));
+        EXPECT_NE(s.levelList[0], s.levelMaster[0]);
+        EXPECT_EQ(s.progress[0].solvedNowEasy, c.counted);
+        EXPECT_EQ(storedValue(profileKeyPath(0), "FlagEasy"), progressWithUnsolved(0, {3, 4}));
+        window.reset();
+    }
+}
