@@ -4,15 +4,27 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include "CardFrame.h"
+
 namespace {
 
-const QColor kBackground(244, 242, 236);
+// The same face as the window around the picture, so the result sits on the table seamlessly.
+const QColor kBackground = kTableFace;
+// The game stretches these pictures over a control about 2.4 times as wide as it is high;
+// drawing them narrower by this much keeps the faces round on the table.
+constexpr qreal kWidthOnTable = 0.7;
 const QColor kInk(70, 40, 20);
 
 QImage plain(int width, int height) {
     QImage picture(width, height, QImage::Format_RGB32);
     picture.fill(kBackground);
     return picture;
+}
+
+void narrowAbout(QPainter& painter, qreal centreX) {
+    painter.translate(centreX, 0);
+    painter.scale(kWidthOnTable, 1);
+    painter.translate(-centreX, 0);
 }
 
 void drawFaceDisc(QPainter& painter, QPointF centre, qreal radius, QColor light, QColor dark) {
@@ -42,6 +54,7 @@ QImage cheeringFace() {
     QImage picture = plain(60, 37);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
+    narrowAbout(p, 30);
     const QPointF c(30, 19);
 
     // Arms thrown up in cheer behind the face.
@@ -77,12 +90,12 @@ QImage cheeringFace() {
     p.drawEllipse(QPointF(19.5, 21), 2.4, 1.6);
     p.drawEllipse(QPointF(40.5, 21), 2.4, 1.6);
 
-    drawSparkle(p, QPointF(5, 22), 3.5, QColor(240, 70, 90));
-    drawSparkle(p, QPointF(55, 22), 3.5, QColor(60, 150, 230));
-    drawSparkle(p, QPointF(16, 4), 2.5, QColor(90, 190, 90));
-    drawSparkle(p, QPointF(44, 4), 2.5, QColor(250, 170, 30));
-    drawSparkle(p, QPointF(6, 33), 2.2, QColor(160, 90, 220));
-    drawSparkle(p, QPointF(54, 33), 2.2, QColor(240, 70, 90));
+    drawSparkle(p, QPointF(-5, 20), 3.5, QColor(240, 70, 90));
+    drawSparkle(p, QPointF(65, 20), 3.5, QColor(60, 150, 230));
+    drawSparkle(p, QPointF(5, 5), 2.5, QColor(90, 190, 90));
+    drawSparkle(p, QPointF(55, 5), 2.5, QColor(250, 170, 30));
+    drawSparkle(p, QPointF(3, 32), 2.2, QColor(160, 90, 220));
+    drawSparkle(p, QPointF(57, 32), 2.2, QColor(240, 70, 90));
     return picture;
 }
 
@@ -90,6 +103,7 @@ QImage sadFace() {
     QImage picture = plain(49, 30);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
+    narrowAbout(p, 24.5);
     const QPointF c(24.5, 15);
     drawFaceDisc(p, c, 12.5, QColor(250, 230, 150), QColor(222, 180, 70));
 
