@@ -24,7 +24,7 @@ struct CourtColours {
 
 // Each suit dresses its courts a little differently so that no two of the twelve look alike.
 CourtColours colours(Suit suit, int value) {
-    const bool red = suit == Suit::Hearts || suit == Suit::Diamonds;
+    const bool red = isRedSuit(suit);
     const bool pointed = suit == Suit::Spades || suit == Suit::Diamonds;
     const QColor mainRobe = red ? kRed : kBlue;
     const QColor otherRobe = red ? kBlue : kRed;
@@ -219,7 +219,7 @@ void drawHeadwear(QPainter& p, const CourtColours& c, Suit suit, int value) {
         feather.cubicTo(38, 5, 34, 9, 30, 12);
         feather.closeSubpath();
         p.setPen(QPen(kInk, 0.5));
-        p.setBrush(suitColor(suit) == QColor(24, 24, 30) ? QColor(60, 120, 70) : kRed);
+        p.setBrush(isRedSuit(suit) ? kRed : QColor(60, 120, 70));
         p.drawPath(feather);
         p.setBrush(c.collar);
         p.drawEllipse(QRectF(13.5, 7.5, 21, 7.5));
@@ -242,7 +242,7 @@ void drawAttribute(QPainter& p, Suit suit, int value) {
         p.setPen(QPen(QColor(40, 120, 50), 1.1));
         p.drawLine(QPointF(8, 46), QPointF(9.5, 30));
         p.setPen(QPen(kInk, 0.4));
-        p.setBrush(suitColor(suit) == QColor(24, 24, 30) ? QColor(240, 200, 60) : kRed);
+        p.setBrush(isRedSuit(suit) ? kRed : QColor(240, 200, 60));
         for (int petal = 0; petal < 5; ++petal) {
             p.save();
             p.translate(9.5, 28);

@@ -119,7 +119,7 @@ void drawClouds(QPainter& p, const PortraitLook&) {
     }
 }
 
-void drawStars(QPainter& p, const PortraitLook& look) {
+void drawStars(QPainter& p, const PortraitLook&) {
     QRandomGenerator random(5);
     p.setPen(Qt::NoPen);
     for (int star = 0; star < 40; ++star) {
@@ -133,7 +133,6 @@ void drawStars(QPainter& p, const PortraitLook& look) {
     bite.addEllipse(QPointF(142, 21), 11, 11);
     p.setBrush(QColor(255, 240, 180));
     p.drawPath(moon.subtracted(bite));
-    Q_UNUSED(look);
 }
 
 void drawPetals(QPainter& p, const PortraitLook&) {

@@ -108,7 +108,7 @@ void drawMoustache(QPainter& p, const PortraitLook& look) {
     }
 }
 
-void drawMouth(QPainter& p, const PortraitLook& look) {
+void drawMouth(QPainter& p) {
     QPainterPath smile;
     smile.moveTo(73, 80);
     smile.quadTo(81, 87, 89, 80);
@@ -116,7 +116,6 @@ void drawMouth(QPainter& p, const PortraitLook& look) {
     p.setPen(QPen(QColor(150, 50, 50), 1.2, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(QColor(200, 80, 80));
     p.drawPath(smile);
-    Q_UNUSED(look);
 }
 
 void drawGlasses(QPainter& p) {
@@ -140,7 +139,7 @@ void drawHead(QPainter& p, const PortraitLook& look) {
     drawEyes(p, look);
     drawNoseAndCheeks(p, look);
     if (look.beard) drawBeard(p, look);
-    drawMouth(p, look);
+    drawMouth(p);
     if (look.moustache) drawMoustache(p, look);
     if (look.glasses) drawGlasses(p);
 }

@@ -63,11 +63,7 @@ void drawBoss(QPainter& p) {
     QPolygonF star;
     for (int corner = 0; corner < 8; ++corner) {
         const qreal r = corner % 2 ? 3.5 : 9;
-        p.save();
-        QTransform turn;
-        turn.rotate(corner * 45);
-        star << turn.map(QPointF(0, -r));
-        p.restore();
+        star << QTransform().rotate(corner * 45).map(QPointF(0, -r));
     }
     p.drawPolygon(star);
 }

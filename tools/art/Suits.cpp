@@ -79,9 +79,12 @@ QPainterPath suitPath(Suit suit) {
     return {};
 }
 
+bool isRedSuit(Suit suit) {
+    return suit == Suit::Hearts || suit == Suit::Diamonds;
+}
+
 QColor suitColor(Suit suit) {
-    const bool red = suit == Suit::Hearts || suit == Suit::Diamonds;
-    return red ? QColor(204, 20, 32) : QColor(24, 24, 30);
+    return isRedSuit(suit) ? QColor(204, 20, 32) : QColor(24, 24, 30);
 }
 
 void drawPip(QPainter& painter, Suit suit, QPointF centre, qreal height, bool upsideDown) {

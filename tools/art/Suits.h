@@ -11,6 +11,7 @@ enum class Suit { Clubs, Spades, Diamonds, Hearts };
 // The suit's outline in a box one unit high centred on the origin, point or stem downwards.
 QPainterPath suitPath(Suit suit);
 
+bool isRedSuit(Suit suit);
 QColor suitColor(Suit suit);
 
 // One pip of the given height centred on `centre`; upside-down pips are turned by 180 degrees.
