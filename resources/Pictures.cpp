@@ -5,7 +5,8 @@
 
 namespace {
 
-// Resource numbers of the first ace of each suit (value 1 is first + 1), by card position 1-4.
+// The number just before the ace of the suit shown at card positions 1 to 4:
+// spades, hearts, clubs, diamonds.
 constexpr int kSuitBeforeAce[] = {155, 181, 142, 168};
 constexpr int kDigitBeforeOne = 279;
 
@@ -23,7 +24,7 @@ QImage resourcePicture(int id) {
 }
 
 QIcon resourceIcon(int id) {
-    // QIcon would accept a missing file and only fail when drawn; unknown numbers give no icon.
+    // QIcon takes a missing file without complaint and is then not null but empty.
     const QString path = iconPath(id);
     if (!QFile::exists(path)) return {};
     return QIcon(path);
