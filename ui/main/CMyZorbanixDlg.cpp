@@ -60,6 +60,8 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent) {
         case ControlKind::CentredText: {
             auto* label = new QLabel(text, parent);
             label->setTextFormat(Qt::PlainText);
+            // Static texts break their lines at blanks when the text is wider than the control.
+            label->setWordWrap(true);
             label->setAlignment(
                 Qt::AlignTop |
                 (spec.kind == ControlKind::LeftText ? Qt::AlignLeft : Qt::AlignHCenter));
