@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QIcon>
 #include <QImage>
+#include <QPoint>
 #include <QSize>
 
 #include <gtest/gtest.h>
@@ -88,6 +89,17 @@ TEST(Pictures, iconsAreThirtyTwoPixelsSquare) {
         EXPECT_TRUE(image.hasAlphaChannel()) << "icon " << id;
     }
     for (int id : {0, 224, 235, 143}) EXPECT_TRUE(resourceIcon(id).isNull()) << "icon " << id;
+}
+
+TEST(Pictures, rotatingPictureBesideTheGameIsASquareOnAClearBackground) {
+    // The game opens it from its working directory, where the build puts it.
+    const QImage wheel(QStringLiteral("rotate.png"));
+    ASSERT_FALSE(wheel.isNull());
+    EXPECT_EQ(wheel.width(), wheel.height());
+    ASSERT_TRUE(wheel.hasAlphaChannel());
+    const int last = wheel.width() - 1;
+    for (const QPoint corner : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)})
+        EXPECT_EQ(wheel.pixelColor(corner).alpha(), 0) << corner.x() << "," << corner.y();
 }
 
 TEST(Pictures, cardPictureRule) {
