@@ -75,8 +75,9 @@ note sine -28 0.36 0.36 -8
 mix "$work/fail.wav" gain -6 lowpass 900 tremolo 7 30 trim 0 0.7 fade t 0.005 0.7 0.2 norm -3
 sox "$work/fail.wav" -C 96 "$out/fail.mp3"
 
-# Eternity.mp3: C - Am - F - G twice, five seconds a chord, with pads, a bass and a quiet
-# plucked arpeggio; it begins and ends in silence so the repeat meets at a hush.
+# Eternity.mp3: C - Am - F - G twice, five seconds a chord, with pads, a bass, a quiet
+# plucked arpeggio and, the second time, a melody; it begins and ends in silence so the
+# repeat meets at a hush.
 chords="-9:-5:-2 -12:-9:-5 -16:-12:-9 -14:-10:-7 -9:-5:-2 -12:-9:-5 -16:-12:-9 -14:-10:-7"
 first="0 2 1 2 0 2 1 2"
 second="0 1 2 1 0 2 1 0"
@@ -106,6 +107,12 @@ for chord in $chords; do
     done
     start=$((start + 5))
     turn=$((turn + 1))
+done
+# On the second time round a slow melody of chord tones sings over the arpeggio.
+at=20
+for pitch in 7 10 12 7 12 8 10 5; do
+    note sine "$pitch" "$at" 2.4 -21
+    at=$(calc "$at + 2.5")
 done
 mix "$work/eternity.wav" gain -12 trim 0 40 reverb 60 50 90 fade t 0.8 40 3 norm -8
 sox "$work/eternity.wav" -r 32000 -C 48 "$out/Eternity.mp3"
