@@ -1,5 +1,11 @@
 #include "core/solver/EvaluateInfix.h"
 
+#include <string>
+
+// Both stacks and the output are sized once from the text (no sequence has more entries than
+// the text has characters) and used by index: the solver's reference runs this 15360 times per
+// query.
+
 namespace {
 
 int PrecedenceLevel(char op) {
@@ -21,73 +27,68 @@ bool IsDigit(char c) {
 
 }  // namespace
 
-std::vector<std::string> InfixToPostfix(std::string_view text) {
-    std::string operators;  // a stack: its back is the top
-    std::vector<std::string> postfix;
-    postfix.reserve(text.size());
+std::vector<PostfixToken> InfixToPostfix(std::string_view text) {
+    std::string operators(text.size(), '\0');
+    std::size_t depth = 0;
+    std::vector<PostfixToken> postfix(text.size());
+    std::size_t length = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (IsDigit(c)) {
-            std::string number(1, c);
-            if (i + 1 < text.size() && IsDigit(text[i + 1])) number += text[++i];
-            postfix.push_back(std::move(number));
+            int number = c - '0';
+            if (i + 1 < text.size() && IsDigit(text[i + 1]))
+                number = number * 10 + (text[++i] - '0');
+            postfix[length++] = {0, number};
         } else if (c == '(') {
-            operators.push_back(c);
+            operators[depth++] = c;
         } else if (c == ')') {
-            while (!operators.empty() && operators.back() != '(') {
-                postfix.emplace_back(1, operators.back());
-                operators.pop_back();
-            }
-            if (!operators.empty()) operators.pop_back();
+            while (depth > 0 && operators[depth - 1] != '(')
+                postfix[length++] = {operators[--depth], 0};
+            if (depth > 0) --depth;
         } else {
-            while (!operators.empty() && PrecedenceLevel(operators.back()) >= PrecedenceLevel(c)) {
-                postfix.emplace_back(1, operators.back());
-                operators.pop_back();
+            while (depth > 0 && PrecedenceLevel(operators[depth - 1]) >= PrecedenceLevel(c)) {
+                postfix[length++] = {operators[--depth], 0};
             }
-            operators.push_back(c);
+            operators[depth++] = c;
         }
     }
-    while (!operators.empty()) {
-        postfix.emplace_back(1, operators.back());
-        operators.pop_back();
-    }
+    while (depth > 0) postfix[length++] = {operators[--depth], 0};
+    postfix.resize(length);
     return postfix;
 }
 
-double EvaluatePostfix(const std::vector<std::string>& postfix) {
-    std::vector<double> values;  // a stack: its back is the top
-    values.reserve(postfix.size());
-    for (const std::string& token : postfix) {
-        if (IsDigit(token.front())) {
-            int number = 0;
-            for (char digit : token) number = number * 10 + (digit - '0');
-            values.push_back(number);
+double EvaluatePostfix(const std::vector<PostfixToken>& postfix) {
+    std::vector<double> values(postfix.size());
+    std::size_t depth = 0;
+    for (const PostfixToken& token : postfix) {
+        if (token.op == 0) {
+            values[depth++] = token.number;
             continue;
         }
-        if (values.size() < 2) return 0.0;
-        const double right = values.back();
-        values.pop_back();
-        const double left = values.back();
-        values.pop_back();
-        switch (token.front()) {
+        if (depth < 2) return 0.0;
+        const double right = values[--depth];
+        const double left = values[--depth];
+        double result = 0.0;
+        switch (token.op) {
             case '+':
-                values.push_back(left + right);
+                result = left + right;
                 break;
             case '-':
-                values.push_back(left - right);
+                result = left - right;
                 break;
             case '*':
-                values.push_back(left * right);
+                result = left * right;
                 break;
             case '/':
                 if (right == 0.0) return 0.0;
-                values.push_back(left / right);
+                result = left / right;
                 break;
             default:
                 return 0.0;
         }
+        values[depth++] = result;
     }
-    return values.empty() ? 0.0 : values.back();
+    return depth == 0 ? 0.0 : values[depth - 1];
 }
 
 double EvaluateInfix(std::string_view text) {

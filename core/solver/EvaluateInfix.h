@@ -1,17 +1,23 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
 
-// Infix to postfix by the shunting-yard rule: "*" and "/" bind tighter than "+" and "-", and
-// operators of equal level apply from left to right. Each token is a number of one or two
-// digits or a single operator character; parentheses never reach the output.
-std::vector<std::string> InfixToPostfix(std::string_view text);
+// One token of a postfix sequence: a number of one or two digits, or an operator character.
+struct PostfixToken {
+    char op = 0;  // '+', '-', '*' or '/'; 0 for a number
+    int number = 0;
 
-// The value of a postfix token sequence in double precision. A division whose right operand is
+    friend bool operator==(const PostfixToken&, const PostfixToken&) = default;
+};
+
+// Infix to postfix by the shunting-yard rule: "*" and "/" bind tighter than "+" and "-", and
+// operators of equal level apply from left to right. Parentheses never reach the output.
+std::vector<PostfixToken> InfixToPostfix(std::string_view text);
+
+// The value of a postfix sequence in double precision. A division whose right operand is
 // exactly 0.0 ends the evaluation with the value 0.
-double EvaluatePostfix(const std::vector<std::string>& postfix);
+double EvaluatePostfix(const std::vector<PostfixToken>& postfix);
 
 // The value of one expression text made of numbers, "+-*/" and parentheses.
 double EvaluateInfix(std::string_view text);

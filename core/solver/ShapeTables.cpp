@@ -31,11 +31,9 @@ bool HasParentheses(const ParenPattern& pattern) {
 }
 
 // The postfix order of numbers (N) and operators (O) tells the tree apart.
-EvaluationTree TreeOfPostfix(const std::vector<std::string>& postfix) {
+EvaluationTree TreeOfPostfix(const std::vector<PostfixToken>& postfix) {
     std::string signature;
-    for (const std::string& token : postfix) {
-        signature += (token.front() >= '0' && token.front() <= '9') ? 'N' : 'O';
-    }
+    for (const PostfixToken& token : postfix) signature += token.op == 0 ? 'N' : 'O';
     if (signature == "NNONONO") return kTreeLeftChain;
     if (signature == "NNNOONO") return kTreeLeftInner;
     if (signature == "NNNONOO") return kTreeRightInner;

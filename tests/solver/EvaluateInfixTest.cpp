@@ -14,6 +14,14 @@ struct Evaluation {
     double value;
 };
 
+std::vector<std::string> Tokens(const std::vector<PostfixToken>& postfix) {
+    std::vector<std::string> texts;
+    for (const PostfixToken& token : postfix) {
+        texts.push_back(token.op == 0 ? std::to_string(token.number) : std::string(1, token.op));
+    }
+    return texts;
+}
+
 }  // namespace
 
 // Precedence, left-to-right order among equal levels and parentheses decide the double value;
@@ -39,12 +47,15 @@ TEST(EvaluateInfix, followsPrecedenceLeftToRightAndStopsAtDivisionByZero) {
 }
 
 TEST(EvaluateInfix, writesEqualLevelsLeftToRightInPostfix) {
-    EXPECT_EQ(InfixToPostfix("13-1*2-13"),
-              (std::vector<std::string>{"13", "1", "2", "*", "-", "13", "-"}));
-    EXPECT_EQ(InfixToPostfix("(1+2)*(12+4)"),
-              (std::vector<std::string>{"1", "2", "+", "12", "4", "+", "*"}));
-    EXPECT_EQ(InfixToPostfix("1+2*3/4"),
-              (std::vector<std::string>{"1", "2", "3", "*", "4", "/", "+"}));
+    const struct {
+        const char* text;
+        std::vector<std::string> postfix;
+    } cases[] = {
+        {"13-1*2-13", {"13", "1", "2", "*", "-", "13", "-"}},
+        {"(1+2)*(12+4)", {"1", "2", "+", "12", "4", "+", "*"}},
+        {"1+2*3/4", {"1", "2", "3", "*", "4", "/", "+"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Tokens(InfixToPostfix(c.text)), c.postfix) << c.text;
 }
 
 // The window around 24 includes both bounds and never admits NaN.

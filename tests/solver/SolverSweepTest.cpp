@@ -217,17 +217,15 @@ std::vector<AgreementSlice> SlicesToCompare() {
         return slices;
     }
     // The reference is slow under the sanitizers: there every hand is compared once, the
-    // orders taking turns, split into slices that each finish well inside the time limit.
-    constexpr std::size_t kSlices = 8;
-    for (std::size_t shard = 0; shard < kSlices; ++shard) {
-        slices.push_back({kOrders[shard % std::size(kOrders)], shard, kSlices});
+    // orders taking turns.
+    const std::size_t count = std::size(kOrders);
+    for (std::size_t shard = 0; shard < count; ++shard) {
+        slices.push_back({kOrders[shard], shard, count});
     }
     return slices;
 }
 
 INSTANTIATE_TEST_SUITE_P(AllHands, SolverAgreement, testing::ValuesIn(SlicesToCompare()),
                          [](const testing::TestParamInfo<AgreementSlice>& info) {
-                             const AgreementSlice& slice = info.param;
-                             return std::string(slice.order.name) +
-                                    (slice.shardCount > 1 ? std::to_string(slice.shard) : "");
+                             return std::string(info.param.order.name);
                          });
