@@ -16,7 +16,7 @@ QImage blankCard() {
 }
 
 void drawCornerIndices(QPainter& painter, const QString& rank, Suit suit) {
-    const QPainterPath rankShape = fittedText(rank, serifFont(), QRectF(2.5, 4, 11, 11));
+    const QPainterPath rankShape = fittedText(rank, boldSerif(), QRectF(2.5, 4, 11, 11));
     for (int turn = 0; turn < 2; ++turn) {
         painter.save();
         if (turn == 1) {

@@ -60,7 +60,7 @@ QImage digitCard(int value) {
     const QString numeral = QString::number(value);
     // Two-digit numerals stand a little lower so that they keep their shape inside the medallion.
     const QRectF numeralBox = value < 10 ? QRectF(14, 46, 52, 31) : QRectF(16, 48.5, 48, 26);
-    const QPainterPath big = fittedText(numeral, sansFont(), numeralBox);
+    const QPainterPath big = fittedText(numeral, boldSans(), numeralBox);
     painter.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(big);
@@ -68,7 +68,7 @@ QImage digitCard(int value) {
     painter.setBrush(deep);
     painter.drawPath(big);
 
-    const QPainterPath corner = fittedText(numeral, sansFont(), QRectF(8, 9, 16, 10));
+    const QPainterPath corner = fittedText(numeral, boldSans(), QRectF(8, 9, 16, 10));
     painter.setBrush(deep);
     painter.drawPath(corner);
     painter.setBrush(base);

@@ -47,7 +47,7 @@ QImage applicationIcon() {
     drawPip(p, Suit::Hearts, QPointF(-22, -34), 18);
     drawPip(p, Suit::Spades, QPointF(22, 34), 18, true);
     const QPainterPath number =
-        fittedText(QStringLiteral("24"), sansFont(), QRectF(-32, -20, 64, 40));
+        fittedText(QStringLiteral("24"), boldSans(), QRectF(-32, -20, 64, 40));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(196, 24, 36));
     p.drawPath(number);

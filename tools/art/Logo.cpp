@@ -61,7 +61,7 @@ void drawCardFan(QPainter& p) {
 
 void drawTitle(QPainter& p) {
     const QPainterPath number =
-        fittedText(QStringLiteral("24"), serifFont(), QRectF(70, 116, 140, 64));
+        fittedText(QStringLiteral("24"), boldSerif(), QRectF(70, 116, 140, 64));
     p.setPen(QPen(QColor(60, 20, 10), 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(number);
@@ -74,7 +74,7 @@ void drawTitle(QPainter& p) {
     p.drawPath(number);
 
     const QPainterPath name =
-        fittedText(QStringLiteral("Zorbanix"), serifFont(), QRectF(45, 202, 190, 28));
+        fittedText(QStringLiteral("Zorbanix"), boldSerif(), QRectF(45, 202, 190, 28));
     p.setPen(QPen(QColor(10, 40, 24), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(name);

@@ -19,22 +19,16 @@ QPainterPath fittedText(const QString& text, const QFont& font, const QRectF& bo
     return place.map(raw);
 }
 
-QFont serifFont(bool bold) {
+QFont boldSerif() {
     QFont font(QStringLiteral("DejaVu Serif"));
     font.setPixelSize(100);
-    font.setBold(bold);
+    font.setBold(true);
     return font;
 }
 
-QFont sansFont(bool bold) {
+QFont boldSans() {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(100);
-    font.setBold(bold);
-    return font;
-}
-
-QFont chineseFont() {
-    QFont font(QStringLiteral("AR PL UMing CN"));
-    font.setPixelSize(100);
+    font.setBold(true);
     return font;
 }

@@ -10,6 +10,6 @@
 // equally tall whatever the font's own metrics at small sizes.
 QPainterPath fittedText(const QString& text, const QFont& font, const QRectF& box);
 
-QFont serifFont(bool bold = true);
-QFont sansFont(bool bold = true);
-QFont chineseFont();
+// The bold faces of the card ranks, numerals and the logo (Debian: fonts-dejavu-core).
+QFont boldSerif();
+QFont boldSans();
