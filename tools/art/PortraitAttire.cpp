@@ -1,8 +1,8 @@
+#include "PortraitParts.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-
-#include "PortraitParts.h"
 
 #include <cmath>
 

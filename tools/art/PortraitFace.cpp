@@ -1,7 +1,7 @@
+#include "PortraitParts.h"
+
 #include <QPainter>
 #include <QPainterPath>
-
-#include "PortraitParts.h"
 
 namespace {
 
