@@ -4,10 +4,10 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#include <cmath>
+
 #include "CardFrame.h"
 #include "TextPaths.h"
-
-#include <cmath>
 
 namespace {
 
