@@ -14,7 +14,8 @@
 // "left op right" in double, so evaluating the five trees directly gives the same doubles. A
 // division by zero anywhere makes the text worth 0; here it yields NaN, which every later
 // operation keeps and which is never worth 24 either. Texts are written only for the lines
-// that survive.
+// that survive. (Equal doubles need plain IEEE arithmetic, one operation at a time: no
+// -ffast-math, and no fused multiply-add contraction, which ISO C++ mode leaves off.)
 
 namespace {
 
@@ -98,6 +99,26 @@ private:
     std::vector<std::uint64_t> m_bits;
 };
 
+// One pass of parenthesis removal: a line loses its first pair when the tree of the shorter
+// text is still worth 24; repeats are dropped.
+std::vector<Line> ReduceLines(const std::vector<Line>& lines, const ShapeTables& tables,
+                              const std::array<TreeSets, 24>& worth) {
+    LineSet kept(tables.patterns.size());
+    std::vector<Line> reducedLines;
+    reducedLines.reserve(lines.size());
+    for (Line line : lines) {
+        const int reduced = tables.reducedPattern[line.pattern];
+        if (reduced != kNoPattern) {
+            const int tree = tables.treeOf[reduced][line.triple];
+            if ((worth[line.row][tree] >> line.triple) & 1) {
+                line.pattern = static_cast<std::uint8_t>(reduced);
+            }
+        }
+        if (kept.Insert(line)) reducedLines.push_back(line);
+    }
+    return reducedLines;
+}
+
 }  // namespace
 
 SolveResult SolveQuery(const Hand& numbers) {
@@ -144,24 +165,8 @@ SolveResult SolveQuery(const Hand& numbers) {
         result.hits += rowHits[r];
     }
 
-    // Two passes of parenthesis removal: a line loses its first pair when the tree of the
-    // shorter text is still worth 24.
-    for (int pass = 0; pass < 2; ++pass) {
-        LineSet kept(tables.patterns.size());
-        std::vector<Line> next;
-        next.reserve(lines.size());
-        for (Line line : lines) {
-            const int reduced = tables.reducedPattern[line.pattern];
-            if (reduced != kNoPattern) {
-                const int tree = tables.treeOf[reduced][line.triple];
-                if ((worth[line.row][tree] >> line.triple) & 1) {
-                    line.pattern = static_cast<std::uint8_t>(reduced);
-                }
-            }
-            if (kept.Insert(line)) next.push_back(line);
-        }
-        lines = std::move(next);
-    }
+    lines = ReduceLines(lines, tables, worth);
+    lines = ReduceLines(lines, tables, worth);
 
     const std::array<OperatorTriple, 64> triples = OperatorTriples();
     result.lines.reserve(lines.size());
