@@ -3,7 +3,6 @@
 #include <QDialog>
 
 #include <map>
-#include <vector>
 
 #include "resources/DialogTemplates.h"
 #include "ui/dialogs/DialogUnits.h"
