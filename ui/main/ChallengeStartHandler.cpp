@@ -17,8 +17,6 @@
 #include <QPoint>
 #include <QString>
 
-#include <array>
-
 namespace {
 
 enum class Enabling { Keep, Enable, Disable };
