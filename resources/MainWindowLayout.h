@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSize>
+
 #include <vector>
 
 // Layout table of the main window. Each control's x, y, width and height is one of the
@@ -56,3 +58,7 @@ struct ControlPlacement {
 };
 
 const std::vector<ControlPlacement>& mainWindowLayout();
+
+// The client area of the window's template: its size when the initialisation stops before
+// sizing the window.
+inline constexpr QSize kTemplateClientSize(600, 420);

@@ -10,6 +10,7 @@
 #include "platform/PictureWidget.h"
 #include "resources/MainMenu.h"
 #include "resources/MainWindowControls.h"
+#include "resources/MainWindowLayout.h"
 #include "resources/Pictures.h"
 #include "resources/Strings.h"
 #include "ui/dialogs/DialogCommands.h"

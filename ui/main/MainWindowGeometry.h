@@ -21,5 +21,3 @@ QRect logoRect(int clientWidth, int clientHeight);
 std::vector<int> statusPaneWidths(int clientWidth);
 
 inline constexpr int kStatusBarHeight = 30;
-// The client area the window has when its initialisation stops before sizing it.
-inline constexpr QSize kTemplateClientSize(600, 420);
