@@ -3,6 +3,7 @@
 #include "core/state/ChallengeState.h"
 #include "core/store/ProgressStore.h"
 #include "core/store/SqliteKeyValueStore.h"
+#include "platform/DesktopSize.h"
 #include "platform/PaneStatusBar.h"
 #include "platform/PictureWidget.h"
 #include "resources/MainWindowControls.h"
@@ -75,6 +76,15 @@ TEST_F(MainWindow, geometryAndControlTableOnAScreen800High) {
     EXPECT_EQ(dlg.controlRect(1003).x(), 475);
     EXPECT_EQ(dlg.controlRect(1059), QRect(601, 10, 145, 145));
     EXPECT_EQ(dlg.controlRect(1061).topLeft(), QPoint(621, 165));
+}
+
+// Without a desktop given, the window follows the screen it is on: the offscreen screen of
+// the tests is 800 x 800 pixels, so the window is 780 x 620, centred on it.
+TEST_F(MainWindow, geometryFollowsTheRealScreen) {
+    CMyZorbanixDlg dlg;
+    ASSERT_EQ(desktopSize(&dlg), QSize(800, 800));
+    dlg.OnInitDialog();
+    EXPECT_EQ(dlg.geometry(), QRect(10, 90, 780, 620));
 }
 
 // Outside a challenge only the result picture shows, with its neutral picture; the buttons,
