@@ -165,6 +165,8 @@ void CMyZorbanixDlg::createCommandMap() {
         {kSummary, [this] { runSummaryCommand(this); }},
         {kRestore, [this] { runRestoreCommand(this); }},
         {kRules, [this] { runRulesCommand(this); }},
+        // Linux windows have no system menu to extend: the Help menu's item is the one way
+        // to the about box.
         {kAbout, [this] { runAboutCommand(this); }},
         {1020, [this] { OnNext(); }},
         {1021, [this] { OnReset(); }},
