@@ -7,19 +7,11 @@
 
 #include <vector>
 
+#include "core/bank/FourCardHands.h"
 #include "core/solver/ReferenceSolver.h"
 #include "core/solver/SolveQuery.h"
 
 namespace {
-
-std::vector<Hand> AllHands() {
-    std::vector<Hand> hands;
-    for (int a = 1; a <= 13; ++a)
-        for (int b = a; b <= 13; ++b)
-            for (int c = b; c <= 13; ++c)
-                for (int d = c; d <= 13; ++d) hands.push_back({a, b, c, d});
-    return hands;
-}
 
 Hand HandOf(const benchmark::State& state) {
     return {static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
@@ -41,7 +33,7 @@ void BM_SolveQuery(benchmark::State& state) {
 BENCHMARK(BM_SolveQuery)->Apply(AddHands)->Unit(benchmark::kMicrosecond);
 
 void BM_SolveQuerySweep(benchmark::State& state) {
-    const std::vector<Hand> hands = AllHands();
+    const std::vector<Hand> hands = allFourCardHands();
     for (auto _ : state) {
         for (const Hand& hand : hands) {
             SolveResult result = SolveQuery(hand);
@@ -62,7 +54,7 @@ void BM_SolveQueryReference(benchmark::State& state) {
 BENCHMARK(BM_SolveQueryReference)->Apply(AddHands)->Unit(benchmark::kMicrosecond);
 
 void BM_SolveQueryReferenceSweep(benchmark::State& state) {
-    const std::vector<Hand> hands = AllHands();
+    const std::vector<Hand> hands = allFourCardHands();
     for (auto _ : state) {
         for (const Hand& hand : hands) {
             SolveResult result = SolveQueryReference(hand);

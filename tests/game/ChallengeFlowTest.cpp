@@ -4,7 +4,7 @@
 #include "core/game/NextQuestion.h"
 #include "core/game/OperandSelection.h"
 #include "core/game/QuestionReset.h"
-#include "FixedClock.h"
+#include "support/FixedClock.h"
 
 #include <gtest/gtest.h>
 

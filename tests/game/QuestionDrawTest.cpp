@@ -1,6 +1,6 @@
 #include "core/game/DrawGenerator.h"
 #include "core/game/QuestionDraw.h"
-#include "FixedClock.h"
+#include "support/FixedClock.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/bank/FourCardHands.h"
 #include "core/solver/ReferenceSolver.h"
 #include "core/solver/SolveQuery.h"
 
@@ -25,15 +26,6 @@ constexpr bool kSanitized = false;
 #else
 constexpr bool kSanitized = false;
 #endif
-
-std::vector<Hand> AllAscendingHands() {
-    std::vector<Hand> hands;
-    for (int a = 1; a <= 13; ++a)
-        for (int b = a; b <= 13; ++b)
-            for (int c = b; c <= 13; ++c)
-                for (int d = c; d <= 13; ++d) hands.push_back({a, b, c, d});
-    return hands;
-}
 
 // An exact value, to check the double evaluation against; numerators stay far from overflow
 // with four numbers up to 13.
@@ -128,7 +120,7 @@ TEST(SolverSweep, countsEmptyAndLongestListsOverAllHands) {
     int empty = 0;
     std::size_t longest = 0;
     Hand longestHand{};
-    for (const Hand& hand : AllAscendingHands()) {
+    for (const Hand& hand : allFourCardHands()) {
         const SolveResult result = SolveQuery(hand);
         EXPECT_EQ(result.hits == 0, result.lines.empty()) << Describe(hand);
         if (result.lines.empty()) ++empty;
@@ -137,7 +129,7 @@ TEST(SolverSweep, countsEmptyAndLongestListsOverAllHands) {
             longestHand = hand;
         }
     }
-    EXPECT_EQ(AllAscendingHands().size(), 1820u);
+    EXPECT_EQ(allFourCardHands().size(), 1820u);
     EXPECT_EQ(empty, 458);
     EXPECT_EQ(1820 - empty, 1362);
     EXPECT_EQ(longest, 154u);
@@ -146,7 +138,7 @@ TEST(SolverSweep, countsEmptyAndLongestListsOverAllHands) {
 
 // Every listed line is distinct, uses the hand's four numbers, and is exactly 24 as a fraction.
 TEST(SolverSweep, everyLineIsADistinctExactTwentyFourOfTheHand) {
-    for (const Hand& hand : AllAscendingHands()) {
+    for (const Hand& hand : allFourCardHands()) {
         const SolveResult result = SolveQuery(hand);
         std::vector<std::string> sorted = result.lines;
         std::sort(sorted.begin(), sorted.end());
@@ -199,7 +191,7 @@ class SolverAgreement : public testing::TestWithParam<AgreementSlice> {};
 
 TEST_P(SolverAgreement, fastSolverMatchesTheReferenceByteForByte) {
     const AgreementSlice& slice = GetParam();
-    const std::vector<Hand> hands = AllAscendingHands();
+    const std::vector<Hand> hands = allFourCardHands();
     for (std::size_t i = slice.shard; i < hands.size(); i += slice.shardCount) {
         Hand hand{};
         for (int n = 0; n < 4; ++n) hand[n] = hands[i][slice.order.positions[n]];

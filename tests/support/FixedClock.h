@@ -14,6 +14,7 @@ public:
     FixedClock& operator=(const FixedClock&) = delete;
 
     std::uint32_t calendarSeconds() override { return m_seconds; }
+    void set(std::uint32_t seconds) { m_seconds = seconds; }
 
 private:
     std::uint32_t m_seconds;
