@@ -11,9 +11,12 @@
 #include "resources/Pictures.h"
 #include "support/ChallengeTable.h"
 #include "support/FailingKeyStore.h"
+#include "ui/main/MainTable.h"
+#include "ui/main/MainWindowGeometry.h"
 
 #include <QAction>
 #include <QFont>
+#include <QImage>
 #include <QStringList>
 
 #include <array>
@@ -65,6 +68,27 @@ protected:
         EXPECT_FALSE(window->isTimerRunning(1000));
         EXPECT_EQ(window->statusPaneText(1), kWelcome);
         EXPECT_TRUE(challengeState().highlightRect.isEmpty());
+    }
+
+    // After a declined restart the logo stands centred in its own size, and the idle logo does
+    // not show around it.
+    void expectOnlyTheCentredLogo() {
+        const QImage table = window->table()->grab().toImage();
+        const int w = window->clientWidth();
+        const int h = window->clientHeight();
+        const QImage logo = resourcePicture(278);
+        const QRect centred(QPoint((w - logo.width()) / 2, (h - logo.height()) / 2), logo.size());
+        const QRect idle = logoRect(w, h);
+        const QColor background = table.pixelColor(5, 5);
+        EXPECT_NE(table.pixelColor(centred.center()), background);
+        int probes = 0;
+        for (int y = idle.top(); y <= idle.bottom(); ++y)
+            for (int x = idle.left(); x <= idle.right(); ++x)
+                if (!centred.contains(x, y)) {
+                    ++probes;
+                    ASSERT_EQ(table.pixelColor(x, y), background) << x << "," << y;
+                }
+        EXPECT_GT(probes, 0);
     }
 
     // The stored texts of a profile keep their lengths.
@@ -194,6 +218,7 @@ TEST_F(PlayChallenge, restartQuestionForACompleteLevel) {
         } else {
             expectIdle();
             EXPECT_EQ(storedValue(profileKeyPath(c.profile), flagName), solvedText(c.level));
+            expectOnlyTheCentredLogo();
         }
         window.reset();
     }

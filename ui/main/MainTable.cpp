@@ -33,7 +33,9 @@ void MainTable::paintEvent(QPaintEvent*) {
     const ChallengeState& s = challengeState();
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (!s.challengeRunning) {
+    // A picture drawn on the cleared table (the logo after a declined restart) stands in for
+    // the idle logo until the next repaint request.
+    if (!s.challengeRunning && m_drawing.isNull()) {
         const QRect logo = logoRect(m_clientSize.width(), m_clientSize.height());
         const QImage picture = resourcePicture(kLogoPicture);
         if (!logo.isEmpty() && !picture.isNull()) painter.drawImage(logo, picture);
