@@ -237,6 +237,23 @@ TEST_F(PlayChallenge, startStopsWhenTheProfileCannotBeLoaded) {
     EXPECT_FALSE(window->isTimerRunning(1000));
 }
 
+// A level finished by a question that was solved and then replayed from its deal leaves
+// nothing to play after the congratulation: the cards are cleared, so no number is offered.
+TEST_F(PlayChallenge, nothingIsOfferedAfterTheCongratulation) {
+    std::array<QString, 3> texts = fullTexts();
+    texts[0] = progressWithUnsolved(0, {3});
+    seedStore(0, 0, texts);
+    openWindow();
+    start();
+    ASSERT_NO_FATAL_FAILURE(solve());
+    click(1021);
+    click(1020);
+    EXPECT_EQ(messages.texts, QStringList{kLevelComplete});
+    for (const int id : {1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1015, 1016, 1020, 1021})
+        EXPECT_FALSE(enabled(id)) << id;
+    EXPECT_TRUE(enabled(1028));
+}
+
 // Next sets an unanswered question aside and deals it again once the working list is empty,
 // counts a solved one in the intermediate level's own format, and congratulates when
 // nothing is left, disabling Next and Reset. End then saves both questions as solved.

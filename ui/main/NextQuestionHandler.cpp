@@ -24,6 +24,9 @@ void CMyZorbanixDlg::OnNext() {
         showMessage(this, QString::fromUtf8(text::kLevelComplete));
         enableControl(kNextButton, false);
         enableControl(kResetButton, false);
+        // The cards are cleared: a question replayed after it was solved must not leave its
+        // number buttons on offer with nothing behind them.
+        for (const int id : kNumberButtons) enableControl(id, false);
         return;
     }
 
