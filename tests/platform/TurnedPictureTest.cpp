@@ -1,23 +1,13 @@
 #include "platform/TurnedPicture.h"
 
+#include "support/QuadrantPicture.h"
+
 #include <QColor>
 #include <QPainter>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// A 20 x 20 picture with four coloured quadrants: red top-left, green top-right, blue
-// bottom-left, yellow bottom-right.
-QImage quadrants() {
-    QImage image(20, 20, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&image);
-    p.fillRect(0, 0, 10, 10, Qt::red);
-    p.fillRect(10, 0, 10, 10, Qt::green);
-    p.fillRect(0, 10, 10, 10, Qt::blue);
-    p.fillRect(10, 10, 10, 10, Qt::yellow);
-    return image;
-}
 
 struct TurnCase {
     int angle;
@@ -31,7 +21,7 @@ class TurnedPictureAngles : public ::testing::TestWithParam<TurnCase> {};
 // The picture is stretched over the box and turned clockwise about the box's centre.
 TEST_P(TurnedPictureAngles, quadrantsMoveClockwise) {
     const TurnCase c = GetParam();
-    const QImage frame = turnedPicture(quadrants(), QSize(60, 60), c.angle);
+    const QImage frame = turnedPicture(quadrantPicture(20), QSize(60, 60), c.angle);
     ASSERT_EQ(frame.size(), QSize(60, 60));
     EXPECT_EQ(frame.pixelColor(15, 15), c.topLeft);
     EXPECT_EQ(frame.pixelColor(45, 15), c.topRight);
@@ -48,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Turns, TurnedPictureAngles,
 
 // At 45 degrees the corners of the box lie outside the turned picture and stay clear.
 TEST(TurnedPicture, cornersOutsideTheTurnedPictureStayTransparent) {
-    const QImage frame = turnedPicture(quadrants(), QSize(60, 60), 45);
+    const QImage frame = turnedPicture(quadrantPicture(20), QSize(60, 60), 45);
     EXPECT_EQ(frame.pixelColor(1, 1).alpha(), 0);
     EXPECT_EQ(frame.pixelColor(58, 58).alpha(), 0);
     EXPECT_EQ(frame.pixelColor(30, 30).alpha(), 255);

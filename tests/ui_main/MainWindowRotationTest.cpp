@@ -3,6 +3,7 @@
 #include "core/state/ChallengeState.h"
 #include "platform/PictureWidget.h"
 #include "platform/TurnedPicture.h"
+#include "support/QuadrantPicture.h"
 #include "support/ScriptedMessages.h"
 #include "support/TableDirectory.h"
 #include "support/TempDataHome.h"
@@ -14,22 +15,12 @@
 
 namespace {
 
-QImage quadrants() {
-    QImage image(40, 40, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&image);
-    p.fillRect(0, 0, 20, 20, Qt::red);
-    p.fillRect(20, 0, 20, 20, Qt::green);
-    p.fillRect(0, 20, 20, 20, Qt::blue);
-    p.fillRect(20, 20, 20, 20, Qt::yellow);
-    return image;
-}
-
 // A shown main window whose folder holds a rotate.png of four coloured quadrants.
 class RotatingPicture : public ::testing::Test {
 protected:
     RotatingPicture() {
         challengeState() = ChallengeState{};
-        quadrants().save(folder.filePath(QStringLiteral("rotate.png")));
+        quadrantPicture(40).save(folder.filePath(QStringLiteral("rotate.png")));
         dlg.setDesktopSize(QSize(1280, 800));
         dlg.OnInitDialog();
         dlg.show();
@@ -37,7 +28,9 @@ protected:
     ~RotatingPicture() override { challengeState() = ChallengeState{}; }
 
     PictureWidget* picture() { return dlg.pictureControl(1081); }
-    QImage frameAt(int angle) { return turnedPicture(quadrants(), picture()->size(), angle); }
+    QImage frameAt(int angle) {
+        return turnedPicture(quadrantPicture(40), picture()->size(), angle);
+    }
 
     TempDataHome home;
     TableDirectory folder;
