@@ -8,6 +8,7 @@
 #include "core/state/ChallengeState.h"
 #include "core/store/ProgressStore.h"
 #include "platform/MessageBox.h"
+#include "resources/Strings.h"
 
 namespace {
 constexpr int kBoard = 1063;
@@ -37,7 +38,7 @@ bool CDlgSort::readRows() {
         } else {
             const auto counts = ReadProfileCounts(p);
             if (!counts) {
-                showMessage(parentWidget(), QStringLiteral("读写注册表错误! "));
+                showMessage(parentWidget(), QString::fromUtf8(text::kRegistryError));
                 return false;
             }
             left = *counts;
