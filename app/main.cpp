@@ -1,14 +1,26 @@
+#include "platform/DataDirectory.h"
 #include "platform/MessagesToStandardError.h"
 #include "ui/main/CMyZorbanixApp.h"
 
 #include <QApplication>
 #include <QFileInfo>
 
+#include <cstdio>
+#include <cstring>
+
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("zorbanix %s\n", ZORBANIX_VERSION);
+        return 0;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(
         QFileInfo(QApplication::applicationFilePath()).completeBaseName());
+    QApplication::setApplicationVersion(QStringLiteral(ZORBANIX_VERSION));
+    // Names the desktop entry and the themed icon, so the desktop groups the window with both.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zorbanix.Zorbanix"));
     if (qEnvironmentVariableIsSet("ZORBANIX_MESSAGES_TO_STDERR")) routeMessagesToStandardError();
+    chooseDataDirectory();
     CMyZorbanixApp theApp;
     return theApp.InitInstance();
 }

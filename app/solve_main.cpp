@@ -28,10 +28,22 @@ std::optional<int> ParseCardNumber(std::string_view text) {
     return value;
 }
 
+constexpr char kUsage[] = "usage: zorbanix-solve A B C D [--hits]";
+
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "zorbanix-solve: %s (usage: zorbanix-solve A B C D [--hits])\n",
-                 message.c_str());
+    std::fprintf(stderr, "zorbanix-solve: %s (%s)\n", message.c_str(), kUsage);
     return kUsageError;
+}
+
+int PrintUsage() {
+    std::printf(
+        "%s\n"
+        "Lists every distinct way to make 24 from four whole numbers 1 to 13, one\n"
+        "expression per line. --hits adds the number of expressions found.\n"
+        "  --help     this text\n"
+        "  --version  the version of the program\n",
+        kUsage);
+    return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
 }  // namespace
@@ -41,6 +53,11 @@ int main(int argc, char** argv) {
     std::vector<int> numbers;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
+        if (arg == "--help") return PrintUsage();
+        if (arg == "--version") {
+            std::printf("zorbanix-solve %s\n", ZORBANIX_VERSION);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
         if (arg == "--hits") {
             showHits = true;
             continue;

@@ -1,5 +1,7 @@
 #include "platform/MediaCommandInterpreter.h"
 
+#include "platform/DataDirectory.h"
+
 #include <QAudioOutput>
 #include <QFileInfo>
 #include <QMediaPlayer>
@@ -57,7 +59,7 @@ const QMediaPlayer* MediaCommandInterpreter::device(const QString& name) const {
 }
 
 void MediaCommandInterpreter::open(const QString& file, const QString& alias) {
-    const QFileInfo info(file);
+    const QFileInfo info(dataFilePath(file));
     if (!info.isFile() || m_devices.count(deviceKey(alias))) return;
     auto player = std::make_unique<QMediaPlayer>();
     player->setAudioOutput(new QAudioOutput(player.get()));

@@ -10,7 +10,7 @@
 class QMediaPlayer;
 
 // Plays the game's sounds from command strings over Qt Multimedia:
-//   "open F"            opens file F (relative to the working directory) as device "F";
+//   "open F"            opens file F (relative to the data folder) as device "F";
 //   "open F alias A"    opens it as device "A";
 //   "play A"            plays device A once; "play A repeat" plays it in a loop;
 //   "close A"           stops device A and forgets it ("close all" forgets every device).

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Zorbanix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the game's three sounds with sox (Debian: sox and libsox-fmt-mp3) into data/:
 #   good.mp3      a bright rising arpeggio for a right answer
 #   fail.mp3      a short low falling phrase for a wrong answer

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -46,9 +47,12 @@ SolverRun RunSolver(const std::vector<std::string>& args) {
     const std::filesystem::path outPath = temp / (tag + ".out");
     const std::filesystem::path errPath = temp / (tag + ".err");
 
+    // Appended piece by piece: a literal prefixed to a temporary string ("x" + s) makes GCC 12
+    // warn falsely about overlapping copies at -O2 and above.
     std::string command = Quoted(SolverProgram().string());
-    for (const std::string& arg : args) command += " " + Quoted(arg);
-    command += " >" + Quoted(outPath.string()) + " 2>" + Quoted(errPath.string());
+    for (const std::string& arg : args) command.append(" ").append(Quoted(arg));
+    command.append(" >").append(Quoted(outPath.string()));
+    command.append(" 2>").append(Quoted(errPath.string()));
 
     SolverRun run;
     const int raw = std::system(command.c_str());
@@ -128,4 +132,21 @@ TEST_F(SolveCommand, refusesBadArgumentsWithStatusTwo) {
         ASSERT_FALSE(run.err.empty());
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
     }
+}
+
+// --help and --version answer on standard output and succeed, wherever they stand.
+TEST_F(SolveCommand, answersHelpAndVersionWithStatusZero) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--help"}, {"3", "3", "--help"}}) {
+        const SolverRun run = RunSolver(args);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out.rfind("usage: zorbanix-solve A B C D [--hits]\n", 0), 0u) << run.out;
+        EXPECT_EQ(run.err, "");
+    }
+    const SolverRun version = RunSolver({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("zorbanix-solve ", 0), 0u) << version.out;
+    ASSERT_GT(version.out.size(), std::string("zorbanix-solve \n").size());
+    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(version.out[15]))) << version.out;
+    EXPECT_EQ(version.out.back(), '\n');
 }

@@ -8,6 +8,8 @@
 #include "Suits.h"
 #include "TextPaths.h"
 
+#include <algorithm>
+
 namespace {
 
 // Icons are drawn four times larger and scaled down, which keeps their small edges clean.
@@ -20,16 +22,14 @@ QImage canvas() {
     return image;
 }
 
-QImage shrink(const QImage& image) {
-    return image.scaled(kIconSide, kIconSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+QImage shrink(const QImage& image, int side = kIconSide) {
+    return image.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_ARGB32);
 }
 
 }  // namespace
 
-QImage applicationIcon() {
-    QImage image = canvas();
-    QPainter p(&image);
+void drawApplicationIcon(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient felt(0, 0, 0, kDrawSide);
     felt.setColorAt(0, QColor(50, 150, 92));
@@ -52,8 +52,18 @@ QImage applicationIcon() {
     p.setBrush(QColor(196, 24, 36));
     p.drawPath(number);
     p.restore();
+}
+
+QImage applicationIcon(int side) {
+    // Four times larger than asked, at the least the drawing's own 128 pixels.
+    const int drawSide = std::max(kDrawSide, 4 * side);
+    QImage image(drawSide, drawSide, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.scale(double(drawSide) / kDrawSide, double(drawSide) / kDrawSide);
+    drawApplicationIcon(p);
     p.end();
-    return shrink(image);
+    return shrink(image, side);
 }
 
 QImage profileIcon(int profile) {

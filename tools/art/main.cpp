@@ -1,8 +1,11 @@
 // Draws every picture of the game into the source tree given as the only argument:
-// resources/pictures/<id>.png, resources/icons/<id>.png and data/rotate.png.
+// resources/pictures/<id>.png, resources/icons/<id>.png, data/rotate.png and the installed
+// application icon in every size of the icon theme, packaging/icons/hicolor/.
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
+#include <QSvgGenerator>
 #include <QTextStream>
 
 #include <functional>
@@ -22,6 +25,9 @@ struct Picture {
     QString path;
     std::function<QImage()> draw;
 };
+
+constexpr char kThemeIcons[] = "packaging/icons/hicolor";
+constexpr char kIconName[] = "org.zorbanix.Zorbanix";
 
 std::vector<Picture> pictures() {
     std::vector<Picture> all;
@@ -49,7 +55,23 @@ std::vector<Picture> pictures() {
     all.push_back({picture(278), logo});
     all.push_back({icon(225), applicationIcon});
     all.push_back({QStringLiteral("data/rotate.png"), rotatingPicture});
+    for (const int side : {16, 22, 32, 48, 64, 128, 256})
+        all.push_back(
+            {QStringLiteral("%1/%2x%2/apps/%3.png").arg(kThemeIcons).arg(side).arg(kIconName),
+             [side] { return applicationIcon(side); }});
     return all;
+}
+
+bool writeScalableIcon(const QString& path) {
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(QSize(128, 128));
+    svg.setViewBox(QRect(0, 0, 128, 128));
+    svg.setTitle(QStringLiteral("Zorbanix"));
+    QPainter p;
+    if (!p.begin(&svg)) return false;
+    drawApplicationIcon(p);
+    return p.end();
 }
 
 }  // namespace
@@ -69,6 +91,13 @@ int main(int argc, char** argv) {
             err << "cannot write " << path << '\n';
             return 1;
         }
+    }
+    const QString svg =
+        root.filePath(QStringLiteral("%1/scalable/apps/%2.svg").arg(kThemeIcons).arg(kIconName));
+    QDir().mkpath(QFileInfo(svg).absolutePath());
+    if (!writeScalableIcon(svg)) {
+        err << "cannot write " << svg << '\n';
+        return 1;
     }
     return 0;
 }

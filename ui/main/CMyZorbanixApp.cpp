@@ -4,7 +4,28 @@
 #include "resources/Strings.h"
 #include "ui/main/CMyZorbanixDlg.h"
 
+#include "core/state/ChallengeState.h"
+#include "platform/DataDirectory.h"
+
 #include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+
+// For checking an installed game without anyone at the screen: initialises the window as a
+// start does, prints the data folder and the questions per level, and ends without showing
+// the window. Exit code 0 when the bank loaded.
+int checkStart(CMyZorbanixDlg& dlg) {
+    dlg.OnInitDialog();
+    const LevelLists& levels = challengeState().levelMaster;
+    std::printf("data %s\nbank %zu %zu %zu\n", dataDirectory().toLocal8Bit().constData(),
+                levels[0].size(), levels[1].size(), levels[2].size());
+    std::fflush(stdout);
+    return levels[0].empty() || levels[1].empty() || levels[2].empty() ? 1 : 0;
+}
+
+}  // namespace
 
 CMyZorbanixApp::CMyZorbanixApp() : m_instanceLock(QStringLiteral("Zorbanix")) {}
 
@@ -15,5 +36,6 @@ int CMyZorbanixApp::InitInstance() {
         return 0;
     }
     CMyZorbanixDlg dlg;
+    if (qEnvironmentVariableIsSet("ZORBANIX_CHECK_START")) return checkStart(dlg);
     return dlg.DoModal();
 }

@@ -3,6 +3,7 @@
 #include "core/bank/PuzzleBank.h"
 #include "core/state/ChallengeState.h"
 #include "core/store/ProgressStore.h"
+#include "platform/DataDirectory.h"
 #include "platform/DesktopSize.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
@@ -19,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
@@ -84,7 +86,8 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent) {
 
 CMyZorbanixDlg::CMyZorbanixDlg(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QString::fromUtf8(text::kWindowTitle));
-    setWindowIcon(resourceIcon(kAppIcon));
+    // The icon theme's icon of the installed game, else the one built into the program.
+    setWindowIcon(QIcon::fromTheme(QGuiApplication::desktopFileName(), resourceIcon(kAppIcon)));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     m_table = new MainTable(this);
@@ -188,7 +191,8 @@ bool CMyZorbanixDlg::OnInitDialog() {
     m_largeFont = songtiFont(19.2);
     m_smallFont = songtiFont(15.6);
 
-    const BankLoadResult bank = loadPuzzleBank(s.levelList);
+    const BankLoadResult bank =
+        loadPuzzleBank(s.levelList, dataFilePath(QStringLiteral("game24.db")));
     if (bank != BankLoadResult::Ok) {
         showMessage(this, bankFailureMessage(bank));
         return true;

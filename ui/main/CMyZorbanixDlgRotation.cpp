@@ -2,6 +2,7 @@
 #include "ui/main/CMyZorbanixDlg.h"
 
 #include "core/state/ChallengeState.h"
+#include "platform/DataDirectory.h"
 #include "platform/PictureWidget.h"
 #include "platform/TurnedPicture.h"
 #include "resources/MainWindowControls.h"
@@ -28,9 +29,8 @@ bool CMyZorbanixDlg::isTimerRunning(int id) const {
 
 void CMyZorbanixDlg::OnTimer(int id) {
     PictureWidget* picture = pictureControl(kRotatingPictureId);
-    // Read from the working directory at every tick: the picture may be replaced while the
-    // game runs.
-    const QImage image(QString::fromUtf8(text::kRotatePicture));
+    // Read from the data folder at every tick: the picture may be replaced while the game runs.
+    const QImage image(dataFilePath(QString::fromUtf8(text::kRotatePicture)));
     int& angle = challengeState().rotateAngle;
     if (angle >= 360) angle = 0;
     const int frameAngle = angle;
