@@ -53,7 +53,7 @@ std::vector<Picture> pictures() {
     all.push_back({picture(273), sadFace});
     all.push_back({picture(274), neutralPicture});
     all.push_back({picture(278), logo});
-    all.push_back({icon(225), applicationIcon});
+    all.push_back({icon(225), [] { return applicationIcon(); }});
     all.push_back({QStringLiteral("data/rotate.png"), rotatingPicture});
     for (const int side : {16, 22, 32, 48, 64, 128, 256})
         all.push_back(
