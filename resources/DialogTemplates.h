@@ -8,7 +8,7 @@
 // a horizontal unit is a quarter of the font's average character width, a vertical unit an
 // eighth of its height.
 
-enum class ControlKind {
+enum class DialogControlKind {
     DefPushButton,
     PushButton,
     GroupBox,
@@ -43,7 +43,7 @@ inline constexpr int kNoControlId = -1;
 
 struct DialogControl {
     int id;
-    ControlKind kind;
+    DialogControlKind kind;
     QString text;
     int x, y, w, h;
     unsigned style = ControlStyle::None;
@@ -58,6 +58,6 @@ struct DialogTemplate {
     std::vector<DialogControl> controls;
 };
 
-// The template with this number (100, 210, 211, 212, 276, 277, 279, 293); an empty template
+// The template with this number (namespace dialog); an empty template
 // with id 0 for any other number.
 const DialogTemplate& dialogTemplate(int id);

@@ -1,5 +1,7 @@
 #include "resources/MainMenu.h"
 
+#include "resources/ResourceIds.h"
+
 const std::array<const char*, kMenuCount>& mainMenuTitles() {
     static const std::array<const char*, kMenuCount> titles = {"开始(&G)", "数据(&D)", "帮助(&H)"};
     return titles;

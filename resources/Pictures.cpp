@@ -1,14 +1,15 @@
 #include "resources/Pictures.h"
 
+#include "resources/ResourceIds.h"
+
 #include <QFile>
 #include <QString>
 
 namespace {
 
-// The number just before the ace of the suit shown at card positions 1 to 4:
-// spades, hearts, clubs, diamonds.
-constexpr int kSuitBeforeAce[] = {155, 181, 142, 168};
-constexpr int kDigitBeforeOne = 279;
+// The ace of the suit shown at card positions 1 to 4: spades, hearts, clubs, diamonds.
+constexpr int kSuitAce[] = {picture::kSpadesAce, picture::kHeartsAce, picture::kClubsAce,
+                            picture::kDiamondsAce};
 
 QString picturePath(int id) {
     return QStringLiteral(":/pictures/%1.png").arg(id);
@@ -32,6 +33,6 @@ QIcon resourceIcon(int id) {
 
 int cardPictureResource(int cardFace, int position, int value) {
     if (value < 1 || value > 13 || position < 1 || position > 4) return 0;
-    if (cardFace != 0) return kDigitBeforeOne + value;
-    return kSuitBeforeAce[position - 1] + value;
+    if (cardFace != 0) return picture::digitCard(value);
+    return kSuitAce[position - 1] + value - 1;
 }

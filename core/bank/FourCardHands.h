@@ -1,10 +1,8 @@
 #pragma once
 
-#include <array>
-#include <vector>
+#include "core/state/Hand.h"
 
-// Four card values 1..13. As a member of the set of hands it is kept ascending.
-using Hand = std::array<int, 4>;
+#include <vector>
 
 inline constexpr int kLowestCard = 1;
 inline constexpr int kHighestCard = 13;

@@ -35,8 +35,6 @@ constexpr std::array<ProfileRow, kProfileCount> kRows = {{
     {"Ivarra", "IVR", 22, false, "Iv ar ra", 2, 7, "晨曦之世", "初生之犊，勇往直前。"},
 }};
 
-constexpr int kFirstIcon = 226;
-constexpr int kFirstPortrait = 258;
 constexpr int kMottoIndent = 4;
 
 QString letterSpaced(const QString& name, int gap) {
@@ -55,8 +53,6 @@ std::array<ProfileInfo, kProfileCount> buildTable() {
         ProfileInfo& info = table[static_cast<std::size_t>(i)];
         info.name = QString::fromUtf8(row.name);
         info.code = QString::fromUtf8(row.code);
-        info.iconResource = kFirstIcon + i;
-        info.portraitResource = kFirstPortrait + i;
         info.headerBlanks = row.headerBlanks;
         info.paddedName = QString::fromUtf8(row.paddedName);
         info.spacedName = letterSpaced(info.name, row.letterGap);

@@ -6,8 +6,6 @@
 struct ProfileInfo {
     QString name;         // plain form, e.g. "Orlantis"
     QString code;         // registry code, e.g. "ORL"
-    int iconResource;     // 226 + index
-    int portraitResource; // 258 + index
     int headerBlanks;     // leading blanks of the summary header
     QString paddedName;   // the shortest names spaced out to the others' width
     QString spacedName;   // every name letter-spaced, all about the same width

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "core/state/Hand.h"
+
 #include <array>
 
-using Hand = std::array<int, 4>;
 using OperatorTriple = std::array<char, 3>;
 
 // The operator alphabet; its order is the order of enumeration.

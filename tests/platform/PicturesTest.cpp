@@ -1,6 +1,7 @@
 // Every numbered picture and icon is built into the game at its size, and the card picture
 // rule turns card face, position and value into the number of the right picture.
 #include "resources/Pictures.h"
+#include "resources/ResourceIds.h"
 
 #include <QColor>
 #include <QIcon>
@@ -21,13 +22,13 @@ struct PictureRange {
 };
 
 const PictureRange kPictures[] = {
-    {143, 194, {80, 123}},   // playing cards
-    {280, 292, {80, 123}},   // digit cards
-    {258, 266, {162, 135}},  // portraits
-    {272, 272, {60, 37}},    // cheering face
-    {273, 273, {49, 30}},    // sad face
-    {274, 274, {70, 42}},    // neutral picture
-    {278, 278, {280, 282}},  // logo
+    {picture::kClubsAce, picture::kHeartsKing, {80, 123}},        // playing cards
+    {picture::kDigitOne, picture::kDigitThirteen, {80, 123}},     // digit cards
+    {picture::kFirstPortrait, picture::kLastPortrait, {162, 135}},  // portraits
+    {picture::kRightAnswer, picture::kRightAnswer, {60, 37}},     // cheering face
+    {picture::kWrongAnswer, picture::kWrongAnswer, {49, 30}},     // sad face
+    {picture::kNeutral, picture::kNeutral, {70, 42}},             // neutral picture
+    {picture::kLogo, picture::kLogo, {280, 282}},                 // logo
 };
 
 bool hasRedInk(const QImage& image) {
@@ -51,7 +52,10 @@ TEST(Pictures, everyNumberedPictureIsAnOpaqueBitmapOfItsSize) {
 }
 
 TEST(Pictures, numbersBesideTheTableGiveNoPicture) {
-    for (int id : {-1, 0, 142, 195, 225, 257, 267, 271, 275, 277, 279, 293})
+    for (int id : {-1, 0, picture::kClubsAce - 1, picture::kHeartsKing + 1, icon::kApplication,
+                   picture::kFirstPortrait - 1, picture::kLastPortrait + 1, picture::kRightAnswer - 1,
+                   picture::kNeutral + 1, picture::kLogo - 1, picture::kLogo + 1,
+                   picture::kDigitThirteen + 1})
         EXPECT_TRUE(resourcePicture(id).isNull()) << "picture " << id;
 }
 
@@ -72,7 +76,8 @@ TEST(Pictures, pipCardsAreRedForHeartsAndDiamondsOnly) {
         bool red;
     };
     for (const SuitRange suit :
-         {SuitRange{143, false}, SuitRange{156, false}, SuitRange{169, true}, SuitRange{182, true}})
+         {SuitRange{picture::kClubsAce, false}, SuitRange{picture::kSpadesAce, false},
+          SuitRange{picture::kDiamondsAce, true}, SuitRange{picture::kHeartsAce, true}})
         for (int value = 1; value <= 10; ++value) {
             const int id = suit.ace + value - 1;
             EXPECT_EQ(hasRedInk(resourcePicture(id)), suit.red) << "picture " << id;
@@ -80,7 +85,7 @@ TEST(Pictures, pipCardsAreRedForHeartsAndDiamondsOnly) {
 }
 
 TEST(Pictures, iconsAreThirtyTwoPixelsSquare) {
-    for (int id = 225; id <= 234; ++id) {
+    for (int id = icon::kApplication; id <= icon::kLastProfile; ++id) {
         const QIcon icon = resourceIcon(id);
         ASSERT_FALSE(icon.isNull()) << "icon " << id;
         EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32))) << "icon " << id;
@@ -88,7 +93,18 @@ TEST(Pictures, iconsAreThirtyTwoPixelsSquare) {
         EXPECT_EQ(image.size(), QSize(32, 32)) << "icon " << id;
         EXPECT_TRUE(image.hasAlphaChannel()) << "icon " << id;
     }
-    for (int id : {0, 224, 235, 143}) EXPECT_TRUE(resourceIcon(id).isNull()) << "icon " << id;
+    for (int id : {0, icon::kApplication - 1, icon::kLastProfile + 1, picture::kClubsAce})
+        EXPECT_TRUE(resourceIcon(id).isNull()) << "icon " << id;
+}
+
+// Profile i shows the i-th profile icon and the i-th portrait; the nine fill their ranges.
+TEST(Pictures, profilesTakeIconAndPortraitInProfileOrder) {
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(icon::profile(i), icon::kFirstProfile + i);
+        EXPECT_EQ(picture::portrait(i), picture::kFirstPortrait + i);
+    }
+    EXPECT_EQ(icon::profile(8), icon::kLastProfile);
+    EXPECT_EQ(picture::portrait(8), picture::kLastPortrait);
 }
 
 TEST(Pictures, rotatingPictureBesideTheGameIsASquareOnAClearBackground) {
@@ -111,21 +127,21 @@ TEST(Pictures, cardPictureRule) {
     };
     const Case cases[] = {
         // Poker faces: spades, hearts, clubs, diamonds at positions 1 to 4.
-        {0, 1, 1, 156},
-        {0, 1, 13, 168},
-        {0, 2, 1, 182},
-        {0, 2, 13, 194},
-        {0, 3, 1, 143},
-        {0, 3, 13, 155},
-        {0, 4, 1, 169},
-        {0, 4, 13, 181},
-        {0, 2, 7, 188},
+        {0, 1, 1, picture::kSpadesAce},
+        {0, 1, 13, picture::kSpadesAce + 12},
+        {0, 2, 1, picture::kHeartsAce},
+        {0, 2, 13, picture::kHeartsKing},
+        {0, 3, 1, picture::kClubsAce},
+        {0, 3, 13, picture::kClubsAce + 12},
+        {0, 4, 1, picture::kDiamondsAce},
+        {0, 4, 13, picture::kDiamondsAce + 12},
+        {0, 2, 7, picture::kHeartsAce + 6},
         // Digit faces: the same picture at every position, for any non-zero setting.
-        {1, 1, 1, 280},
-        {1, 2, 7, 286},
-        {1, 4, 7, 286},
-        {1, 3, 13, 292},
-        {2, 1, 5, 284},
+        {1, 1, 1, picture::kDigitOne},
+        {1, 2, 7, picture::kDigitOne + 6},
+        {1, 4, 7, picture::kDigitOne + 6},
+        {1, 3, 13, picture::kDigitThirteen},
+        {2, 1, 5, picture::kDigitOne + 4},
         // No picture for a card without a value or outside the four positions.
         {0, 1, 0, 0},
         {1, 1, 0, 0},

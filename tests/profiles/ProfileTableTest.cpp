@@ -11,21 +11,19 @@ namespace {
 struct ExpectedRow {
     const char* name;
     const char* code;
-    int icon;
-    int portrait;
     int headerBlanks;
 };
 
 constexpr std::array<ExpectedRow, 9> kExpected = {{
-    {"Orlantis", "ORL", 226, 258, 22},
-    {"Brevarre", "BRV", 227, 259, 20},
-    {"Cindrel", "CDL", 228, 260, 23},
-    {"Dunmoor", "DNM", 229, 261, 20},
-    {"Elvaster", "ELV", 230, 262, 21},
-    {"Fenwise", "FNW", 231, 263, 21},
-    {"Gantrel", "GTR", 232, 264, 21},
-    {"Hollisk", "HLK", 233, 265, 21},
-    {"Ivarra", "IVR", 234, 266, 22},
+    {"Orlantis", "ORL", 22},
+    {"Brevarre", "BRV", 20},
+    {"Cindrel", "CDL", 23},
+    {"Dunmoor", "DNM", 20},
+    {"Elvaster", "ELV", 21},
+    {"Fenwise", "FNW", 21},
+    {"Gantrel", "GTR", 21},
+    {"Hollisk", "HLK", 21},
+    {"Ivarra", "IVR", 22},
 }};
 
 QString withoutBlanks(QString text) {
@@ -49,7 +47,7 @@ std::set<qsizetype> gapsOf(const QString& spaced) {
 
 }  // namespace
 
-// Every index selects the same row: name, code, icon 226+i, portrait 258+i, header blanks.
+// Every index selects the same row: name, code, header blanks.
 TEST(ProfileTable, indexSelectsItsRow) {
     for (int i = 0; i < 9; ++i) {
         SCOPED_TRACE(i);
@@ -57,12 +55,9 @@ TEST(ProfileTable, indexSelectsItsRow) {
         const ExpectedRow& row = kExpected[static_cast<std::size_t>(i)];
         EXPECT_EQ(info.name, QString::fromLatin1(row.name));
         EXPECT_EQ(info.code, QString::fromLatin1(row.code));
-        EXPECT_EQ(info.iconResource, row.icon);
-        EXPECT_EQ(info.portraitResource, row.portrait);
         EXPECT_EQ(info.headerBlanks, row.headerBlanks);
     }
     EXPECT_EQ(profileInfo(3).name, QStringLiteral("Dunmoor"));
-    EXPECT_EQ(profileInfo(3).portraitResource, 261);
     EXPECT_THROW(profileInfo(9), std::out_of_range);
 }
 

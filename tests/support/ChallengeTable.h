@@ -19,6 +19,7 @@
 #include "core/state/ChallengeState.h"
 #include "core/store/KeyValueStore.h"
 #include "core/store/ProgressStore.h"
+#include "resources/ResourceIds.h"
 #include "support/FixedClock.h"
 #include "support/RecordingMediaCommands.h"
 #include "support/ScriptedMessages.h"
@@ -87,27 +88,27 @@ inline FrameRect frameAround(const CMyZorbanixDlg& dlg, int id) {
 inline int operatorButton(char op) {
     switch (op) {
         case '+':
-            return 1008;
+            return control::kPlus;
         case '-':
-            return 1009;
+            return control::kMinus;
         case '*':
-            return 1010;
+            return control::kTimes;
         default:
-            return 1011;
+            return control::kDivide;
     }
 }
 
 // The number button showing the value (the nth one when the value is dealt twice).
 inline int cardButton(const std::array<int, 4>& card, int value, int nth = 0) {
     for (std::size_t k = 0; k < 4; ++k)
-        if (card[k] == value && nth-- == 0) return 1004 + static_cast<int>(k);
+        if (card[k] == value && nth-- == 0) return control::kNumber1 + static_cast<int>(k);
     ADD_FAILURE() << "no card " << value;
     return 0;
 }
 
 // Clicks of a whole question (operand, operator, operand, three times) whose last result
-// satisfies the goal, with no division by zero on the way; step results are buttons 1015
-// and 1016.
+// satisfies the goal, with no division by zero on the way; step results are the buttons
+// control::kStepResult1 and control::kStepResult2.
 inline std::optional<std::vector<int>> findClicks(const std::array<int, 4>& card,
                                                   const std::function<bool(double)>& goal) {
     struct Operand {
@@ -135,7 +136,7 @@ inline std::optional<std::vector<int>> findClicks(const std::array<int, 4>& card
                     std::vector<Operand> next;
                     for (std::size_t k = 0; k < left.size(); ++k)
                         if (k != i && k != j) next.push_back(left[k]);
-                    next.push_back({r, step == 1 ? 1015 : 1016});
+                    next.push_back({r, step == 1 ? control::kStepResult1 : control::kStepResult2});
                     if (auto rest = search(next, step + 1)) {
                         std::vector<int> all = clicks;
                         all.insert(all.end(), rest->begin(), rest->end());
@@ -148,7 +149,7 @@ inline std::optional<std::vector<int>> findClicks(const std::array<int, 4>& card
     };
     std::vector<Operand> cards;
     for (std::size_t k = 0; k < 4; ++k)
-        cards.push_back({static_cast<double>(card[k]), 1004 + static_cast<int>(k)});
+        cards.push_back({static_cast<double>(card[k]), control::kNumber1 + static_cast<int>(k)});
     return search(cards, 1);
 }
 

@@ -1,5 +1,6 @@
 #include "DialogTestSupport.h"
 #include "core/profiles/ProfileTable.h"
+#include "resources/ResourceIds.h"
 #include "ui/dialogs/CDlgReport.h"
 #include "ui/dialogs/DialogCommands.h"
 #include "ui/dialogs/SummaryCountLine.h"
@@ -22,7 +23,7 @@ protected:
             auto* dialog = qobject_cast<CDlgReport*>(w);
             ASSERT_NE(dialog, nullptr);
             shown = dialog->shownText();
-            dialog->controlAs<QPushButton>(1)->click();
+            dialog->controlAs<QPushButton>(control::kOk)->click();
         });
         runSummaryCommand(nullptr);
         return shown;
@@ -99,7 +100,7 @@ TEST_F(CDlgReportTest, countLineFormatDependsOnProfileLevelAndSolvedQuestion) {
 TEST_F(CDlgReportTest, textIsBlueReadOnlyInTheLargerSongti) {
     challengeState().solvedLog = QStringLiteral("x");
     CDlgReport dialog;
-    const auto* edit = dialog.controlAs<QPlainTextEdit>(1062);
+    const auto* edit = dialog.controlAs<QPlainTextEdit>(control::kSummaryLog);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("数据汇总"));
     EXPECT_TRUE(edit->isReadOnly());
     EXPECT_EQ(edit->palette().color(QPalette::Text), QColor(0, 0, 255));

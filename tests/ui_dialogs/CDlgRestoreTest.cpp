@@ -1,6 +1,7 @@
 #include "DialogTestSupport.h"
 #include "core/profiles/ProfileTable.h"
 #include "core/store/ProgressStore.h"
+#include "resources/ResourceIds.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDataHome.h"
 #include "ui/dialogs/CDlgRestore.h"
@@ -49,9 +50,9 @@ protected:
         whenModalOpens([ticks, ok](QWidget* w) {
             auto* dialog = qobject_cast<CDlgRestore*>(w);
             ASSERT_NE(dialog, nullptr);
-            for (int p : ticks) dialog->controlAs<QCheckBox>(1066 + p)->click();
+            for (int p : ticks) dialog->controlAs<QCheckBox>(control::kProfileBox1 + p)->click();
             if (ok) {
-                dialog->controlAs<QPushButton>(1)->click();
+                dialog->controlAs<QPushButton>(control::kOk)->click();
             } else {
                 QTest::keyClick(dialog, Qt::Key_Escape);
             }
@@ -67,19 +68,19 @@ TEST_F(CDlgRestoreTest, nineUntickedBoxesWithPaddedNamesInThreeColumns) {
     CDlgRestore dialog;
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("恢复至初始状态"));
     for (int p = 0; p < kProfileCount; ++p) {
-        const auto* box = dialog.controlAs<QCheckBox>(1066 + p);
+        const auto* box = dialog.controlAs<QCheckBox>(control::kProfileBox1 + p);
         ASSERT_NE(box, nullptr) << p;
         EXPECT_EQ(box->text(), profileInfo(p).paddedName);
         EXPECT_FALSE(box->isChecked());
-        const auto* columnHead = dialog.controlAs<QCheckBox>(1066 + p / 3 * 3);
-        const auto* rowHead = dialog.controlAs<QCheckBox>(1066 + p % 3);
+        const auto* columnHead = dialog.controlAs<QCheckBox>(control::kProfileBox1 + p / 3 * 3);
+        const auto* rowHead = dialog.controlAs<QCheckBox>(control::kProfileBox1 + p % 3);
         EXPECT_EQ(box->x(), columnHead->x());
         EXPECT_EQ(box->y(), rowHead->y());
     }
-    EXPECT_LT(dialog.control(1066)->x(), dialog.control(1069)->x());
-    EXPECT_LT(dialog.control(1066)->y(), dialog.control(1067)->y());
-    EXPECT_EQ(dialog.control(2), nullptr);
-    EXPECT_EQ(dialog.controlAs<QPushButton>(1)->text(), QStringLiteral("确定"));
+    EXPECT_LT(dialog.control(control::kProfileBox1)->x(), dialog.control(control::kProfileBox4)->x());
+    EXPECT_LT(dialog.control(control::kProfileBox1)->y(), dialog.control(control::kProfileBox2)->y());
+    EXPECT_EQ(dialog.control(control::kCancel), nullptr);
+    EXPECT_EQ(dialog.controlAs<QPushButton>(control::kOk)->text(), QStringLiteral("确定"));
 }
 
 // Only the ticked profiles are reset; the others keep their progress or stay without a key.
@@ -133,9 +134,9 @@ TEST_P(CDlgRestoreFailureTest, storeFailureShowsTheMessageAndQuits) {
     whenModalOpens([failing](QWidget* w) {
         auto* dialog = qobject_cast<CDlgRestore*>(w);
         ASSERT_NE(dialog, nullptr);
-        dialog->controlAs<QCheckBox>(1066 + failing)->click();
-        dialog->controlAs<QCheckBox>(1074)->click();
-        dialog->controlAs<QPushButton>(1)->click();
+        dialog->controlAs<QCheckBox>(control::kProfileBox1 + failing)->click();
+        dialog->controlAs<QCheckBox>(control::kProfileBox9)->click();
+        dialog->controlAs<QPushButton>(control::kOk)->click();
     });
     runRestoreCommand(nullptr);
 

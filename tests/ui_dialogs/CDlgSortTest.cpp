@@ -1,6 +1,7 @@
 #include "DialogTestSupport.h"
 #include "core/profiles/ProfileTable.h"
 #include "core/store/ProgressStore.h"
+#include "resources/ResourceIds.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDataHome.h"
 #include "ui/dialogs/CDlgSort.h"
@@ -50,7 +51,7 @@ void storeSolved(int profile, int easy, int mid, int dif) {
 // key is created with its default texts.
 TEST_F(CDlgSortTest, freshStoreListsNineEmptyRowsFromTheLastProfileDown) {
     CDlgSort dialog;
-    const auto& board = *dialog.controlAs<QTableWidget>(1063);
+    const auto& board = *dialog.controlAs<QTableWidget>(control::kLeaderboard);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("成绩排行榜"));
     ASSERT_EQ(board.rowCount(), 9);
     for (int row = 0; row < 9; ++row) {
@@ -68,7 +69,7 @@ TEST_F(CDlgSortTest, freshStoreListsNineEmptyRowsFromTheLastProfileDown) {
 
 TEST_F(CDlgSortTest, boardHasFiveCentredColumnsOfEqualWidthAndSelectsWholeRows) {
     CDlgSort dialog;
-    const auto& board = *dialog.controlAs<QTableWidget>(1063);
+    const auto& board = *dialog.controlAs<QTableWidget>(control::kLeaderboard);
     const QStringList headers = {QStringLiteral("用户"), QStringLiteral("初级"),
                                  QStringLiteral("中级"), QStringLiteral("高级"),
                                  QStringLiteral("总体进度")};
@@ -91,7 +92,7 @@ TEST_F(CDlgSortTest, rowsAreOrderedByTotalWithTiesInReverseProfileOrder) {
     storeSolved(0, 10, 0, 0);
 
     CDlgSort dialog;
-    const auto& board = *dialog.controlAs<QTableWidget>(1063);
+    const auto& board = *dialog.controlAs<QTableWidget>(control::kLeaderboard);
     ASSERT_EQ(board.rowCount(), 9);
     EXPECT_EQ(rowTexts(board, 0), expectedRow(7, 598, 479, 285, QStringLiteral("100.00 %")));
     EXPECT_EQ(rowTexts(board, 1), expectedRow(0, 10, 0, 0, QStringLiteral("0.73 %")));
@@ -111,7 +112,7 @@ TEST_F(CDlgSortTest, runningChallengeShowsTheActiveProfileFromMemory) {
     s.currentLeftDif = 285;
 
     CDlgSort dialog;
-    const auto& board = *dialog.controlAs<QTableWidget>(1063);
+    const auto& board = *dialog.controlAs<QTableWidget>(control::kLeaderboard);
     ASSERT_EQ(board.rowCount(), 9);
     EXPECT_EQ(rowTexts(board, 0), expectedRow(3, 4, 1, 0, QStringLiteral("0.37 %")));
     EXPECT_FALSE(userStore().keyExists(profileKeyPath(3)));
@@ -124,14 +125,14 @@ TEST_F(CDlgSortTest, withoutARunningChallengeTheActiveProfileIsReadFromTheStore)
     storeSolved(3, 2, 0, 0);
 
     CDlgSort dialog;
-    const auto& board = *dialog.controlAs<QTableWidget>(1063);
+    const auto& board = *dialog.controlAs<QTableWidget>(control::kLeaderboard);
     EXPECT_EQ(rowTexts(board, 0), expectedRow(3, 2, 0, 0, QStringLiteral("0.15 %")));
 }
 
 TEST_F(CDlgSortTest, storeFailureShowsTheMessageAndAnEmptyBoard) {
     blockStoreBelowFile(home.path());
     CDlgSort dialog;
-    const auto& board = *dialog.controlAs<QTableWidget>(1063);
+    const auto& board = *dialog.controlAs<QTableWidget>(control::kLeaderboard);
     EXPECT_EQ(messages.texts, QStringList{QStringLiteral("读写注册表错误! ")});
     EXPECT_EQ(board.columnCount(), 0);
     EXPECT_EQ(board.rowCount(), 0);

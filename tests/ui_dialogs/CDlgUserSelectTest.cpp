@@ -2,6 +2,7 @@
 #include "core/profiles/ProfileTable.h"
 #include "core/store/ProgressStore.h"
 #include "resources/Pictures.h"
+#include "resources/ResourceIds.h"
 #include "support/TempDataHome.h"
 #include "ui/dialogs/CDlgUserSelect.h"
 #include "ui/dialogs/DialogCommands.h"
@@ -24,7 +25,7 @@ protected:
     }
 
     static QListWidget* profileList(const CDlgUserSelect& dialog) {
-        return dialog.controlAs<QListWidget>(1056);
+        return dialog.controlAs<QListWidget>(control::kProfileList);
     }
     static void clickItem(CDlgUserSelect& dialog, int index) {
         QListWidget* list = profileList(dialog);
@@ -38,9 +39,9 @@ protected:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     }
     static void expectShowsProfile(const CDlgUserSelect& dialog, int p) {
-        EXPECT_EQ(dialog.controlAs<PictureFrame>(1057)->picture(),
-                  resourcePicture(profileInfo(p).portraitResource));
-        EXPECT_EQ(dialog.controlAs<QLabel>(1058)->text(), profileInfo(p).caption);
+        EXPECT_EQ(dialog.controlAs<PictureFrame>(control::kProfilePortrait)->picture(),
+                  resourcePicture(picture::portrait(p)));
+        EXPECT_EQ(dialog.controlAs<QLabel>(control::kProfileCaption)->text(), profileInfo(p).caption);
     }
 };
 
@@ -64,9 +65,9 @@ TEST_F(CDlgUserSelectTest, controlsArePlacedFromTheClientSize) {
     const int h = dialog.height();
     const int m = w / 50;
     const int x0 = w / 2 + m + w / 20 + 3 * w / 25;
-    EXPECT_EQ(dialog.control(1056)->geometry(), QRect(m, m, w / 2, 4 * h / 5));
-    EXPECT_EQ(dialog.control(1057)->geometry(), QRect(x0, m, w / 4, w / 4));
-    EXPECT_EQ(dialog.control(1058)->geometry(),
+    EXPECT_EQ(dialog.control(control::kProfileList)->geometry(), QRect(m, m, w / 2, 4 * h / 5));
+    EXPECT_EQ(dialog.control(control::kProfilePortrait)->geometry(), QRect(x0, m, w / 4, w / 4));
+    EXPECT_EQ(dialog.control(control::kProfileCaption)->geometry(),
               QRect(x0, m + w / 4 + 10, static_cast<int>((w / 4) * 1.1), w / 5));
 }
 
@@ -98,7 +99,7 @@ TEST_F(CDlgUserSelectTest, cancelKeepsTheClickedProfileForTheStatusValue) {
         auto* dialog = qobject_cast<CDlgUserSelect*>(w);
         ASSERT_NE(dialog, nullptr);
         clickItem(*dialog, 3);
-        dialog->controlAs<QPushButton>(2)->click();
+        dialog->controlAs<QPushButton>(control::kCancel)->click();
     });
     runUserSelectCommand(nullptr);
     EXPECT_EQ(challengeState().currentProfile, 3);

@@ -1,4 +1,5 @@
 #include "resources/DialogTemplates.h"
+#include "resources/ResourceIds.h"
 #include "ui/dialogs/CDlgReport.h"
 #include "ui/dialogs/DialogUnits.h"
 #include "ui/dialogs/DlgObv.h"
@@ -31,7 +32,7 @@ TEST(DialogUnitsTest, unitsFollowTheFontsCharacterSize) {
 TEST(DialogUnitsTest, dialogsTakeTheirSizeAndPlacesFromTheirTables) {
     DlgObv query;
     const DialogUnits& units = query.units();
-    const DialogTemplate& table = dialogTemplate(210);
+    const DialogTemplate& table = dialogTemplate(dialog::kQuery);
     EXPECT_EQ(query.size(), QSize(units.toPixelsX(table.width), units.toPixelsY(table.height)));
     for (const DialogControl& entry : table.controls) {
         if (entry.id == kNoControlId) continue;
@@ -40,10 +41,10 @@ TEST(DialogUnitsTest, dialogsTakeTheirSizeAndPlacesFromTheirTables) {
         EXPECT_EQ(actual.topLeft(), expected.topLeft()) << entry.id;
         EXPECT_EQ(actual.width(), expected.width()) << entry.id;
     }
-    EXPECT_EQ(query.control(1036)->height(), units.toPixelsY(94));
+    EXPECT_EQ(query.control(control::kSolutionList)->height(), units.toPixelsY(94));
 
     CDlgReport summary;
-    EXPECT_EQ(summary.control(1062)->geometry(), summary.units().toPixels(10, 8, 326, 228));
+    EXPECT_EQ(summary.control(control::kSummaryLog)->geometry(), summary.units().toPixels(10, 8, 326, 228));
 }
 
 TEST(DialogUnitsTest, unknownTemplateIsEmpty) {

@@ -1,4 +1,5 @@
 #include "DialogTestSupport.h"
+#include "resources/ResourceIds.h"
 #include "ui/dialogs/DialogCommands.h"
 #include "ui/dialogs/DlgObv.h"
 
@@ -24,10 +25,10 @@ protected:
     }
     static void choose(DlgObv& dialog, std::array<int, 4> numbers) {
         for (int i = 0; i < 4; ++i) {
-            dialog.controlAs<QComboBox>(1032 + i)->setCurrentIndex(numbers[i] - 1);
+            dialog.controlAs<QComboBox>(control::kNumberList1 + i)->setCurrentIndex(numbers[i] - 1);
         }
     }
-    static void query(DlgObv& dialog) { dialog.controlAs<QPushButton>(1)->click(); }
+    static void query(DlgObv& dialog) { dialog.controlAs<QPushButton>(control::kOk)->click(); }
 
     QStringList paneTexts;
 };
@@ -42,14 +43,14 @@ QStringList noSolutionLines() {
 TEST_F(DlgObvTest, everyListOffersOneToThirteenAndOpensOnSix) {
     auto dialog = openDialog();
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("查询24点算法"));
-    for (int id = 1032; id <= 1035; ++id) {
+    for (int id = control::kNumberList1; id <= control::kNumberList4; ++id) {
         const auto* numbers = dialog->controlAs<QComboBox>(id);
         ASSERT_EQ(numbers->count(), 13) << id;
         EXPECT_EQ(numbers->itemText(0), QStringLiteral("-------1-------"));
         EXPECT_EQ(numbers->itemText(12), QStringLiteral("-------13-------"));
         EXPECT_EQ(numbers->currentText(), QStringLiteral("-------6-------")) << id;
     }
-    EXPECT_EQ(dialog->controlAs<QListWidget>(1036)->count(), 0);
+    EXPECT_EQ(dialog->controlAs<QListWidget>(control::kSolutionList)->count(), 0);
 }
 
 // The list holds the solver's lines in its order, or the blank lines and the notice.
@@ -100,7 +101,7 @@ TEST_F(DlgObvTest, aRepeatedQueryReplacesTheListAndCountsOnAcrossOpenings) {
 
     dialog.reset();
     auto reopened = openDialog();
-    EXPECT_EQ(reopened->controlAs<QListWidget>(1036)->count(), 0);
+    EXPECT_EQ(reopened->controlAs<QListWidget>(control::kSolutionList)->count(), 0);
     query(*reopened);
     EXPECT_EQ(paneTexts.last(), QStringLiteral("查询次数：3 "));
 }
@@ -111,7 +112,7 @@ TEST_F(DlgObvTest, resultsFillColumnsTopToBottomThenRight) {
     choose(*dialog, {1, 2, 3, 4});
     query(*dialog);
     dialog->show();
-    auto* list = dialog->controlAs<QListWidget>(1036);
+    auto* list = dialog->controlAs<QListWidget>(control::kSolutionList);
     ASSERT_GT(list->count(), 40);
     const QRect first = list->visualItemRect(list->item(0));
     const QRect second = list->visualItemRect(list->item(1));
@@ -127,9 +128,9 @@ TEST_F(DlgObvTest, commandRunsQueriesUntilCancel) {
     whenModalOpens([](QWidget* w) {
         auto* dialog = qobject_cast<DlgObv*>(w);
         ASSERT_NE(dialog, nullptr);
-        dialog->controlAs<QPushButton>(1)->click();
+        dialog->controlAs<QPushButton>(control::kOk)->click();
         EXPECT_TRUE(dialog->isVisible());
-        dialog->controlAs<QPushButton>(2)->click();
+        dialog->controlAs<QPushButton>(control::kCancel)->click();
     });
     runQueryCommand(nullptr, [&texts](const QString& text) { texts << text; });
     EXPECT_EQ(texts, QStringList{QStringLiteral("查询次数：1 ")});

@@ -1,4 +1,5 @@
 #include "DialogTestSupport.h"
+#include "resources/ResourceIds.h"
 #include "support/RecordingMediaCommands.h"
 #include "ui/dialogs/DialogCommands.h"
 #include "ui/dialogs/DlgSet.h"
@@ -43,36 +44,36 @@ TEST_F(DlgSetTest, opensWithTheChoicesShownWhenTheLastChallengeEnded) {
 
     DlgSet dialog;
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("设置"));
-    EXPECT_TRUE(isChecked(dialog, 1044));
-    EXPECT_FALSE(isChecked(dialog, 1043));
-    EXPECT_FALSE(isChecked(dialog, 1045));
-    EXPECT_TRUE(isChecked(dialog, 1048));
-    EXPECT_FALSE(isChecked(dialog, 1047));
-    EXPECT_TRUE(isChecked(dialog, 1051));
-    EXPECT_FALSE(isChecked(dialog, 1050));
-    EXPECT_TRUE(isChecked(dialog, 1075));
+    EXPECT_TRUE(isChecked(dialog, control::kLevelIntermediate));
+    EXPECT_FALSE(isChecked(dialog, control::kLevelBeginner));
+    EXPECT_FALSE(isChecked(dialog, control::kLevelAdvanced));
+    EXPECT_TRUE(isChecked(dialog, control::kDivisionSign));
+    EXPECT_FALSE(isChecked(dialog, control::kSlashSign));
+    EXPECT_TRUE(isChecked(dialog, control::kDigitFaces));
+    EXPECT_FALSE(isChecked(dialog, control::kPokerFaces));
+    EXPECT_TRUE(isChecked(dialog, control::kMusic));
 }
 
 // Each radio group holds exactly one choice, independently of the other groups.
 TEST_F(DlgSetTest, radioGroupsAreIndependent) {
     DlgSet dialog;
-    dialog.controlAs<QRadioButton>(1045)->click();
-    dialog.controlAs<QRadioButton>(1048)->click();
-    EXPECT_TRUE(isChecked(dialog, 1045));
-    EXPECT_FALSE(isChecked(dialog, 1043));
-    EXPECT_TRUE(isChecked(dialog, 1048));
-    EXPECT_TRUE(isChecked(dialog, 1050));
+    dialog.controlAs<QRadioButton>(control::kLevelAdvanced)->click();
+    dialog.controlAs<QRadioButton>(control::kDivisionSign)->click();
+    EXPECT_TRUE(isChecked(dialog, control::kLevelAdvanced));
+    EXPECT_FALSE(isChecked(dialog, control::kLevelBeginner));
+    EXPECT_TRUE(isChecked(dialog, control::kDivisionSign));
+    EXPECT_TRUE(isChecked(dialog, control::kPokerFaces));
 }
 
 TEST_F(DlgSetTest, controlTextsKeepTheirBlanks) {
     DlgSet dialog;
     const std::pair<int, QString> texts[] = {
-        {1055, QStringLiteral("难度选择")}, {1043, QStringLiteral(" 初  级")},
-        {1044, QStringLiteral(" 中  级")},  {1045, QStringLiteral(" 高  级")},
-        {1047, QStringLiteral("    /")},    {1048, QStringLiteral("    ÷")},
-        {1050, QStringLiteral(" 扑   克")}, {1051, QStringLiteral(" 数   字")},
-        {1075, QStringLiteral("背景音乐")}, {1, QStringLiteral("确定")},
-        {2, QStringLiteral("取消")},
+        {control::kLevelGroup, QStringLiteral("难度选择")}, {control::kLevelBeginner, QStringLiteral(" 初  级")},
+        {control::kLevelIntermediate, QStringLiteral(" 中  级")},  {control::kLevelAdvanced, QStringLiteral(" 高  级")},
+        {control::kSlashSign, QStringLiteral("    /")},    {control::kDivisionSign, QStringLiteral("    ÷")},
+        {control::kPokerFaces, QStringLiteral(" 扑   克")}, {control::kDigitFaces, QStringLiteral(" 数   字")},
+        {control::kMusic, QStringLiteral("背景音乐")}, {control::kOk, QStringLiteral("确定")},
+        {control::kCancel, QStringLiteral("取消")},
     };
     for (const auto& [id, text] : texts) {
         QWidget* control = dialog.control(id);
@@ -99,10 +100,10 @@ TEST_F(DlgSetTest, okCopiesTheChangedChoices) {
     whenModalOpens([](QWidget* w) {
         auto* dialog = qobject_cast<DlgSet*>(w);
         ASSERT_NE(dialog, nullptr);
-        dialog->controlAs<QRadioButton>(1045)->click();
-        dialog->controlAs<QRadioButton>(1048)->click();
-        dialog->controlAs<QRadioButton>(1051)->click();
-        dialog->controlAs<QPushButton>(1)->click();
+        dialog->controlAs<QRadioButton>(control::kLevelAdvanced)->click();
+        dialog->controlAs<QRadioButton>(control::kDivisionSign)->click();
+        dialog->controlAs<QRadioButton>(control::kDigitFaces)->click();
+        dialog->controlAs<QPushButton>(control::kOk)->click();
     });
     runSettingsCommand(nullptr);
     const ChallengeState& s = challengeState();
@@ -118,10 +119,10 @@ TEST_F(DlgSetTest, cancelWithTheMusicBoxTickedKeepsMusicOnButSendsNothing) {
     whenModalOpens([](QWidget* w) {
         auto* dialog = qobject_cast<DlgSet*>(w);
         ASSERT_NE(dialog, nullptr);
-        dialog->controlAs<QCheckBox>(1075)->click();
+        dialog->controlAs<QCheckBox>(control::kMusic)->click();
         EXPECT_TRUE(challengeState().musicOn);
-        dialog->controlAs<QRadioButton>(1044)->click();
-        dialog->controlAs<QPushButton>(2)->click();
+        dialog->controlAs<QRadioButton>(control::kLevelIntermediate)->click();
+        dialog->controlAs<QPushButton>(control::kCancel)->click();
     });
     runSettingsCommand(nullptr);
     EXPECT_TRUE(s.musicOn);
@@ -131,7 +132,7 @@ TEST_F(DlgSetTest, cancelWithTheMusicBoxTickedKeepsMusicOnButSendsNothing) {
     EXPECT_EQ(s.cardFace, 1);
 
     DlgSet reopened;
-    EXPECT_TRUE(isChecked(reopened, 1075));
+    EXPECT_TRUE(isChecked(reopened, control::kMusic));
 }
 
 TEST_F(DlgSetTest, okSendsTheMusicCommandsOfTheBox) {
@@ -158,7 +159,7 @@ TEST_F(DlgSetTest, escapeCopiesNothing) {
     whenModalOpens([](QWidget* w) {
         auto* dialog = qobject_cast<DlgSet*>(w);
         ASSERT_NE(dialog, nullptr);
-        dialog->controlAs<QRadioButton>(1045)->click();
+        dialog->controlAs<QRadioButton>(control::kLevelAdvanced)->click();
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     runSettingsCommand(nullptr);

@@ -1,4 +1,5 @@
 #include "DialogTestSupport.h"
+#include "resources/ResourceIds.h"
 #include "resources/RulesText.h"
 #include "ui/dialogs/CDlgAbout.h"
 #include "ui/dialogs/CDlgText.h"
@@ -24,26 +25,26 @@ TEST_F(InfoDialogsTest, aboutBoxShowsNameVersionAndOk) {
     QStringList texts;
     for (const QLabel* label : labels) texts << label->text();
     EXPECT_TRUE(texts.contains(QStringLiteral("Zorbanix，1.0 版")));
-    EXPECT_EQ(dialog.controlAs<QPushButton>(1)->text(), QStringLiteral("确定"));
+    EXPECT_EQ(dialog.controlAs<QPushButton>(control::kOk)->text(), QStringLiteral("确定"));
 }
 
 TEST_F(InfoDialogsTest, rulesWindowHasItsTitleFontsAndReadOnlyText) {
     CDlgText dialog;
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("24点计算规则及攻略 "));
-    const auto* title = dialog.controlAs<QLabel>(1065);
+    const auto* title = dialog.controlAs<QLabel>(control::kRulesTitle);
     EXPECT_EQ(title->text(), QStringLiteral("24点计算规则及攻略"));
     EXPECT_DOUBLE_EQ(title->font().pointSizeF(), 15.6);
-    const auto* rules = dialog.controlAs<QPlainTextEdit>(1064);
+    const auto* rules = dialog.controlAs<QPlainTextEdit>(control::kRulesText);
     EXPECT_DOUBLE_EQ(rules->font().pointSizeF(), 12.4);
     EXPECT_TRUE(rules->isReadOnly());
-    EXPECT_EQ(dialog.controlAs<QPushButton>(1085)->text(), QStringLiteral("关  闭"));
+    EXPECT_EQ(dialog.controlAs<QPushButton>(control::kRulesClose)->text(), QStringLiteral("关  闭"));
 }
 
 // The window opens at the greeting, with the rest of the text below the fold.
 TEST_F(InfoDialogsTest, rulesOpenAtTheFirstLineAndScroll) {
     CDlgText dialog;
     dialog.show();
-    auto* rules = dialog.controlAs<QPlainTextEdit>(1064);
+    auto* rules = dialog.controlAs<QPlainTextEdit>(control::kRulesText);
     EXPECT_EQ(rules->verticalScrollBar()->value(), 0);
     EXPECT_GT(rules->verticalScrollBar()->maximum(), 0);
     EXPECT_EQ(rules->cursorForPosition(QPoint(5, 5)).blockNumber(), 0);
@@ -91,7 +92,7 @@ TEST_F(InfoDialogsTest, closeButtonAndEscapeBothCloseTheRules) {
         std::function<void(CDlgText*)> close;
     };
     const Case cases[] = {
-        {"button", [](CDlgText* d) { d->controlAs<QPushButton>(1085)->click(); }},
+        {"button", [](CDlgText* d) { d->controlAs<QPushButton>(control::kRulesClose)->click(); }},
         {"escape", [](CDlgText* d) { QTest::keyClick(d, Qt::Key_Escape); }},
     };
     for (const Case& c : cases) {

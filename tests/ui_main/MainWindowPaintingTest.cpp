@@ -3,6 +3,7 @@
 #include "core/state/ChallengeState.h"
 #include "platform/PictureWidget.h"
 #include "resources/Pictures.h"
+#include "resources/ResourceIds.h"
 #include "support/ScriptedMessages.h"
 #include "support/TableDirectory.h"
 #include "support/TempDataHome.h"
@@ -64,10 +65,10 @@ protected:
 
 // The logo square shows on the idle table and goes while a challenge runs.
 TEST_F(Painting, logoWhileNoChallengeRuns) {
-    ASSERT_FALSE(resourcePicture(278).isNull());
+    ASSERT_FALSE(resourcePicture(picture::kLogo).isNull());
     const QRect logo = logoRect(dlg.clientWidth(), dlg.clientHeight());
     const QImage idle = table();
-    const QImage expected = stretched(logo.size(), 278);
+    const QImage expected = stretched(logo.size(), picture::kLogo);
     EXPECT_TRUE(sameOpaquePixels(idle.copy(logo), expected));
 
     challengeState().challengeRunning = true;
@@ -113,9 +114,9 @@ TEST_P(CardPainting, cardsFollowTheCardPictureRule) {
     s.cardFace = c.cardFace;
     s.card = c.card;
     for (int k = 0; k < 4; ++k) {
-        dlg.showControl(1000 + k);
+        dlg.showControl(control::kCard1 + k);
         dlg.requestRepaint();
-        const QImage image = shown(dlg.control(1000 + k));
+        const QImage image = shown(dlg.control(control::kCard1 + k));
         const int resource = c.resources[static_cast<std::size_t>(k)];
         if (resource == 0) {
             EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2),
@@ -128,8 +129,10 @@ TEST_P(CardPainting, cardsFollowTheCardPictureRule) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faces, CardPainting,
-                         ::testing::Values(CardCase{0, {1, 12, 13, 5}, {156, 193, 155, 173}},
-                                           CardCase{1, {1, 12, 13, 5}, {280, 291, 292, 284}},
+                         ::testing::Values(CardCase{0, {1, 12, 13, 5}, {picture::kSpadesAce, picture::kHeartsAce + 11, picture::kClubsAce + 12,
+                                                    picture::kDiamondsAce + 4}},
+                                           CardCase{1, {1, 12, 13, 5}, {picture::digitCard(1), picture::digitCard(12),
+                                                    picture::digitCard(13), picture::digitCard(5)}},
                                            CardCase{1, {0, 0, 0, 0}, {0, 0, 0, 0}}));
 
 // The portrait follows the current profile; the result picture follows answerState, the
@@ -138,26 +141,26 @@ TEST_F(Painting, portraitAndResultPicture) {
     ChallengeState& s = challengeState();
     s.challengeRunning = true;
     s.currentProfile = 4;
-    dlg.showControl(1059);
+    dlg.showControl(control::kPortrait);
     dlg.requestRepaint();
-    QImage portrait = shown(dlg.control(1059));
-    EXPECT_TRUE(sameOpaquePixels(portrait, stretched(portrait.size(), 262)));
+    QImage portrait = shown(dlg.control(control::kPortrait));
+    EXPECT_TRUE(sameOpaquePixels(portrait, stretched(portrait.size(), picture::portrait(4))));
 
     struct Result {
         int answerState;
         int resource;
     };
-    for (const Result r : {Result{1, 272}, Result{0, 273}}) {
+    for (const Result r : {Result{1, picture::kRightAnswer}, Result{0, picture::kWrongAnswer}}) {
         s.answerState = r.answerState;
         dlg.requestRepaint();
-        const QImage image = shown(dlg.control(1018));
+        const QImage image = shown(dlg.control(control::kResultPicture));
         EXPECT_TRUE(sameOpaquePixels(image, stretched(image.size(), r.resource))) << r.resource;
     }
     s.answerState = -1;
     dlg.requestRepaint();
-    const QImage neutral = resourcePicture(274);
+    const QImage neutral = resourcePicture(picture::kNeutral);
     ASSERT_FALSE(neutral.isNull());
-    const QImage image = shown(dlg.control(1018));
+    const QImage image = shown(dlg.control(control::kResultPicture));
     EXPECT_EQ(image.pixelColor(5, 5), neutral.pixelColor(5, 5));
     EXPECT_EQ(image.pixelColor(60, 35), neutral.pixelColor(60, 35));
 }

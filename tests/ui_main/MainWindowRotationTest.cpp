@@ -3,6 +3,7 @@
 #include "core/state/ChallengeState.h"
 #include "platform/PictureWidget.h"
 #include "platform/TurnedPicture.h"
+#include "resources/ResourceIds.h"
 #include "support/QuadrantPicture.h"
 #include "support/ScriptedMessages.h"
 #include "support/TableDirectory.h"
@@ -27,7 +28,7 @@ protected:
     }
     ~RotatingPicture() override { challengeState() = ChallengeState{}; }
 
-    PictureWidget* picture() { return dlg.pictureControl(1081); }
+    PictureWidget* picture() { return dlg.pictureControl(control::kRotatingPicture); }
     QImage frameAt(int angle) {
         return turnedPicture(quadrantPicture(40), picture()->size(), angle);
     }
@@ -46,14 +47,14 @@ TEST_F(RotatingPicture, turnsThirtyDegreesATick) {
     challengeState().rotateAngle = 120;
     dlg.startRotation();
     EXPECT_EQ(challengeState().rotateAngle, 0);
-    EXPECT_TRUE(dlg.control(1081)->isVisible());
-    EXPECT_TRUE(dlg.isTimerRunning(1000));
-    EXPECT_TRUE(dlg.isTimerRunning(1001));
+    EXPECT_TRUE(dlg.control(control::kRotatingPicture)->isVisible());
+    EXPECT_TRUE(dlg.isTimerRunning(timer::kRotation));
+    EXPECT_TRUE(dlg.isTimerRunning(timer::kFirstFrame));
 
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !dlg.isTimerRunning(1001); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !dlg.isTimerRunning(timer::kFirstFrame); }, 5000));
     EXPECT_EQ(challengeState().rotateAngle, 30);
     EXPECT_EQ(picture()->drawing(), frameAt(0));
-    EXPECT_TRUE(dlg.isTimerRunning(1000));
+    EXPECT_TRUE(dlg.isTimerRunning(timer::kRotation));
 
     challengeState().rotateAngle = 360;
     ASSERT_TRUE(QTest::qWaitFor([] { return challengeState().rotateAngle != 360; }, 5000));
@@ -70,9 +71,9 @@ TEST_F(RotatingPicture, stopWipesAndHides) {
     dlg.startRotation();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !picture()->drawing().isNull(); }, 5000));
     dlg.stopRotation();
-    EXPECT_FALSE(dlg.isTimerRunning(1000));
+    EXPECT_FALSE(dlg.isTimerRunning(timer::kRotation));
     EXPECT_TRUE(picture()->drawing().isNull());
-    EXPECT_FALSE(dlg.control(1081)->isVisible());
+    EXPECT_FALSE(dlg.control(control::kRotatingPicture)->isVisible());
 }
 
 // A stop right after the start: the short timer still ticks once, into the hidden control,
@@ -80,18 +81,18 @@ TEST_F(RotatingPicture, stopWipesAndHides) {
 TEST_F(RotatingPicture, stopBeforeTheFirstFrameLeavesNoTimer) {
     dlg.startRotation();
     dlg.stopRotation();
-    EXPECT_TRUE(dlg.isTimerRunning(1001));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !dlg.isTimerRunning(1001); }, 5000));
-    EXPECT_FALSE(dlg.isTimerRunning(1000));
+    EXPECT_TRUE(dlg.isTimerRunning(timer::kFirstFrame));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !dlg.isTimerRunning(timer::kFirstFrame); }, 5000));
+    EXPECT_FALSE(dlg.isTimerRunning(timer::kRotation));
     EXPECT_EQ(challengeState().rotateAngle, 30);
-    EXPECT_FALSE(dlg.control(1081)->isVisible());
+    EXPECT_FALSE(dlg.control(control::kRotatingPicture)->isVisible());
 }
 
 // Without rotate.png the control stays blank and the angle still moves on.
 TEST_F(RotatingPicture, missingPictureLeavesTheControlBlank) {
     QFile::remove(folder.filePath(QStringLiteral("rotate.png")));
     dlg.startRotation();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !dlg.isTimerRunning(1001); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !dlg.isTimerRunning(timer::kFirstFrame); }, 5000));
     EXPECT_EQ(challengeState().rotateAngle, 30);
     const QImage drawing = picture()->drawing();
     ASSERT_FALSE(drawing.isNull());

@@ -8,6 +8,7 @@
 #include "platform/PictureWidget.h"
 #include "resources/MainWindowControls.h"
 #include "resources/Pictures.h"
+#include "resources/ResourceIds.h"
 #include "support/ScriptedMessages.h"
 #include "support/TableDirectory.h"
 #include "support/TempDataHome.h"
@@ -73,9 +74,9 @@ TEST_F(MainWindow, geometryAndControlTableOnAScreen800High) {
     for (const ControlSpec& spec : mainWindowControls())
         EXPECT_EQ(dlg.controlRect(spec.id), expected.at(spec.id)) << spec.id;
     // Spot checks of the formulas, whatever the menu bar's height.
-    EXPECT_EQ(dlg.controlRect(1003).x(), 475);
-    EXPECT_EQ(dlg.controlRect(1059), QRect(601, 10, 145, 145));
-    EXPECT_EQ(dlg.controlRect(1061).topLeft(), QPoint(621, 165));
+    EXPECT_EQ(dlg.controlRect(control::kCard4).x(), 475);
+    EXPECT_EQ(dlg.controlRect(control::kPortrait), QRect(601, 10, 145, 145));
+    EXPECT_EQ(dlg.controlRect(control::kProfileName).topLeft(), QPoint(621, 165));
 }
 
 // Without a desktop given, the window follows the screen it is on: the offscreen screen of
@@ -95,21 +96,21 @@ TEST_F(MainWindow, idleWindowShowsOnlyTheResultPicture) {
     dlg.OnInitDialog();
     for (const ControlSpec& spec : mainWindowControls()) {
         ASSERT_NE(dlg.control(spec.id), nullptr) << spec.id;
-        EXPECT_EQ(dlg.control(spec.id)->isVisibleTo(&dlg), spec.id == 1018) << spec.id;
+        EXPECT_EQ(dlg.control(spec.id)->isVisibleTo(&dlg), spec.id == control::kResultPicture) << spec.id;
     }
-    EXPECT_EQ(dlg.pictureControl(1018)->picture(), resourcePicture(274));
-    EXPECT_EQ(dlg.controlText(1021), QStringLiteral("重  置"));
-    EXPECT_EQ(dlg.controlText(1011), QStringLiteral("÷"));
-    EXPECT_EQ(dlg.controlText(1022), QStringLiteral("难   度："));
-    EXPECT_EQ(dlg.controlText(1038), QStringLiteral(" 算 式"));
+    EXPECT_EQ(dlg.pictureControl(control::kResultPicture)->picture(), resourcePicture(picture::kNeutral));
+    EXPECT_EQ(dlg.controlText(control::kReset), QStringLiteral("重  置"));
+    EXPECT_EQ(dlg.controlText(control::kDivide), QStringLiteral("÷"));
+    EXPECT_EQ(dlg.controlText(control::kLevelLabel), QStringLiteral("难   度："));
+    EXPECT_EQ(dlg.controlText(control::kFormulaLabel), QStringLiteral(" 算 式"));
     EXPECT_EQ(dlg.control(9999), nullptr);
 
     struct Colour {
         int id;
         QColor text;
     };
-    for (const Colour& c : {Colour{1022, QColor(0, 0, 255)}, Colour{1025, QColor(0, 0, 255)},
-                            Colour{1039, QColor(255, 0, 255)}, Colour{1061, QColor(238, 199, 16)}})
+    for (const Colour& c : {Colour{control::kLevelLabel, QColor(0, 0, 255)}, Colour{control::kStepText3, QColor(0, 0, 255)},
+                            Colour{control::kFormula, QColor(255, 0, 255)}, Colour{control::kProfileName, QColor(238, 199, 16)}})
         EXPECT_EQ(dlg.textControl(c.id)->palette().color(QPalette::WindowText), c.text) << c.id;
 }
 
@@ -256,8 +257,8 @@ TEST_P(MainWindowInitFailure, stopsWithTheMessage) {
     EXPECT_EQ(challengeState().currentProfile, 0);
     EXPECT_EQ(challengeState().currentLevel, 0);
     EXPECT_EQ(dlg.menuItem(1, 2)->isEnabled(), !c.summaryGreyed);
-    EXPECT_TRUE(dlg.control(1018)->isVisibleTo(&dlg));
-    EXPECT_FALSE(dlg.control(1004)->isVisibleTo(&dlg));
+    EXPECT_TRUE(dlg.control(control::kResultPicture)->isVisibleTo(&dlg));
+    EXPECT_FALSE(dlg.control(control::kNumber1)->isVisibleTo(&dlg));
 
     dlg.show();  // it still opens, and asks nothing more
     QTest::qWait(20);

@@ -9,6 +9,7 @@
 #include "platform/MessageBox.h"
 #include "platform/PictureWidget.h"
 #include "resources/Pictures.h"
+#include "resources/ResourceIds.h"
 #include "support/ChallengeTable.h"
 #include "support/FailingKeyStore.h"
 #include "ui/main/MainTable.h"
@@ -35,10 +36,10 @@ const QString kAllComplete = QStringLiteral(
     "    您已经成功到达了终点！\n并拥有了坚持不懈，勇于探索的宝贵品质！\n为您点赞！！！");
 const QString kWelcome = QStringLiteral("                          欢 迎 来 到 Zorbanix ！");
 
-// Every control of the game table; only 1018 stays out of this list, it always shows.
+// Every control of the game table; only the result picture stays out of this list, it always shows.
 const std::vector<int> kTableControls = {
-    1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012, 1013, 1014, 1015,
-    1016, 1017, 1020, 1021, 1022, 1024, 1025, 1026, 1027, 1028, 1038, 1039, 1059, 1060, 1061, 1081};
+    control::kCard1, control::kCard2, control::kCard3, control::kCard4, control::kNumber1, control::kNumber2, control::kNumber3, control::kNumber4, control::kPlus, control::kMinus, control::kTimes, control::kDivide, control::kStepLabel1, control::kStepLabel2, control::kStepLabel3, control::kStepResult1,
+    control::kStepResult2, control::kStepResult3, control::kNext, control::kReset, control::kLevelLabel, control::kProgressPercent, control::kStepText3, control::kStepText2, control::kStepText1, control::kEnd, control::kFormulaLabel, control::kFormula, control::kPortrait, control::kSolvedNow, control::kProfileName, control::kRotatingPicture};
 
 std::array<QString, 3> fullTexts() {
     return {defaultFlagText(0), defaultFlagText(1), defaultFlagText(2)};
@@ -62,10 +63,10 @@ protected:
 
     void expectIdle() {
         for (const int id : kTableControls) EXPECT_FALSE(visible(id)) << id;
-        EXPECT_TRUE(visible(1018));
+        EXPECT_TRUE(visible(control::kResultPicture));
         EXPECT_FALSE(challengeState().challengeRunning);
         EXPECT_EQ(menuState(), QStringLiteral("11111101"));
-        EXPECT_FALSE(window->isTimerRunning(1000));
+        EXPECT_FALSE(window->isTimerRunning(timer::kRotation));
         EXPECT_EQ(window->statusPaneText(1), kWelcome);
         EXPECT_TRUE(challengeState().highlightRect.isEmpty());
     }
@@ -76,7 +77,7 @@ protected:
         const QImage table = window->table()->grab().toImage();
         const int w = window->clientWidth();
         const int h = window->clientHeight();
-        const QImage logo = resourcePicture(278);
+        const QImage logo = resourcePicture(picture::kLogo);
         const QRect centred(QPoint((w - logo.width()) / 2, (h - logo.height()) / 2), logo.size());
         const QRect idle = logoRect(w, h);
         const QColor background = table.pixelColor(5, 5);
@@ -119,11 +120,11 @@ TEST_F(PlayChallenge, startShowsTheFirstQuestionAndLocksTheMenu) {
     EXPECT_TRUE(messages.texts.isEmpty());
     EXPECT_TRUE(s.challengeRunning);
     EXPECT_EQ(s.currentProfile, 3);
-    EXPECT_EQ(window->controlText(1022), QStringLiteral("难度：初 级"));
+    EXPECT_EQ(window->controlText(control::kLevelLabel), QStringLiteral("难度：初 级"));
     EXPECT_EQ(window->statusPaneText(1),
               QStringLiteral("  初 级 共 598 题                 三 个 阶 段 共 1362 题"));
-    EXPECT_EQ(window->controlText(1060), QStringLiteral("本次完成：0 "));
-    EXPECT_EQ(window->controlText(1024), QStringLiteral("阶段进度：0.33 %"));
+    EXPECT_EQ(window->controlText(control::kSolvedNow), QStringLiteral("本次完成：0 "));
+    EXPECT_EQ(window->controlText(control::kProgressPercent), QStringLiteral("阶段进度：0.33 %"));
     EXPECT_EQ(s.poolList[0].size(), 596u);
     EXPECT_EQ(s.poolList[0][0], bankLists()[0][1]);
     EXPECT_EQ(s.solvedLog, summaryHeader(3));
@@ -135,14 +136,15 @@ TEST_F(PlayChallenge, startShowsTheFirstQuestionAndLocksTheMenu) {
               s.levelList[0].end());
     EXPECT_EQ(s.card, readQuestionValues(s.questionText, 0));
     EXPECT_EQ(s.questionLabel, questionLabelFor(s.card));
-    const std::array<int, 4> suitBase = {155, 181, 142, 168};
+    const std::array<int, 4> suitBase = {picture::kSpadesAce - 1, picture::kHeartsAce - 1,
+                                          picture::kClubsAce - 1, picture::kDiamondsAce - 1};
     for (std::size_t k = 0; k < 4; ++k) {
-        const int id = 1000 + static_cast<int>(k);
+        const int id = control::kCard1 + static_cast<int>(k);
         EXPECT_EQ(window->pictureControl(id)->picture(), resourcePicture(suitBase[k] + s.card[k]));
         EXPECT_EQ(window->controlText(id + 4), QString::number(s.card[k]));
     }
-    EXPECT_EQ(window->pictureControl(1059)->picture(), resourcePicture(261));
-    EXPECT_EQ(window->controlText(1061), profileInfo(3).spacedName);
+    EXPECT_EQ(window->pictureControl(control::kPortrait)->picture(), resourcePicture(picture::portrait(3)));
+    EXPECT_EQ(window->controlText(control::kProfileName), profileInfo(3).spacedName);
 
     struct Shown {
         int id;
@@ -150,12 +152,12 @@ TEST_F(PlayChallenge, startShowsTheFirstQuestionAndLocksTheMenu) {
         bool enabled;
     };
     const std::vector<Shown> table = {
-        {1000, 0, true},     {1004, 19.2, true}, {1007, 19.2, true}, {1015, 19.2, false},
-        {1017, 19.2, false}, {1038, 15.6, true}, {1039, 15.6, true}, {1027, 15.6, true},
-        {1025, 15.6, true},  {1026, 15.6, true}, {1012, 15.6, true}, {1014, 15.6, true},
-        {1021, 15.6, false}, {1020, 15.6, true}, {1022, 15.6, true}, {1008, 19.2, false},
-        {1011, 19.2, false}, {1028, 15.6, true}, {1059, 0, true},    {1061, 15.6, true},
-        {1060, 15.6, true},  {1024, 15.6, true}, {1081, 0, true},
+        {control::kCard1, 0, true},     {control::kNumber1, 19.2, true}, {control::kNumber4, 19.2, true}, {control::kStepResult1, 19.2, false},
+        {control::kStepResult3, 19.2, false}, {control::kFormulaLabel, 15.6, true}, {control::kFormula, 15.6, true}, {control::kStepText1, 15.6, true},
+        {control::kStepText3, 15.6, true},  {control::kStepText2, 15.6, true}, {control::kStepLabel1, 15.6, true}, {control::kStepLabel3, 15.6, true},
+        {control::kReset, 15.6, false}, {control::kNext, 15.6, true}, {control::kLevelLabel, 15.6, true}, {control::kPlus, 19.2, false},
+        {control::kDivide, 19.2, false}, {control::kEnd, 15.6, true}, {control::kPortrait, 0, true},    {control::kProfileName, 15.6, true},
+        {control::kSolvedNow, 15.6, true},  {control::kProgressPercent, 15.6, true}, {control::kRotatingPicture, 0, true},
     };
     for (const Shown& c : table) {
         EXPECT_TRUE(visible(c.id)) << c.id;
@@ -166,8 +168,8 @@ TEST_F(PlayChallenge, startShowsTheFirstQuestionAndLocksTheMenu) {
     }
     // Start, profile selection and settings locked; restore locked, summary open.
     EXPECT_EQ(menuState(), QStringLiteral("00011110"));
-    EXPECT_TRUE(window->isTimerRunning(1000));
-    EXPECT_TRUE(window->isTimerRunning(1001));
+    EXPECT_TRUE(window->isTimerRunning(timer::kRotation));
+    EXPECT_TRUE(window->isTimerRunning(timer::kFirstFrame));
 }
 
 // A complete current level asks to restart it, with the level's own question mark: Yes
@@ -211,10 +213,10 @@ TEST_F(PlayChallenge, restartQuestionForACompleteLevel) {
         const char* flagName = c.level == 0 ? "FlagEasy" : c.level == 1 ? "FlagMid" : "FlagDif";
         if (c.answer == MessageAnswer::Yes) {
             EXPECT_TRUE(challengeState().challengeRunning);
-            EXPECT_EQ(window->controlText(1024), QString::fromUtf8(c.percent));
+            EXPECT_EQ(window->controlText(control::kProgressPercent), QString::fromUtf8(c.percent));
             EXPECT_EQ(storedValue(profileKeyPath(c.profile), flagName), defaultFlagText(c.level));
             EXPECT_NE(challengeState().card[0], 0);
-            EXPECT_TRUE(visible(1004));
+            EXPECT_TRUE(visible(control::kNumber1));
         } else {
             expectIdle();
             EXPECT_EQ(storedValue(profileKeyPath(c.profile), flagName), solvedText(c.level));
@@ -234,7 +236,7 @@ TEST_F(PlayChallenge, startStopsWhenTheProfileCannotBeLoaded) {
     EXPECT_FALSE(challengeState().challengeRunning);
     for (const int id : kTableControls) EXPECT_FALSE(visible(id)) << id;
     EXPECT_EQ(menuState(), QStringLiteral("11111101"));
-    EXPECT_FALSE(window->isTimerRunning(1000));
+    EXPECT_FALSE(window->isTimerRunning(timer::kRotation));
 }
 
 // A level finished by a question that was solved and then replayed from its deal leaves
@@ -246,12 +248,12 @@ TEST_F(PlayChallenge, nothingIsOfferedAfterTheCongratulation) {
     openWindow();
     start();
     ASSERT_NO_FATAL_FAILURE(solve());
-    click(1021);
-    click(1020);
+    click(control::kReset);
+    click(control::kNext);
     EXPECT_EQ(messages.texts, QStringList{kLevelComplete});
-    for (const int id : {1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1015, 1016, 1020, 1021})
+    for (const int id : {control::kNumber1, control::kNumber2, control::kNumber3, control::kNumber4, control::kPlus, control::kMinus, control::kTimes, control::kDivide, control::kStepResult1, control::kStepResult2, control::kNext, control::kReset})
         EXPECT_FALSE(enabled(id)) << id;
-    EXPECT_TRUE(enabled(1028));
+    EXPECT_TRUE(enabled(control::kEnd));
 }
 
 // Next sets an unanswered question aside and deals it again once the working list is empty,
@@ -267,51 +269,51 @@ TEST_F(PlayChallenge, nextBooksQuestionsUntilTheLevelIsComplete) {
     const std::string first = bankLists()[1][10];
     const std::string second = bankLists()[1][20];
     ASSERT_EQ(s.questionText, first);
-    EXPECT_EQ(window->controlText(1024), QStringLiteral("阶段进度：99.58 %"));
+    EXPECT_EQ(window->controlText(control::kProgressPercent), QStringLiteral("阶段进度：99.58 %"));
 
-    click(1020);  // left unanswered
+    click(control::kNext);  // left unanswered
     EXPECT_EQ(s.questionText, second);
     EXPECT_EQ(s.skippedList[1], QuestionList{first});
-    EXPECT_EQ(window->controlText(1060), QStringLiteral("本次完成：0 "));
-    EXPECT_EQ(window->controlText(1024), QStringLiteral("阶段进度：99.58 %"));
+    EXPECT_EQ(window->controlText(control::kSolvedNow), QStringLiteral("本次完成：0 "));
+    EXPECT_EQ(window->controlText(control::kProgressPercent), QStringLiteral("阶段进度：99.58 %"));
 
     ASSERT_NO_FATAL_FAILURE(solve());
-    click(1020);
-    EXPECT_EQ(window->controlText(1060), QStringLiteral("本次完成： 1 "));
-    EXPECT_EQ(window->controlText(1024), QStringLiteral("阶段进度：99.79 %"));
+    click(control::kNext);
+    EXPECT_EQ(window->controlText(control::kSolvedNow), QStringLiteral("本次完成： 1 "));
+    EXPECT_EQ(window->controlText(control::kProgressPercent), QStringLiteral("阶段进度：99.79 %"));
     EXPECT_EQ(s.questionText, first);
     EXPECT_TRUE(s.skippedList[1].empty());
     // The new question as dealt: drawn cards, captions, cleared rows, neutral picture.
     for (std::size_t k = 0; k < 4; ++k) {
-        const int id = 1000 + static_cast<int>(k);
-        EXPECT_EQ(window->pictureControl(id)->drawing(), resourcePicture(279 + s.card[k]));
+        const int id = control::kCard1 + static_cast<int>(k);
+        EXPECT_EQ(window->pictureControl(id)->drawing(), resourcePicture(picture::digitCard(s.card[k])));
         EXPECT_EQ(window->controlText(id + 4), QString::number(s.card[k]));
         EXPECT_TRUE(enabled(id + 4));
     }
-    for (const int id : {1027, 1026, 1025, 1015, 1016, 1017})
+    for (const int id : {control::kStepText1, control::kStepText2, control::kStepText3, control::kStepResult1, control::kStepResult2, control::kStepResult3})
         EXPECT_EQ(window->controlText(id), QString()) << id;
-    EXPECT_EQ(window->controlText(1039), QStringLiteral(" "));
-    for (const int id : {1008, 1015, 1016, 1017, 1021}) EXPECT_FALSE(enabled(id)) << id;
-    EXPECT_EQ(window->pictureControl(1018)->picture(), resourcePicture(274));
+    EXPECT_EQ(window->controlText(control::kFormula), QStringLiteral(" "));
+    for (const int id : {control::kPlus, control::kStepResult1, control::kStepResult2, control::kStepResult3, control::kReset}) EXPECT_FALSE(enabled(id)) << id;
+    EXPECT_EQ(window->pictureControl(control::kResultPicture)->picture(), resourcePicture(picture::kNeutral));
     EXPECT_EQ(s.answerState, -1);
 
     // The only question left, set aside halfway, comes straight back without its frame.
-    click(1004);
-    click(1020);
+    click(control::kNumber1);
+    click(control::kNext);
     EXPECT_EQ(s.questionText, first);
     EXPECT_TRUE(s.highlightRect.isEmpty());
-    EXPECT_FALSE(enabled(1021));
+    EXPECT_FALSE(enabled(control::kReset));
 
     ASSERT_NO_FATAL_FAILURE(solve());
-    click(1020);
+    click(control::kNext);
     EXPECT_EQ(messages.texts, QStringList{kLevelComplete});
-    EXPECT_EQ(window->controlText(1060), QStringLiteral("本次完成： 2 "));
-    EXPECT_EQ(window->controlText(1024), QStringLiteral("阶段进度：100.00 %"));
-    EXPECT_FALSE(enabled(1020));
-    EXPECT_FALSE(enabled(1021));
-    EXPECT_TRUE(enabled(1028));
+    EXPECT_EQ(window->controlText(control::kSolvedNow), QStringLiteral("本次完成： 2 "));
+    EXPECT_EQ(window->controlText(control::kProgressPercent), QStringLiteral("阶段进度：100.00 %"));
+    EXPECT_FALSE(enabled(control::kNext));
+    EXPECT_FALSE(enabled(control::kReset));
+    EXPECT_TRUE(enabled(control::kEnd));
 
-    click(1028);
+    click(control::kEnd);
     expectIdle();
     EXPECT_EQ(messages.texts, QStringList{kLevelComplete});
     EXPECT_EQ(storedValue(profileKeyPath(0), "FlagMid"), solvedText(1));
@@ -331,7 +333,7 @@ TEST_F(PlayChallenge, endRightAfterARightAnswerCountsItOnce) {
     ChallengeState& s = challengeState();
     ASSERT_EQ(s.questionText, bankLists()[0][7]);
     ASSERT_NO_FATAL_FAILURE(solve());
-    click(1028);
+    click(control::kEnd);
 
     EXPECT_TRUE(messages.texts.isEmpty());
     expectIdle();
@@ -342,9 +344,9 @@ TEST_F(PlayChallenge, endRightAfterARightAnswerCountsItOnce) {
     EXPECT_EQ(s.levelList, s.levelMaster);
     EXPECT_EQ(s.card, (std::array<int, 4>{}));
     EXPECT_EQ(s.drawOffset, 100);
-    for (const int id : {1004, 1005, 1006, 1007, 1015, 1016, 1017, 1025, 1026, 1027})
+    for (const int id : {control::kNumber1, control::kNumber2, control::kNumber3, control::kNumber4, control::kStepResult1, control::kStepResult2, control::kStepResult3, control::kStepText3, control::kStepText2, control::kStepText1})
         EXPECT_EQ(window->controlText(id), QString()) << id;
-    EXPECT_EQ(window->controlText(1039), QStringLiteral(" "));
+    EXPECT_EQ(window->controlText(control::kFormula), QStringLiteral(" "));
     EXPECT_EQ(s.shownCardFace, 1);
     EXPECT_EQ(s.shownDivisionSign, 1);
 
@@ -359,7 +361,7 @@ TEST_F(PlayChallenge, endRightAfterARightAnswerCountsItOnce) {
     EXPECT_EQ(s.poolList[0], QuestionList{bankLists()[0][9]});
     EXPECT_EQ(s.questionText, bankLists()[0][9]);
     EXPECT_EQ(s.solvedLog, summaryHeader(3));
-    EXPECT_EQ(window->controlText(1060), QStringLiteral("本次完成：0 "));
+    EXPECT_EQ(window->controlText(control::kSolvedNow), QStringLiteral("本次完成：0 "));
 }
 
 // Solving the profile's last question of all three levels ends in the final message, shown
@@ -384,14 +386,14 @@ TEST_F(PlayChallenge, finalMessageAfterTheLastQuestionOfAllLevels) {
         setMessageResponder([&](const QString& text, MessageKind, const QString&) {
             shown << text;
             if (text == kAllComplete)
-                idleAtFinalMessage = !challengeState().challengeRunning && !visible(1004) &&
+                idleAtFinalMessage = !challengeState().challengeRunning && !visible(control::kNumber1) &&
                                      window->statusPaneText(1) == kWelcome;
             return MessageAnswer::Ok;
         });
         start();
         ASSERT_NO_FATAL_FAILURE(solve());
-        if (c.nextFirst) click(1020);
-        click(1028);
+        if (c.nextFirst) click(control::kNext);
+        click(control::kEnd);
         setMessageResponder(nullptr);
 
         EXPECT_EQ(shown, c.messages);
@@ -426,12 +428,12 @@ TEST_F(PlayChallenge, endStopsWhereTheStoreFails) {
         ASSERT_NO_FATAL_FAILURE(solve());
         {
             FailingKeyStore failing({c.failingKey});
-            click(1028);
+            click(control::kEnd);
         }
         const ChallengeState& s = challengeState();
         EXPECT_EQ(messages.texts, QStringList{kRegistryError});
         for (const int id : kTableControls) {
-            if (id != 1081) {
+            if (id != control::kRotatingPicture) {
                 EXPECT_FALSE(visible(id)) << id;
             }
         }

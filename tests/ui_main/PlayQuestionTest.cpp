@@ -7,6 +7,7 @@
 #include "platform/MediaCommands.h"
 #include "platform/PictureWidget.h"
 #include "resources/Pictures.h"
+#include "resources/ResourceIds.h"
 #include "support/ChallengeTable.h"
 #include "ui/main/MainTable.h"
 
@@ -32,8 +33,8 @@ const QStringList kFailSound = {"close fail.mp3", "open fail.mp3", "play fail.mp
 
 // The ten buttons whose enabling the selection rules decide, in the order of the
 // expectation strings below: cards 1 to 4, results of steps 1 and 2, the four operators.
-constexpr std::array<int, 10> kChoiceButtons = {1004, 1005, 1006, 1007, 1015,
-                                                1016, 1008, 1009, 1010, 1011};
+constexpr std::array<int, 10> kChoiceButtons = {control::kNumber1, control::kNumber2, control::kNumber3, control::kNumber4, control::kStepResult1,
+                                                control::kStepResult2, control::kPlus, control::kMinus, control::kTimes, control::kDivide};
 
 // Records, with every sound command, which result picture is drawn at that moment.
 class SoundsBesideResultPicture : public MediaCommands {
@@ -81,10 +82,10 @@ protected:
     }
 
     QString resultPictureDrawn() const {
-        const QImage& drawing = window->pictureControl(1018)->drawing();
+        const QImage& drawing = window->pictureControl(control::kResultPicture)->drawing();
         if (drawing.isNull()) return QStringLiteral("none");
-        if (drawing == resourcePicture(272)) return QStringLiteral("272");
-        if (drawing == resourcePicture(273)) return QStringLiteral("273");
+        if (drawing == resourcePicture(picture::kRightAnswer)) return QStringLiteral("right");
+        if (drawing == resourcePicture(picture::kWrongAnswer)) return QStringLiteral("wrong");
         return QStringLiteral("other");
     }
 
@@ -97,20 +98,20 @@ protected:
     void expectBoardAsDealt(const QString& formula = QStringLiteral(" ")) {
         const ChallengeState& s = challengeState();
         EXPECT_EQ(enabledChoices(), QStringLiteral("1111000000"));
-        EXPECT_FALSE(enabled(1017));
-        EXPECT_FALSE(enabled(1021));
-        EXPECT_TRUE(enabled(1020));
-        EXPECT_TRUE(enabled(1028));
-        for (const int id : {1027, 1026, 1025, 1015, 1016, 1017})
+        EXPECT_FALSE(enabled(control::kStepResult3));
+        EXPECT_FALSE(enabled(control::kReset));
+        EXPECT_TRUE(enabled(control::kNext));
+        EXPECT_TRUE(enabled(control::kEnd));
+        for (const int id : {control::kStepText1, control::kStepText2, control::kStepText3, control::kStepResult1, control::kStepResult2, control::kStepResult3})
             EXPECT_EQ(window->controlText(id), QString()) << id;
-        EXPECT_EQ(window->controlText(1039), formula);
+        EXPECT_EQ(window->controlText(control::kFormula), formula);
         EXPECT_TRUE(s.highlightRect.isEmpty());
         EXPECT_TRUE(s.noHighlight);
         EXPECT_EQ(s.answerState, -1);
         EXPECT_EQ(s.operandCount, 0);
         EXPECT_EQ(s.operandAvailable, (std::array<int, 6>{1, 1, 1, 1, 0, 0}));
-        EXPECT_EQ(window->pictureControl(1018)->picture(), resourcePicture(274));
-        EXPECT_TRUE(window->pictureControl(1018)->drawing().isNull());
+        EXPECT_EQ(window->pictureControl(control::kResultPicture)->picture(), resourcePicture(picture::kNeutral));
+        EXPECT_TRUE(window->pictureControl(control::kResultPicture)->drawing().isNull());
     }
 
     int dealtLevel = 0;
@@ -135,25 +136,25 @@ struct ChoiceCase {
 TEST_F(PlayQuestion, onlyValidChoicesAreOfferedAndTheFrameFollowsEveryClick) {
     const std::vector<ChoiceCase> cases = {
         {"step-1 result first in step 2",
-         {{1005, "0000001111"},
-          {1008, "1011000000"},
-          {1006, "1001100000"},
-          {1015, "0000001111"},
-          {1008, "1001000000"},
-          {1004, "0001010000"},
-          {1016, "0000001111"},
-          {1008, "0001000000"},
-          {1007, "0000000000"}}},
+         {{control::kNumber2, "0000001111"},
+          {control::kPlus, "1011000000"},
+          {control::kNumber3, "1001100000"},
+          {control::kStepResult1, "0000001111"},
+          {control::kPlus, "1001000000"},
+          {control::kNumber1, "0001010000"},
+          {control::kStepResult2, "0000001111"},
+          {control::kPlus, "0001000000"},
+          {control::kNumber4, "0000000000"}}},
         {"two cards in step 2, both results in step 3",
-         {{1004, "0000001111"},
-          {1008, "0111000000"},
-          {1005, "0011100000"},
-          {1006, "0000001111"},
-          {1008, "0001100000"},
-          {1007, "0000110000"},
-          {1015, "0000001111"},
-          {1008, "0000010000"},
-          {1016, "0000000000"}}},
+         {{control::kNumber1, "0000001111"},
+          {control::kPlus, "0111000000"},
+          {control::kNumber2, "0011100000"},
+          {control::kNumber3, "0000001111"},
+          {control::kPlus, "0001100000"},
+          {control::kNumber4, "0000110000"},
+          {control::kStepResult1, "0000001111"},
+          {control::kPlus, "0000010000"},
+          {control::kStepResult2, "0000000000"}}},
     };
     for (const ChoiceCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -167,26 +168,26 @@ TEST_F(PlayQuestion, onlyValidChoicesAreOfferedAndTheFrameFollowsEveryClick) {
             EXPECT_EQ(enabledChoices(), QString::fromLatin1(step.enabledAfter)) << step.button;
             EXPECT_EQ(challengeState().highlightRect, frameAround(*window, step.button));
             EXPECT_FALSE(challengeState().noHighlight);
-            EXPECT_TRUE(enabled(1021));
+            EXPECT_TRUE(enabled(control::kReset));
         }
-        EXPECT_TRUE(enabled(1017));
-        EXPECT_TRUE(enabled(1020));
-        EXPECT_TRUE(enabled(1028));
+        EXPECT_TRUE(enabled(control::kStepResult3));
+        EXPECT_TRUE(enabled(control::kNext));
+        EXPECT_TRUE(enabled(control::kEnd));
         window.reset();
     }
 }
 
 // The first step of the rules' example: card 2, "＋", card 3 shows the step in row 1 and its
-// result on 1015.
+// result on control::kStepResult1.
 TEST_F(PlayQuestion, aCompletedStepShowsItsTextAndResult) {
     dealOnly({1, 3, 4, 6});
     ASSERT_FALSE(HasFatalFailure());
     const std::array<int, 4> card = challengeState().card;
-    clickAll({1005, 1008, 1006});
-    EXPECT_EQ(window->controlText(1027), QStringLiteral("%1  +  %2").arg(card[1]).arg(card[2]));
-    EXPECT_EQ(window->controlText(1015), QString::number(card[1] + card[2]));
-    EXPECT_EQ(window->controlText(1026), QString());
-    EXPECT_EQ(window->controlText(1016), QString());
+    clickAll({control::kNumber2, control::kPlus, control::kNumber3});
+    EXPECT_EQ(window->controlText(control::kStepText1), QStringLiteral("%1  +  %2").arg(card[1]).arg(card[2]));
+    EXPECT_EQ(window->controlText(control::kStepResult1), QString::number(card[1] + card[2]));
+    EXPECT_EQ(window->controlText(control::kStepText2), QString());
+    EXPECT_EQ(window->controlText(control::kStepResult2), QString());
 }
 
 // Only the last clicked button is framed on the screen: choosing an operand and then an
@@ -194,9 +195,9 @@ TEST_F(PlayQuestion, aCompletedStepShowsItsTextAndResult) {
 TEST_F(PlayQuestion, onlyTheLastClickIsFramedOnScreen) {
     dealOnly({1, 3, 4, 6});
     ASSERT_FALSE(HasFatalFailure());
-    const FrameRect cardFrame = frameAround(*window, 1004);
-    clickAll({1004, 1010});
-    const FrameRect opFrame = frameAround(*window, 1010);
+    const FrameRect cardFrame = frameAround(*window, control::kNumber1);
+    clickAll({control::kNumber1, control::kTimes});
+    const FrameRect opFrame = frameAround(*window, control::kTimes);
     const QImage table = window->table()->grab().toImage();
     const auto isRed = [&](int x, int y) { return table.pixelColor(x, y) == QColor(255, 0, 0); };
     const int opMiddle = (opFrame.top + opFrame.bottom) / 2;
@@ -216,22 +217,22 @@ TEST_F(PlayQuestion, rightAnswerThroughFractions) {
     SoundsBesideResultPicture sounds([this] { return resultPictureDrawn(); });
     const std::array<int, 4> card = challengeState().card;
     const QString logBefore = challengeState().solvedLog;
-    clickAll({cardButton(card, 3), 1011, cardButton(card, 4), cardButton(card, 1), 1009, 1015,
-              cardButton(card, 6), 1011, 1016});
+    clickAll({cardButton(card, 3), control::kDivide, cardButton(card, 4), cardButton(card, 1), control::kMinus, control::kStepResult1,
+              cardButton(card, 6), control::kDivide, control::kStepResult2});
     ASSERT_FALSE(HasFatalFailure());
 
     const ChallengeState& s = challengeState();
-    EXPECT_EQ(window->controlText(1027), QStringLiteral("3  ÷  4"));
-    EXPECT_EQ(window->controlText(1015), QStringLiteral("3/4"));
-    EXPECT_EQ(window->controlText(1026), QStringLiteral("1  -  3/4"));
-    EXPECT_EQ(window->controlText(1016), QStringLiteral("1/4"));
-    EXPECT_EQ(window->controlText(1025), QStringLiteral("6  ÷  1/4"));
-    EXPECT_EQ(window->controlText(1017), QStringLiteral("24"));
+    EXPECT_EQ(window->controlText(control::kStepText1), QStringLiteral("3  ÷  4"));
+    EXPECT_EQ(window->controlText(control::kStepResult1), QStringLiteral("3/4"));
+    EXPECT_EQ(window->controlText(control::kStepText2), QStringLiteral("1  -  3/4"));
+    EXPECT_EQ(window->controlText(control::kStepResult2), QStringLiteral("1/4"));
+    EXPECT_EQ(window->controlText(control::kStepText3), QStringLiteral("6  ÷  1/4"));
+    EXPECT_EQ(window->controlText(control::kStepResult3), QStringLiteral("24"));
     const QString formula = QStringLiteral("6 ÷ (1 - (3  ÷  4)) = 24");
-    EXPECT_EQ(window->controlText(1039), formula);
+    EXPECT_EQ(window->controlText(control::kFormula), formula);
     EXPECT_EQ(sounds.sent,
               (QStringList{"close good.mp3 @none", "open good.mp3 @none", "play good.mp3 @none"}));
-    EXPECT_EQ(resultPictureDrawn(), QStringLiteral("272"));
+    EXPECT_EQ(resultPictureDrawn(), QStringLiteral("right"));
     EXPECT_EQ(s.answerState, 1);
     EXPECT_TRUE(s.questionSolved);
     EXPECT_EQ(progressMark(), u'0');
@@ -242,9 +243,9 @@ TEST_F(PlayQuestion, rightAnswerThroughFractions) {
               u'1');
     EXPECT_EQ(s.solvedLog, logBefore + s.questionLabel + formula + QStringLiteral("\r\n"));
     EXPECT_EQ(enabledChoices(), QStringLiteral("0000000000"));
-    EXPECT_TRUE(enabled(1017));
-    EXPECT_TRUE(enabled(1021));
-    EXPECT_EQ(s.highlightRect, frameAround(*window, 1016));
+    EXPECT_TRUE(enabled(control::kStepResult3));
+    EXPECT_TRUE(enabled(control::kReset));
+    EXPECT_EQ(s.highlightRect, frameAround(*window, control::kStepResult2));
 }
 
 // A wrong answer shows the sad face before its sound, still shows its formula and changes
@@ -255,16 +256,16 @@ TEST_F(PlayQuestion, wrongAnswerShowsItsFormulaAndSadFace) {
     SoundsBesideResultPicture sounds([this] { return resultPictureDrawn(); });
     const std::array<int, 4> c = challengeState().card;
     const QString logBefore = challengeState().solvedLog;
-    clickAll({1004, 1008, 1005, 1015, 1008, 1006, 1016, 1008, 1007});
+    clickAll({control::kNumber1, control::kPlus, control::kNumber2, control::kStepResult1, control::kPlus, control::kNumber3, control::kStepResult2, control::kPlus, control::kNumber4});
     ASSERT_FALSE(HasFatalFailure());
 
     const ChallengeState& s = challengeState();
-    EXPECT_EQ(window->controlText(1017), QStringLiteral("14"));
+    EXPECT_EQ(window->controlText(control::kStepResult3), QStringLiteral("14"));
     EXPECT_EQ(
-        window->controlText(1039),
+        window->controlText(control::kFormula),
         QStringLiteral("((%1  +  %2) + %3) + %4 = 14").arg(c[0]).arg(c[1]).arg(c[2]).arg(c[3]));
     EXPECT_EQ(sounds.sent,
-              (QStringList{"close fail.mp3 @273", "open fail.mp3 @273", "play fail.mp3 @273"}));
+              (QStringList{"close fail.mp3 @wrong", "open fail.mp3 @wrong", "play fail.mp3 @wrong"}));
     EXPECT_EQ(s.answerState, 0);
     EXPECT_FALSE(s.questionSolved);
     EXPECT_EQ(progressMark(), u'1');
@@ -281,20 +282,20 @@ TEST_F(PlayQuestion, divisionByZeroResetsTheQuestion) {
     const std::vector<Case> cases = {
         {"step 2: 8 ÷ (3 - 3)",
          [](const std::array<int, 4>& c) {
-             return std::vector<int>{cardButton(c, 3), 1009, cardButton(c, 3, 1),
-                                     cardButton(c, 8), 1011, 1015};
+             return std::vector<int>{cardButton(c, 3), control::kMinus, cardButton(c, 3, 1),
+                                     cardButton(c, 8), control::kDivide, control::kStepResult1};
          }},
         {"step 3: (8 + 8) ÷ (3 - 3)",
          [](const std::array<int, 4>& c) {
              return std::vector<int>{cardButton(c, 8),
-                                     1008,
+                                     control::kPlus,
                                      cardButton(c, 8, 1),
                                      cardButton(c, 3),
-                                     1009,
+                                     control::kMinus,
                                      cardButton(c, 3, 1),
-                                     1015,
-                                     1011,
-                                     1016};
+                                     control::kStepResult1,
+                                     control::kDivide,
+                                     control::kStepResult2};
          }},
     };
     for (const Case& c : cases) {
@@ -326,7 +327,7 @@ TEST_F(PlayQuestion, resetGivesTheDealtQuestionBack) {
     const std::vector<Case> cases = {
         {"middle of step 2",
          [](PlayQuestion& t) {
-             t.clickAll({1004, 1008, 1005, 1015});
+             t.clickAll({control::kNumber1, control::kPlus, control::kNumber2, control::kStepResult1});
          }},
         {"after a wrong answer", [](PlayQuestion& t) { t.answerWrong(); }},
     };
@@ -337,7 +338,7 @@ TEST_F(PlayQuestion, resetGivesTheDealtQuestionBack) {
         ASSERT_FALSE(HasFatalFailure());
         c.before(*this);
         ASSERT_FALSE(HasFatalFailure());
-        click(1021);
+        click(control::kReset);
         expectBoardAsDealt();
         ASSERT_NO_FATAL_FAILURE(solve());
         EXPECT_EQ(challengeState().answerState, 1);
@@ -352,8 +353,8 @@ TEST_F(PlayQuestion, resetAfterARightAnswerKeepsTheSuccess) {
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NO_FATAL_FAILURE(solve());
     const QString logAfterFirst = challengeState().solvedLog;
-    const QString line = challengeState().questionLabel + window->controlText(1039) + "\r\n";
-    click(1021);
+    const QString line = challengeState().questionLabel + window->controlText(control::kFormula) + "\r\n";
+    click(control::kReset);
     expectBoardAsDealt();
     EXPECT_TRUE(challengeState().questionSolved);
     EXPECT_EQ(progressMark(), u'0');

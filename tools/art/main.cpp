@@ -11,6 +11,8 @@
 #include <functional>
 #include <vector>
 
+#include "resources/ResourceIds.h"
+
 #include "DigitCards.h"
 #include "Icons.h"
 #include "Logo.h"
@@ -31,29 +33,29 @@ constexpr char kIconName[] = "org.zorbanix.Zorbanix";
 
 std::vector<Picture> pictures() {
     std::vector<Picture> all;
-    const auto picture = [](int id) { return QStringLiteral("resources/pictures/%1.png").arg(id); };
-    const auto icon = [](int id) { return QStringLiteral("resources/icons/%1.png").arg(id); };
+    const auto picturePath = [](int id) { return QStringLiteral("resources/pictures/%1.png").arg(id); };
+    const auto iconPath = [](int id) { return QStringLiteral("resources/icons/%1.png").arg(id); };
     struct SuitRange {
         Suit suit;
         int firstId;
     };
-    for (const SuitRange range : {SuitRange{Suit::Clubs, 143}, SuitRange{Suit::Spades, 156},
-                                  SuitRange{Suit::Diamonds, 169}, SuitRange{Suit::Hearts, 182}}) {
+    for (const SuitRange range : {SuitRange{Suit::Clubs, picture::kClubsAce}, SuitRange{Suit::Spades, picture::kSpadesAce},
+                                  SuitRange{Suit::Diamonds, picture::kDiamondsAce}, SuitRange{Suit::Hearts, picture::kHeartsAce}}) {
         for (int value = 1; value <= 13; ++value)
-            all.push_back({picture(range.firstId + value - 1),
+            all.push_back({picturePath(range.firstId + value - 1),
                            [range, value] { return pokerCard(range.suit, value); }});
     }
     for (int value = 1; value <= 13; ++value)
-        all.push_back({picture(279 + value), [value] { return digitCard(value); }});
+        all.push_back({picturePath(picture::digitCard(value)), [value] { return digitCard(value); }});
     for (int profile = 0; profile < kProfileCount; ++profile) {
-        all.push_back({picture(258 + profile), [profile] { return portrait(profile); }});
-        all.push_back({icon(226 + profile), [profile] { return profileIcon(profile); }});
+        all.push_back({picturePath(picture::portrait(profile)), [profile] { return portrait(profile); }});
+        all.push_back({iconPath(icon::profile(profile)), [profile] { return profileIcon(profile); }});
     }
-    all.push_back({picture(272), cheeringFace});
-    all.push_back({picture(273), sadFace});
-    all.push_back({picture(274), neutralPicture});
-    all.push_back({picture(278), logo});
-    all.push_back({icon(225), [] { return applicationIcon(); }});
+    all.push_back({picturePath(picture::kRightAnswer), cheeringFace});
+    all.push_back({picturePath(picture::kWrongAnswer), sadFace});
+    all.push_back({picturePath(picture::kNeutral), neutralPicture});
+    all.push_back({picturePath(picture::kLogo), logo});
+    all.push_back({iconPath(icon::kApplication), [] { return applicationIcon(); }});
     all.push_back({QStringLiteral("data/rotate.png"), rotatingPicture});
     for (const int side : {16, 22, 32, 48, 64, 128, 256})
         all.push_back(

@@ -1,3 +1,4 @@
+#include "resources/ResourceIds.h"
 #include "ui/dialogs/CDlgAbout.h"
 
-CDlgAbout::CDlgAbout(QWidget* owner) : TemplateDialog(100, owner) {}
+CDlgAbout::CDlgAbout(QWidget* owner) : TemplateDialog(dialog::kAbout, owner) {}

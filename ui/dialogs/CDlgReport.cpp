@@ -4,17 +4,17 @@
 
 #include "core/state/ChallengeState.h"
 #include "platform/Fonts.h"
+#include "resources/ResourceIds.h"
 
 namespace {
-constexpr int kLogText = 1062;
 }
 
-CDlgReport::CDlgReport(QWidget* owner) : TemplateDialog(277, owner) {
+CDlgReport::CDlgReport(QWidget* owner) : TemplateDialog(dialog::kSummary, owner) {
     OnInitDialog();
 }
 
 void CDlgReport::OnInitDialog() {
-    auto* edit = controlAs<QPlainTextEdit>(kLogText);
+    auto* edit = controlAs<QPlainTextEdit>(control::kSummaryLog);
     edit->setFont(songtiFont(12.8));
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Text, QColor(0, 0, 255));
@@ -24,5 +24,5 @@ void CDlgReport::OnInitDialog() {
 }
 
 QString CDlgReport::shownText() const {
-    return controlAs<QPlainTextEdit>(kLogText)->toPlainText();
+    return controlAs<QPlainTextEdit>(control::kSummaryLog)->toPlainText();
 }

@@ -8,13 +8,13 @@
 #include "core/state/ChallengeState.h"
 #include "core/store/ProgressStore.h"
 #include "platform/MessageBox.h"
+#include "resources/ResourceIds.h"
 #include "resources/Strings.h"
 
 namespace {
-constexpr int kBoard = 1063;
 }
 
-CDlgSort::CDlgSort(QWidget* owner) : TemplateDialog(276, owner) {
+CDlgSort::CDlgSort(QWidget* owner) : TemplateDialog(dialog::kLeaderboard, owner) {
     OnInitDialog();
 }
 
@@ -66,7 +66,7 @@ void CDlgSort::sortRows() {
 }
 
 void CDlgSort::setUpColumns() {
-    auto* board = controlAs<QTableWidget>(kBoard);
+    auto* board = controlAs<QTableWidget>(control::kLeaderboard);
     const QStringList headers = {QStringLiteral("用户"), QStringLiteral("初级"),
                                  QStringLiteral("中级"), QStringLiteral("高级"),
                                  QStringLiteral("总体进度")};
@@ -85,7 +85,7 @@ void CDlgSort::setUpColumns() {
 
 // Each row goes in at the top, so the board reads from the highest total down.
 void CDlgSort::fillBoard() {
-    auto* board = controlAs<QTableWidget>(kBoard);
+    auto* board = controlAs<QTableWidget>(control::kLeaderboard);
     auto setCell = [board](int column, const QString& text) {
         auto* item = new QTableWidgetItem(text);
         item->setTextAlignment(Qt::AlignCenter);

@@ -9,24 +9,22 @@
 #include "core/state/ChallengeState.h"
 #include "core/state/Level.h"
 #include "resources/Pictures.h"
+#include "resources/ResourceIds.h"
 #include "ui/dialogs/PictureFrame.h"
 
 namespace {
-constexpr int kProfileList = 1056;
-constexpr int kPortrait = 1057;
-constexpr int kCaption = 1058;
 }  // namespace
 
-CDlgUserSelect::CDlgUserSelect(QWidget* owner) : TemplateDialog(212, owner) {
+CDlgUserSelect::CDlgUserSelect(QWidget* owner) : TemplateDialog(dialog::kUserSelect, owner) {
     OnInitDialog();
 }
 
 void CDlgUserSelect::OnInitDialog() {
-    auto* list = controlAs<QListWidget>(kProfileList);
+    auto* list = controlAs<QListWidget>(control::kProfileList);
     list->setIconSize(QSize(32, 32));
     for (int p = 0; p < kProfileCount; ++p) {
         const ProfileInfo& info = profileInfo(p);
-        list->addItem(new QListWidgetItem(resourceIcon(info.iconResource), info.name));
+        list->addItem(new QListWidgetItem(resourceIcon(icon::profile(p)), info.name));
     }
     list->viewport()->installEventFilter(this);
     layOutFromClientSize();
@@ -37,11 +35,11 @@ void CDlgUserSelect::layOutFromClientSize() {
     const int w = width();
     const int h = height();
     const int m = w / 50;
-    auto* list = controlAs<QListWidget>(kProfileList);
+    auto* list = controlAs<QListWidget>(control::kProfileList);
     list->setGeometry(m, m, w / 2, 4 * h / 5);
     const int x0 = w / 2 + m + w / 20 + 3 * w / 25;
-    control(kPortrait)->setGeometry(x0, m, w / 4, w / 4);
-    control(kCaption)->setGeometry(x0, m + w / 4 + 10, static_cast<int>((w / 4) * 1.1), w / 5);
+    control(control::kProfilePortrait)->setGeometry(x0, m, w / 4, w / 4);
+    control(control::kProfileCaption)->setGeometry(x0, m + w / 4 + 10, static_cast<int>((w / 4) * 1.1), w / 5);
 
     // Three rows of three profiles fill the list, with room left for the view's margins.
     const int frame = 2 * list->frameWidth();
@@ -51,7 +49,7 @@ void CDlgUserSelect::layOutFromClientSize() {
 bool CDlgUserSelect::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
-        watched == controlAs<QListWidget>(kProfileList)->viewport()) {
+        watched == controlAs<QListWidget>(control::kProfileList)->viewport()) {
         OnListClick();
     }
     return TemplateDialog::eventFilter(watched, event);
@@ -61,7 +59,7 @@ bool CDlgUserSelect::eventFilter(QObject* watched, QEvent* event) {
 // either way.
 void CDlgUserSelect::OnListClick() {
     ChallengeState& s = challengeState();
-    const auto* list = controlAs<QListWidget>(kProfileList);
+    const auto* list = controlAs<QListWidget>(control::kProfileList);
     for (int p = 0; p < list->count(); ++p) {
         if (list->item(p)->isSelected()) {
             s.currentProfile = p;
@@ -74,6 +72,6 @@ void CDlgUserSelect::OnListClick() {
 
 void CDlgUserSelect::showActiveProfile() {
     const ProfileInfo& info = profileInfo(challengeState().currentProfile);
-    controlAs<PictureFrame>(kPortrait)->setPicture(resourcePicture(info.portraitResource));
-    controlAs<QLabel>(kCaption)->setText(info.caption);
+    controlAs<PictureFrame>(control::kProfilePortrait)->setPicture(resourcePicture(picture::portrait(challengeState().currentProfile)));
+    controlAs<QLabel>(control::kProfileCaption)->setText(info.caption);
 }

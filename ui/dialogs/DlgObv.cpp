@@ -8,20 +8,19 @@
 
 #include "core/solver/SolveQuery.h"
 #include "core/state/ChallengeState.h"
+#include "resources/ResourceIds.h"
 
 namespace {
-constexpr int kFirstNumberList = 1032;
-constexpr int kResultList = 1036;
 constexpr int kBlankLinesBeforeNoSolution = 16;
 }  // namespace
 
 DlgObv::DlgObv(QWidget* owner, std::function<void(const QString&)> setQueryPaneText)
-    : TemplateDialog(210, owner), m_setQueryPaneText(std::move(setQueryPaneText)) {
+    : TemplateDialog(dialog::kQuery, owner), m_setQueryPaneText(std::move(setQueryPaneText)) {
     OnInitDialog();
 }
 
 void DlgObv::OnInitDialog() {
-    for (int id = kFirstNumberList; id < kFirstNumberList + 4; ++id) {
+    for (int id = control::kNumberList1; id < control::kNumberList1 + 4; ++id) {
         auto* numbers = controlAs<QComboBox>(id);
         for (int n = 1; n <= 13; ++n) numbers->addItem(QString::asprintf("-------%d-------", n));
         numbers->setCurrentIndex(5);
@@ -35,11 +34,11 @@ void DlgObv::onOk() {
 
     int numbers[4];
     for (int i = 0; i < 4; ++i) {
-        numbers[i] = controlAs<QComboBox>(kFirstNumberList + i)->currentIndex() + 1;
+        numbers[i] = controlAs<QComboBox>(control::kNumberList1 + i)->currentIndex() + 1;
     }
     const SolveResult result = SolveQuery(numbers[0], numbers[1], numbers[2], numbers[3]);
 
-    auto* list = controlAs<QListWidget>(kResultList);
+    auto* list = controlAs<QListWidget>(control::kSolutionList);
     list->clear();
     for (const std::string& line : result.lines) list->addItem(QString::fromStdString(line));
     if (result.hits == 0) {
@@ -53,7 +52,7 @@ void DlgObv::onOk() {
 
 // All columns are as wide as the widest line, so the lines stand in an even grid.
 void DlgObv::fitColumnsToLines() {
-    auto* list = controlAs<QListWidget>(kResultList);
+    auto* list = controlAs<QListWidget>(control::kSolutionList);
     const QFontMetrics metrics(list->font());
     int widest = 0;
     for (int row = 0; row < list->count(); ++row) {
@@ -65,7 +64,7 @@ void DlgObv::fitColumnsToLines() {
 
 QStringList DlgObv::resultLines() const {
     QStringList lines;
-    const auto* list = controlAs<QListWidget>(kResultList);
+    const auto* list = controlAs<QListWidget>(control::kSolutionList);
     for (int row = 0; row < list->count(); ++row) lines << list->item(row)->text();
     return lines;
 }

@@ -4,23 +4,24 @@
 
 #include "core/state/ChallengeState.h"
 #include "platform/MediaCommands.h"
+#include "resources/ResourceIds.h"
 
-DlgSet::DlgSet(QWidget* owner) : TemplateDialog(211, owner) {
-    connect(controlAs<QCheckBox>(1075), &QCheckBox::clicked, this, [this] { OnMusicClicked(); });
+DlgSet::DlgSet(QWidget* owner) : TemplateDialog(dialog::kSettings, owner) {
+    connect(controlAs<QCheckBox>(control::kMusic), &QCheckBox::clicked, this, [this] { OnMusicClicked(); });
     OnInitDialog();
 }
 
 // Preset from the choices as they stood when the last challenge ended, not the current ones.
 void DlgSet::OnInitDialog() {
     const ChallengeState& s = challengeState();
-    checkRadio(1043 + s.shownLevel);
-    checkRadio(s.shownDivisionSign == 0 ? 1047 : 1048);
-    checkRadio(s.shownCardFace == 0 ? 1050 : 1051);
-    controlAs<QCheckBox>(1075)->setChecked(s.musicOn);
+    checkRadio(control::kLevelBeginner + s.shownLevel);
+    checkRadio(s.shownDivisionSign == 0 ? control::kSlashSign : control::kDivisionSign);
+    checkRadio(s.shownCardFace == 0 ? control::kPokerFaces : control::kDigitFaces);
+    controlAs<QCheckBox>(control::kMusic)->setChecked(s.musicOn);
 }
 
 void DlgSet::OnMusicClicked() {
-    challengeState().musicOn = controlAs<QCheckBox>(1075)->isChecked();
+    challengeState().musicOn = controlAs<QCheckBox>(control::kMusic)->isChecked();
 }
 
 void DlgSet::onOk() {
@@ -30,8 +31,8 @@ void DlgSet::onOk() {
     } else {
         mediaCommands().send(QStringLiteral("close start"));
     }
-    m_level = checkedOffset(1043);
-    m_divisionSign = checkedOffset(1047);
-    m_cardFace = checkedOffset(1050);
+    m_level = checkedOffset(control::kLevelBeginner);
+    m_divisionSign = checkedOffset(control::kSlashSign);
+    m_cardFace = checkedOffset(control::kPokerFaces);
     accept();
 }

@@ -14,6 +14,7 @@
 #include <QTableWidget>
 
 #include "resources/Pictures.h"
+#include "resources/ResourceIds.h"
 #include "ui/dialogs/PictureFrame.h"
 
 TemplateDialog::TemplateDialog(int templateId, QWidget* owner)
@@ -29,7 +30,7 @@ TemplateDialog::TemplateDialog(int templateId, QWidget* owner)
     for (const DialogControl& entry : table.controls) {
         QWidget* widget = createControl(entry);
         widget->setGeometry(m_units.toPixels(entry.x, entry.y, entry.w, entry.h));
-        if (entry.kind == ControlKind::DropDownList) {
+        if (entry.kind == DialogControlKind::DropDownList) {
             // The table's height is that of the opened list; the closed box is one line.
             widget->resize(widget->width(), widget->sizeHint().height());
         }
@@ -38,15 +39,15 @@ TemplateDialog::TemplateDialog(int templateId, QWidget* owner)
 }
 
 QWidget* TemplateDialog::createControl(const DialogControl& entry) {
-    using K = ControlKind;
+    using K = DialogControlKind;
     namespace S = ControlStyle;
     switch (entry.kind) {
         case K::DefPushButton:
         case K::PushButton: {
             auto* button = new QPushButton(entry.text, this);
             button->setDefault(entry.kind == K::DefPushButton);
-            if (entry.id == 1) connect(button, &QPushButton::clicked, this, [this] { onOk(); });
-            if (entry.id == 2) {
+            if (entry.id == control::kOk) connect(button, &QPushButton::clicked, this, [this] { onOk(); });
+            if (entry.id == control::kCancel) {
                 connect(button, &QPushButton::clicked, this, [this] { onCancel(); });
             }
             return button;

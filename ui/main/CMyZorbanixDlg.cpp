@@ -13,6 +13,7 @@
 #include "resources/MainWindowControls.h"
 #include "resources/MainWindowLayout.h"
 #include "resources/Pictures.h"
+#include "resources/ResourceIds.h"
 #include "resources/Strings.h"
 #include "ui/dialogs/DialogCommands.h"
 #include "ui/main/MainTable.h"
@@ -30,9 +31,6 @@
 
 namespace {
 
-constexpr int kAppIcon = 225;
-constexpr int kNeutralPicture = 274;
-constexpr int kFirstPortrait = 258;
 
 QImage pictureOrNull(int resource) {
     return resource > 0 ? resourcePicture(resource) : QImage();
@@ -55,19 +53,19 @@ QColor textColour(ControlColour colour) {
 QWidget* makeControl(const ControlSpec& spec, QWidget* parent) {
     const QString text = QString::fromUtf8(spec.text);
     switch (spec.kind) {
-        case ControlKind::Picture:
+        case MainControlKind::Picture:
             return new PictureWidget(parent);
-        case ControlKind::Button:
+        case MainControlKind::Button:
             return new QPushButton(text, parent);
-        case ControlKind::LeftText:
-        case ControlKind::CentredText: {
+        case MainControlKind::LeftText:
+        case MainControlKind::CentredText: {
             auto* label = new QLabel(text, parent);
             label->setTextFormat(Qt::PlainText);
             // Static texts break their lines at blanks when the text is wider than the control.
             label->setWordWrap(true);
             label->setAlignment(
                 Qt::AlignTop |
-                (spec.kind == ControlKind::LeftText ? Qt::AlignLeft : Qt::AlignHCenter));
+                (spec.kind == MainControlKind::LeftText ? Qt::AlignLeft : Qt::AlignHCenter));
             const QColor colour = textColour(spec.colour);
             if (colour.isValid()) {
                 QPalette p = label->palette();
@@ -87,7 +85,8 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent) {
 CMyZorbanixDlg::CMyZorbanixDlg(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QString::fromUtf8(text::kWindowTitle));
     // The icon theme's icon of the installed game, else the one built into the program.
-    setWindowIcon(QIcon::fromTheme(QGuiApplication::desktopFileName(), resourceIcon(kAppIcon)));
+    setWindowIcon(
+        QIcon::fromTheme(QGuiApplication::desktopFileName(), resourceIcon(icon::kApplication)));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     m_table = new MainTable(this);
@@ -104,8 +103,8 @@ CMyZorbanixDlg::CMyZorbanixDlg(QWidget* parent) : QMainWindow(parent) {
 
     m_rotationTimer.setInterval(1500);
     m_firstFrameTimer.setInterval(150);
-    connect(&m_rotationTimer, &QTimer::timeout, this, [this] { OnTimer(kRotationTimer); });
-    connect(&m_firstFrameTimer, &QTimer::timeout, this, [this] { OnTimer(kFirstFrameTimer); });
+    connect(&m_rotationTimer, &QTimer::timeout, this, [this] { OnTimer(timer::kRotation); });
+    connect(&m_firstFrameTimer, &QTimer::timeout, this, [this] { OnTimer(timer::kFirstFrame); });
 }
 
 CMyZorbanixDlg::~CMyZorbanixDlg() = default;
@@ -114,7 +113,7 @@ void CMyZorbanixDlg::createControls() {
     for (const ControlSpec& spec : mainWindowControls()) {
         QWidget* widget = makeControl(spec, m_table);
         widget->setObjectName(QString::number(spec.id));
-        widget->setVisible(spec.id == kResultPictureId);
+        widget->setVisible(spec.id == control::kResultPicture);
         m_controls[spec.id] = widget;
         if (auto* button = qobject_cast<QPushButton*>(widget)) {
             button->setFocusPolicy(Qt::NoFocus);
@@ -123,20 +122,20 @@ void CMyZorbanixDlg::createControls() {
     }
     ChallengeState& s = challengeState();
     for (int k = 0; k < 4; ++k) {
-        pictureControl(kFirstCardId + k)->setSource([k, &s] {
+        pictureControl(control::kCard1 + k)->setSource([k, &s] {
             return pictureOrNull(
                 cardPictureResource(s.cardFace, k + 1, s.card[static_cast<std::size_t>(k)]));
         });
     }
-    pictureControl(kPortraitId)->setSource([&s] {
-        return pictureOrNull(kFirstPortrait + s.currentProfile);
+    pictureControl(control::kPortrait)->setSource([&s] {
+        return pictureOrNull(picture::portrait(s.currentProfile));
     });
-    pictureControl(kResultPictureId)->setSource([&s] {
-        return s.answerState == 1   ? pictureOrNull(272)
-               : s.answerState == 0 ? pictureOrNull(273)
+    pictureControl(control::kResultPicture)->setSource([&s] {
+        return s.answerState == 1   ? pictureOrNull(picture::kRightAnswer)
+               : s.answerState == 0 ? pictureOrNull(picture::kWrongAnswer)
                                     : QImage();
     });
-    pictureControl(kResultPictureId)->setPicture(pictureOrNull(kNeutralPicture));
+    pictureControl(control::kResultPicture)->setPicture(pictureOrNull(picture::kNeutral));
 }
 
 void CMyZorbanixDlg::createMenu() {
@@ -171,13 +170,13 @@ void CMyZorbanixDlg::createCommandMap() {
         // Linux windows have no system menu to extend: the Help menu's item is the one way
         // to the about box.
         {kAbout, [this] { runAboutCommand(this); }},
-        {1020, [this] { OnNext(); }},
-        {1021, [this] { OnReset(); }},
-        {1028, [this] { OnEnd(); }},
+        {control::kNext, [this] { OnNext(); }},
+        {control::kReset, [this] { OnReset(); }},
+        {control::kEnd, [this] { OnEnd(); }},
     };
-    for (const int id : {1004, 1005, 1006, 1007, 1015, 1016})
+    for (const int id : {control::kNumber1, control::kNumber2, control::kNumber3, control::kNumber4, control::kStepResult1, control::kStepResult2})
         m_commands[id] = [this, id] { SelectOperand(id); };
-    for (const int id : {1008, 1009, 1010, 1011})
+    for (const int id : {control::kPlus, control::kMinus, control::kTimes, control::kDivide})
         m_commands[id] = [this, id] { SelectOperator(id); };
 }
 
@@ -301,7 +300,7 @@ void CMyZorbanixDlg::drawPicture(int id, int resource) {
 }
 
 void CMyZorbanixDlg::requestRepaint() {
-    if (challengeState().answerState == -1) setPicture(kResultPictureId, kNeutralPicture);
+    if (challengeState().answerState == -1) setPicture(control::kResultPicture, picture::kNeutral);
     m_table->clearDrawing();
     m_table->update();
 }

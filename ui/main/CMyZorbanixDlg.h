@@ -30,7 +30,6 @@ class CMyZorbanixDlg : public QMainWindow {
 public:
     enum class FontSize { Large, Small };
     enum StatusPane { kCreditPane = 0, kLevelPane = 1, kQueryPane = 2 };
-    enum TimerId { kRotationTimer = 1000, kFirstFrameTimer = 1001 };
 
     explicit CMyZorbanixDlg(QWidget* parent = nullptr);
     ~CMyZorbanixDlg() override;

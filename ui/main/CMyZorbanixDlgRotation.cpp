@@ -6,29 +6,30 @@
 #include "platform/PictureWidget.h"
 #include "platform/TurnedPicture.h"
 #include "resources/MainWindowControls.h"
+#include "resources/ResourceIds.h"
 #include "resources/Strings.h"
 
 void CMyZorbanixDlg::startRotation() {
     challengeState().rotateAngle = 0;
-    showControl(kRotatingPictureId);
+    showControl(control::kRotatingPicture);
     m_rotationTimer.start();
     m_firstFrameTimer.start();
 }
 
 void CMyZorbanixDlg::stopRotation() {
     m_rotationTimer.stop();
-    pictureControl(kRotatingPictureId)->clearDrawing();
-    showControl(kRotatingPictureId, false);
+    pictureControl(control::kRotatingPicture)->clearDrawing();
+    showControl(control::kRotatingPicture, false);
 }
 
 bool CMyZorbanixDlg::isTimerRunning(int id) const {
-    if (id == kRotationTimer) return m_rotationTimer.isActive();
-    if (id == kFirstFrameTimer) return m_firstFrameTimer.isActive();
+    if (id == timer::kRotation) return m_rotationTimer.isActive();
+    if (id == timer::kFirstFrame) return m_firstFrameTimer.isActive();
     return false;
 }
 
 void CMyZorbanixDlg::OnTimer(int id) {
-    PictureWidget* picture = pictureControl(kRotatingPictureId);
+    PictureWidget* picture = pictureControl(control::kRotatingPicture);
     // Read from the data folder at every tick: the picture may be replaced while the game runs.
     const QImage image(dataFilePath(QString::fromUtf8(text::kRotatePicture)));
     int& angle = challengeState().rotateAngle;
@@ -36,5 +37,5 @@ void CMyZorbanixDlg::OnTimer(int id) {
     const int frameAngle = angle;
     angle += 30;
     picture->drawStretched(turnedPicture(image, picture->size(), frameAngle));
-    if (id == kFirstFrameTimer) m_firstFrameTimer.stop();
+    if (id == timer::kFirstFrame) m_firstFrameTimer.stop();
 }

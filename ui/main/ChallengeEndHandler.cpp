@@ -6,6 +6,7 @@
 #include "core/store/ProgressStore.h"
 #include "platform/MessageBox.h"
 #include "resources/MainWindowControls.h"
+#include "resources/ResourceIds.h"
 #include "resources/Strings.h"
 #include "ui/main/ChallengeHandlers.h"
 #include "ui/main/PlayTexts.h"
@@ -16,22 +17,22 @@ namespace {
 
 // The game table, in the order it is put away.
 constexpr int kHiddenAtEnd[] = {
-    1000, 1001, 1002, 1003,  // cards
-    1004, 1005, 1006, 1007,  // number buttons
-    1015, 1016, 1017,        // result buttons
-    1038, 1039,              // formula row
-    1027, 1025, 1026,        // step texts
-    1012, 1013, 1014,        // step labels
-    1022, 1021, 1020,        // level label, reset, next
-    1008, 1009, 1010, 1011,  // operators
-    1028, 1059, 1061, 1060, 1024,
+    control::kCard1, control::kCard2, control::kCard3, control::kCard4,  // cards
+    control::kNumber1, control::kNumber2, control::kNumber3, control::kNumber4,  // number buttons
+    control::kStepResult1, control::kStepResult2, control::kStepResult3,        // result buttons
+    control::kFormulaLabel, control::kFormula,              // formula row
+    control::kStepText1, control::kStepText3, control::kStepText2,        // step texts
+    control::kStepLabel1, control::kStepLabel2, control::kStepLabel3,        // step labels
+    control::kLevelLabel, control::kReset, control::kNext,        // level label, reset, next
+    control::kPlus, control::kMinus, control::kTimes, control::kDivide,  // operators
+    control::kEnd, control::kPortrait, control::kProfileName, control::kSolvedNow, control::kProgressPercent,
 };
 
 void clearTableTexts(CMyZorbanixDlg& dlg) {
     for (const int id : kNumberButtons) dlg.setControlText(id, QString());
     for (const int id : kResultButtons) dlg.setControlText(id, QString());
     for (const int id : kStepTexts) dlg.setControlText(id, QString());
-    dlg.setControlText(kFormulaText, QStringLiteral(" "));
+    dlg.setControlText(control::kFormula, QStringLiteral(" "));
 }
 
 }  // namespace
@@ -59,7 +60,7 @@ void CMyZorbanixDlg::OnEnd() {
     }
     FinishChallengeEnd(s);
     LockChallengeMenu(*this, false);
-    showControl(kRotatingPictureId, false);
+    showControl(control::kRotatingPicture, false);
     setStatusPaneText(kLevelPane, QString::fromUtf8(text::kWelcome));
     requestRepaint();
     if (s.allLevelsDone) {

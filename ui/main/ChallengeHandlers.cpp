@@ -7,6 +7,7 @@
 #include "core/state/ChallengeState.h"
 #include "resources/MainWindowControls.h"
 #include "resources/Pictures.h"
+#include "resources/ResourceIds.h"
 #include "ui/main/CMyZorbanixDlg.h"
 
 #include <QRect>
@@ -81,14 +82,14 @@ void ResetQuestion(CMyZorbanixDlg& dlg) {
     RemoveSelectionFrame(dlg);
     for (const int id : kResultButtons) dlg.setControlText(id, QString());
     for (const int id : kStepTexts) dlg.setControlText(id, QString());
-    dlg.setControlText(kFormulaText, QStringLiteral(" "));
+    dlg.setControlText(control::kFormula, QStringLiteral(" "));
     for (const int id : kNumberButtons) dlg.enableControl(id);
     dlg.enableControl(kResultButtons[0], false);
     dlg.enableControl(kResultButtons[1], false);
     for (const int id : kOperatorButtons) dlg.enableControl(id, false);
     dlg.enableControl(kResultButtons[2], false);
-    dlg.enableControl(kResetButton, false);
-    dlg.setPicture(kResultPictureId, kBlankResultPicture);
+    dlg.enableControl(control::kReset, false);
+    dlg.setPicture(control::kResultPicture, picture::kNeutral);
 }
 
 void LockChallengeMenu(CMyZorbanixDlg& dlg, bool locked) {

@@ -1,24 +1,18 @@
 #pragma once
 
+#include "resources/ResourceIds.h"
+
 #include <array>
 
 class CMyZorbanixDlg;
 
 // Control numbers of the game table, by group.
-inline constexpr std::array<int, 4> kCardPictures = {1000, 1001, 1002, 1003};
-inline constexpr std::array<int, 4> kNumberButtons = {1004, 1005, 1006, 1007};
-inline constexpr std::array<int, 4> kOperatorButtons = {1008, 1009, 1010, 1011};
-inline constexpr std::array<int, 3> kResultButtons = {1015, 1016, 1017};
+inline constexpr std::array<int, 4> kCardPictures = {control::kCard1, control::kCard2, control::kCard3, control::kCard4};
+inline constexpr std::array<int, 4> kNumberButtons = {control::kNumber1, control::kNumber2, control::kNumber3, control::kNumber4};
+inline constexpr std::array<int, 4> kOperatorButtons = {control::kPlus, control::kMinus, control::kTimes, control::kDivide};
+inline constexpr std::array<int, 3> kResultButtons = {control::kStepResult1, control::kStepResult2, control::kStepResult3};
 // Step rows 1, 2 and 3: the text controls are numbered against their rows.
-inline constexpr std::array<int, 3> kStepTexts = {1027, 1026, 1025};
-inline constexpr int kNextButton = 1020;
-inline constexpr int kResetButton = 1021;
-inline constexpr int kEndButton = 1028;
-inline constexpr int kLevelLabel = 1022;
-inline constexpr int kProgressPercent = 1024;
-inline constexpr int kChallengeCount = 1060;
-inline constexpr int kFormulaText = 1039;
-inline constexpr int kBlankResultPicture = 274;
+inline constexpr std::array<int, 3> kStepTexts = {control::kStepText1, control::kStepText2, control::kStepText3};
 
 // How ShowQuestion puts the cards on the table: as the pictures their controls keep (start
 // of a challenge) or drawn once over them (next question).

@@ -10,6 +10,7 @@
 #include "platform/MessageBox.h"
 #include "resources/MainWindowControls.h"
 #include "resources/Pictures.h"
+#include "resources/ResourceIds.h"
 #include "resources/Strings.h"
 #include "ui/main/ChallengeHandlers.h"
 
@@ -30,21 +31,19 @@ struct ShownControl {
 
 // The table in the order it appears.
 constexpr ShownControl kShownAtStart[] = {
-    {1000, Enabling::Keep},    {1001, Enabling::Keep},    {1002, Enabling::Keep},
-    {1003, Enabling::Keep},    {1004, Enabling::Enable},  {1005, Enabling::Enable},
-    {1006, Enabling::Enable},  {1007, Enabling::Enable},  {1015, Enabling::Disable},
-    {1016, Enabling::Disable}, {1017, Enabling::Disable}, {1038, Enabling::Keep},
-    {1039, Enabling::Keep},    {1027, Enabling::Keep},    {1025, Enabling::Keep},
-    {1026, Enabling::Keep},    {1012, Enabling::Keep},    {1013, Enabling::Keep},
-    {1014, Enabling::Keep},    {1021, Enabling::Disable}, {1020, Enabling::Enable},
-    {1022, Enabling::Keep},    {1008, Enabling::Disable}, {1009, Enabling::Disable},
-    {1010, Enabling::Disable}, {1011, Enabling::Disable}, {1028, Enabling::Keep},
-    {1059, Enabling::Keep},    {1061, Enabling::Keep},    {1060, Enabling::Keep},
-    {1024, Enabling::Keep},
+    {control::kCard1, Enabling::Keep},    {control::kCard2, Enabling::Keep},    {control::kCard3, Enabling::Keep},
+    {control::kCard4, Enabling::Keep},    {control::kNumber1, Enabling::Enable},  {control::kNumber2, Enabling::Enable},
+    {control::kNumber3, Enabling::Enable},  {control::kNumber4, Enabling::Enable},  {control::kStepResult1, Enabling::Disable},
+    {control::kStepResult2, Enabling::Disable}, {control::kStepResult3, Enabling::Disable}, {control::kFormulaLabel, Enabling::Keep},
+    {control::kFormula, Enabling::Keep},    {control::kStepText1, Enabling::Keep},    {control::kStepText3, Enabling::Keep},
+    {control::kStepText2, Enabling::Keep},    {control::kStepLabel1, Enabling::Keep},    {control::kStepLabel2, Enabling::Keep},
+    {control::kStepLabel3, Enabling::Keep},    {control::kReset, Enabling::Disable}, {control::kNext, Enabling::Enable},
+    {control::kLevelLabel, Enabling::Keep},    {control::kPlus, Enabling::Disable}, {control::kMinus, Enabling::Disable},
+    {control::kTimes, Enabling::Disable}, {control::kDivide, Enabling::Disable}, {control::kEnd, Enabling::Keep},
+    {control::kPortrait, Enabling::Keep},    {control::kProfileName, Enabling::Keep},    {control::kSolvedNow, Enabling::Keep},
+    {control::kProgressPercent, Enabling::Keep},
 };
 
-constexpr int kLogoPicture = 278;
-constexpr int kFirstPortrait = 258;
 
 ControlFont startFont(int id) {
     for (const ControlSpec& spec : mainWindowControls())
@@ -65,8 +64,8 @@ void showTable(CMyZorbanixDlg& dlg) {
 
 // Declining to restart a complete level leaves the table blank but for the logo, centred.
 void showLogoCentred(CMyZorbanixDlg& dlg) {
-    const QImage logo = resourcePicture(kLogoPicture);
-    dlg.drawOnTable(kLogoPicture, QPoint((dlg.clientWidth() - logo.width()) / 2,
+    const QImage logo = resourcePicture(picture::kLogo);
+    dlg.drawOnTable(picture::kLogo, QPoint((dlg.clientWidth() - logo.width()) / 2,
                                          (dlg.clientHeight() - logo.height()) / 2));
 }
 
@@ -98,17 +97,17 @@ void CMyZorbanixDlg::OnStartChallenge() {
     }
     BuildPools(s);
 
-    setControlText(kLevelLabel, QString::fromUtf8(levelTexts(level).levelLabel));
+    setControlText(control::kLevelLabel, QString::fromUtf8(levelTexts(level).levelLabel));
     setStatusPaneText(kLevelPane, QString::fromUtf8(levelTexts(level).statusText));
     SetStartCountText(s);
-    setControlText(kChallengeCount, s.challengeCountText[static_cast<std::size_t>(level)]);
-    setControlText(kProgressPercent, s.progressPercentText[static_cast<std::size_t>(level)]);
+    setControlText(control::kSolvedNow, s.challengeCountText[static_cast<std::size_t>(level)]);
+    setControlText(control::kProgressPercent, s.progressPercentText[static_cast<std::size_t>(level)]);
 
     DealQuestion(s);
     showTable(*this);
     ShowQuestion(*this, CardPictureForm::Kept);
-    setPicture(kPortraitId, kFirstPortrait + profile);
-    setControlText(kProfileNameId, profileInfo(profile).spacedName);
+    setPicture(control::kPortrait, picture::portrait(profile));
+    setControlText(control::kProfileName, profileInfo(profile).spacedName);
     ShowCardCaptions(*this);
     LockChallengeMenu(*this, true);
     startRotation();

@@ -5,10 +5,10 @@
 
 #include "core/state/ChallengeState.h"
 #include "resources/Pictures.h"
+#include "resources/ResourceIds.h"
 #include "ui/main/MainWindowGeometry.h"
 
 namespace {
-constexpr int kLogoPicture = 278;
 }
 
 MainTable::MainTable(QWidget* parent) : QWidget(parent) {
@@ -37,7 +37,7 @@ void MainTable::paintEvent(QPaintEvent*) {
     // the idle logo until the next repaint request.
     if (!s.challengeRunning && m_drawing.isNull()) {
         const QRect logo = logoRect(m_clientSize.width(), m_clientSize.height());
-        const QImage picture = resourcePicture(kLogoPicture);
+        const QImage picture = resourcePicture(picture::kLogo);
         if (!logo.isEmpty() && !picture.isNull()) painter.drawImage(logo, picture);
     }
     if (!m_drawing.isNull()) painter.drawImage(m_drawingAt, m_drawing);

@@ -5,6 +5,7 @@
 #include "core/state/ChallengeState.h"
 #include "platform/MessageBox.h"
 #include "resources/MainWindowControls.h"
+#include "resources/ResourceIds.h"
 #include "ui/main/ChallengeHandlers.h"
 #include "ui/main/PlayTexts.h"
 
@@ -16,14 +17,14 @@ void CMyZorbanixDlg::OnNext() {
 
     const NextBooking booking = BookLeavingQuestion(s);
     if (booking.counted) {
-        setControlText(kChallengeCount, s.challengeCountText[level]);
-        setControlText(kProgressPercent, s.progressPercentText[level]);
+        setControlText(control::kSolvedNow, s.challengeCountText[level]);
+        setControlText(control::kProgressPercent, s.progressPercentText[level]);
     }
     RemoveSelectionFrame(*this);
     if (booking.levelFinished) {
         showMessage(this, QString::fromUtf8(text::kLevelComplete));
-        enableControl(kNextButton, false);
-        enableControl(kResetButton, false);
+        enableControl(control::kNext, false);
+        enableControl(control::kReset, false);
         // The cards are cleared: a question replayed after it was solved must not leave its
         // number buttons on offer with nothing behind them.
         for (const int id : kNumberButtons) enableControl(id, false);
@@ -34,7 +35,7 @@ void CMyZorbanixDlg::OnNext() {
     for (const int id : kOperatorButtons) enableControl(id, false);
     enableControl(kResultButtons[0], false);
     enableControl(kResultButtons[1], false);
-    enableControl(kResetButton, false);
+    enableControl(control::kReset, false);
     ShowQuestion(*this, CardPictureForm::Drawn);
     ShowCardCaptions(*this);
     for (const int id : kNumberButtons) enableControl(id);
@@ -43,6 +44,6 @@ void CMyZorbanixDlg::OnNext() {
     for (const int id : kResultButtons) setControlText(id, QString());
     for (const int id : kStepTexts) setControlText(id, QString());
     enableControl(kResultButtons[2], false);
-    setControlText(kFormulaText, QStringLiteral(" "));
-    setPicture(kResultPictureId, kBlankResultPicture);
+    setControlText(control::kFormula, QStringLiteral(" "));
+    setPicture(control::kResultPicture, picture::kNeutral);
 }

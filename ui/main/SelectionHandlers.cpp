@@ -7,6 +7,7 @@
 #include "platform/MediaCommands.h"
 #include "platform/MessageBox.h"
 #include "resources/MainWindowControls.h"
+#include "resources/ResourceIds.h"
 #include "ui/main/ChallengeHandlers.h"
 #include "ui/main/PlayTexts.h"
 
@@ -17,11 +18,9 @@
 
 namespace {
 
-constexpr int kRightPicture = 272;
-constexpr int kWrongPicture = 273;
 
 // The operand buttons in the order of operandAvailable.
-constexpr std::array<int, 6> kOperandButtons = {1004, 1005, 1006, 1007, 1015, 1016};
+constexpr std::array<int, 6> kOperandButtons = {control::kNumber1, control::kNumber2, control::kNumber3, control::kNumber4, control::kStepResult1, control::kStepResult2};
 constexpr std::array<char, 4> kOperators = {'+', '-', '*', '/'};
 
 std::optional<OperandSource> operandSourceOf(int id) {
@@ -41,12 +40,12 @@ void playSound(const char* file) {
 void ShowAnswer(CMyZorbanixDlg& dlg, const AnswerOutcome& answer) {
     if (answer.right) {
         playSound("good.mp3");
-        dlg.drawPicture(kResultPictureId, kRightPicture);
+        dlg.drawPicture(control::kResultPicture, picture::kRightAnswer);
     } else {
-        dlg.drawPicture(kResultPictureId, kWrongPicture);
+        dlg.drawPicture(control::kResultPicture, picture::kWrongAnswer);
         playSound("fail.mp3");
     }
-    dlg.setControlText(kFormulaText, answer.formula);
+    dlg.setControlText(control::kFormula, answer.formula);
 }
 
 // The completed step in its row and its result as the caption of its result button.
@@ -67,7 +66,7 @@ void CMyZorbanixDlg::SelectOperand(int id) {
     ChallengeState& s = challengeState();
 
     DrawSelectionFrame(*this, id);
-    if (isCard(*source)) enableControl(kResetButton);
+    if (isCard(*source)) enableControl(control::kReset);
     for (const int button : kNumberButtons) enableControl(button, false);
     enableControl(kResultButtons[0], false);
     enableControl(kResultButtons[1], false);
