@@ -1,6 +1,8 @@
 // zorbanix-solve A B C D [--hits]: every distinct way to make 24 from four numbers 1 to 13,
 // one expression per line, in the order the game's query dialog lists them.
 
+#include "core/solver/SolveQuery.h"
+
 #include <charconv>
 #include <cstdio>
 #include <optional>
@@ -8,8 +10,6 @@
 #include <string_view>
 #include <system_error>
 #include <vector>
-
-#include "core/solver/SolveQuery.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 // Run with --benchmark_repetitions=N --benchmark_report_aggregates_only=true for medians; the
 // reference sweep takes seconds per run (filter it out with --benchmark_filter=-ReferenceSweep).
 
-#include <benchmark/benchmark.h>
-
-#include <vector>
-
 #include "core/bank/FourCardHands.h"
 #include "core/solver/ReferenceSolver.h"
 #include "core/solver/SolveQuery.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
 
 namespace {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/MediaCommands.h"
+
 #include <QString>
 
 #include <map>
 #include <memory>
-
-#include "platform/MediaCommands.h"
 
 class QMediaPlayer;
 

@@ -10,7 +10,9 @@ MessageResponder& responder() {
 }
 }  // namespace
 
-void setMessageResponder(MessageResponder r) { responder() = std::move(r); }
+void setMessageResponder(MessageResponder r) {
+    responder() = std::move(r);
+}
 
 MessageAnswer showMessage(QWidget* owner, const QString& text, MessageKind kind,
                           const QString& caption) {

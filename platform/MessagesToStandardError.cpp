@@ -1,8 +1,8 @@
 #include "platform/MessagesToStandardError.h"
 
-#include <cstdio>
-
 #include "platform/MessageBox.h"
+
+#include <cstdio>
 
 void routeMessagesToStandardError() {
     setMessageResponder([](const QString& text, MessageKind kind, const QString& caption) {

@@ -1,4 +1,5 @@
 #include "resources/MainWindowControls.h"
+
 #include "resources/ResourceIds.h"
 
 namespace {

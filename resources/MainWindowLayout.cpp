@@ -1,4 +1,5 @@
 #include "resources/MainWindowLayout.h"
+
 #include "resources/ResourceIds.h"
 
 namespace {

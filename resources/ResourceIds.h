@@ -7,10 +7,10 @@
 
 namespace picture {
 // Playing cards, ace to king of each suit.
-inline constexpr int kClubsAce = 143;  // 143-155
-inline constexpr int kSpadesAce = 156;  // 156-168
+inline constexpr int kClubsAce = 143;     // 143-155
+inline constexpr int kSpadesAce = 156;    // 156-168
 inline constexpr int kDiamondsAce = 169;  // 169-181
-inline constexpr int kHeartsAce = 182;  // 182-194
+inline constexpr int kHeartsAce = 182;    // 182-194
 inline constexpr int kHeartsKing = 194;
 // Portraits of the nine profiles, in profile order.
 inline constexpr int kFirstPortrait = 258;  // 258-266

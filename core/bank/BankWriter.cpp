@@ -1,8 +1,8 @@
 #include "core/bank/BankWriter.h"
 
-#include <sqlite3.h>
-
 #include <QFile>
+
+#include <sqlite3.h>
 
 #include <stdexcept>
 #include <string>

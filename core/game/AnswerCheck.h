@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
-
 #include "core/state/ChallengeState.h"
+
+#include <QString>
 
 // What the answer check tells the window: whether the third step made exactly 24 and the
 // bracketed formula to show under the step rows (the state's copy is cleared).

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/state/Fraction.h"
+
 #include <cstdint>
 #include <optional>
-
-#include "core/state/Fraction.h"
 
 // Greatest common divisor of two positive numbers; callers never pass zero.
 std::int32_t Gcd(std::int32_t a, std::int32_t b);

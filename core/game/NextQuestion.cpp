@@ -1,9 +1,9 @@
 #include "core/game/NextQuestion.h"
 
-#include <algorithm>
-
 #include "core/game/ChallengeTexts.h"
 #include "core/game/QuestionDraw.h"
+
+#include <algorithm>
 
 NextBooking BookLeavingQuestion(ChallengeState& s) {
     const int level = s.currentLevel;

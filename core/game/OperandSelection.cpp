@@ -1,9 +1,9 @@
 #include "core/game/OperandSelection.h"
 
-#include <array>
-
 #include "core/game/CompleteStep.h"
 #include "core/game/StepText.h"
+
+#include <array>
 
 namespace {
 

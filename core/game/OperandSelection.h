@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/game/AnswerCheck.h"
+#include "core/state/ChallengeState.h"
+
 #include <QString>
 
 #include <optional>
-
-#include "core/game/AnswerCheck.h"
-#include "core/state/ChallengeState.h"
 
 // The six operand buttons, numbered as the entries of operandAvailable: cards 1 to 4
 // (buttons 1004 to 1007), then the results of steps 1 and 2 (buttons 1015 and 1016).

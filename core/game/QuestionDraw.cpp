@@ -1,10 +1,10 @@
 #include "core/game/QuestionDraw.h"
 
-#include <algorithm>
-
 #include "core/bank/QuestionValues.h"
 #include "core/game/Clock.h"
 #include "core/game/DrawGenerator.h"
+
+#include <algorithm>
 
 int DrawnEntryIndex(int r, int n, int drawOffset) {
     const int i = (r * n) / 32768;

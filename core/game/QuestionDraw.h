@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/state/ChallengeState.h"
+
 #include <QString>
 
 #include <array>
-
-#include "core/state/ChallengeState.h"
 
 // The entry of a working list of n + 1 entries that a draw takes for the random value r
 // (0..32767): i = r * n / 32768, then entry i + drawOffset if that is still in the list,

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
-
 #include "core/state/Fraction.h"
+
+#include <QString>
 
 // The signs of the "÷" setting, one blank on either side.
 inline const QString kTimesSignText = QStringLiteral(" × ");

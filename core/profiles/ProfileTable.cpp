@@ -1,8 +1,8 @@
 #include "core/profiles/ProfileTable.h"
 
-#include <array>
-
 #include "core/state/Level.h"
+
+#include <array>
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 // The nine fixed player profiles, addressed everywhere by their index 0..8.
 struct ProfileInfo {
-    QString name;         // plain form, e.g. "Orlantis"
-    QString code;         // registry code, e.g. "ORL"
-    int headerBlanks;     // leading blanks of the summary header
-    QString paddedName;   // the shortest names spaced out to the others' width
-    QString spacedName;   // every name letter-spaced, all about the same width
-    QString caption;      // selection dialog caption: blanks, spaced name, era, "\t\n\t\n", motto
+    QString name;        // plain form, e.g. "Orlantis"
+    QString code;        // registry code, e.g. "ORL"
+    int headerBlanks;    // leading blanks of the summary header
+    QString paddedName;  // the shortest names spaced out to the others' width
+    QString spacedName;  // every name letter-spaced, all about the same width
+    QString caption;     // selection dialog caption: blanks, spaced name, era, "\t\n\t\n", motto
 };
 
 const ProfileInfo& profileInfo(int index);

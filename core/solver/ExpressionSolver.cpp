@@ -1,8 +1,8 @@
 #include "core/solver/ExpressionSolver.h"
 
-#include <iterator>
-
 #include "core/solver/SolveQuery.h"
+
+#include <iterator>
 
 void ExpressionSolver::SolveQuery(int first, int second, int third, int fourth) {
     SolveResult result = ::SolveQuery(first, second, third, fourth);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/solver/Arrangements.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "core/solver/Arrangements.h"
 
 // Where the parentheses of an expression text stand: every "(" directly precedes a number or
 // another "(", every ")" directly follows a number or another ")", so the counts before and

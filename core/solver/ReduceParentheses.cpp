@@ -1,9 +1,9 @@
 #include "core/solver/ReduceParentheses.h"
 
+#include "core/solver/EvaluateInfix.h"
+
 #include <algorithm>
 #include <vector>
-
-#include "core/solver/EvaluateInfix.h"
 
 std::string RemoveFirstParenthesisPair(std::string_view text) {
     std::string reduced(text);

@@ -1,12 +1,12 @@
 #include "core/solver/ReferenceSolver.h"
 
+#include "core/solver/EvaluateInfix.h"
+#include "core/solver/ReduceParentheses.h"
+
 #include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
-
-#include "core/solver/EvaluateInfix.h"
-#include "core/solver/ReduceParentheses.h"
 
 namespace {
 

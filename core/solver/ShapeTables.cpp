@@ -1,11 +1,11 @@
 #include "core/solver/ShapeTables.h"
 
+#include "core/solver/EvaluateInfix.h"
+#include "core/solver/ReduceParentheses.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <string>
-
-#include "core/solver/EvaluateInfix.h"
-#include "core/solver/ReduceParentheses.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/solver/ParenPattern.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
-
-#include "core/solver/ParenPattern.h"
 
 // The five ways three operators can bind four numbers in a row a o1 b o2 c o3 d. Every
 // candidate text, however it is bracketed, is evaluated as one of these trees.

@@ -1,13 +1,13 @@
 #include "core/solver/SolveQuery.h"
 
+#include "core/solver/EvaluateInfix.h"
+#include "core/solver/ShapeTables.h"
+
 #include <bit>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
 #include <vector>
-
-#include "core/solver/EvaluateInfix.h"
-#include "core/solver/ShapeTables.h"
 
 // The candidates are not written out and parsed one by one. A candidate's value depends only on
 // the tree its text parses to (ShapeTables), and the parser computes every tree node as

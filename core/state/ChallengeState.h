@@ -1,14 +1,14 @@
 #pragma once
 
+#include "core/state/Fraction.h"
+#include "core/state/Level.h"
+#include "core/state/ProfileProgress.h"
+
 #include <QString>
 
 #include <array>
 #include <string>
 #include <vector>
-
-#include "core/state/Fraction.h"
-#include "core/state/Level.h"
-#include "core/state/ProfileProgress.h"
 
 using QuestionList = std::vector<std::string>;
 using LevelLists = std::array<QuestionList, kLevelCount>;

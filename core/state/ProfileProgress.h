@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/state/Level.h"
+
 #include <QString>
 
 #include <array>
-
-#include "core/state/Level.h"
 
 // One profile's progress in memory. The flag texts hold one character per question of the
 // level in bank order: '1' unsolved, '0' solved. They stay empty until first loaded.

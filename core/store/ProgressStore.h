@@ -1,10 +1,10 @@
 #pragma once
 
-#include <array>
-#include <optional>
-
 #include "core/state/ChallengeState.h"
 #include "core/store/KeyValueStore.h"
+
+#include <array>
+#include <optional>
 
 // The registry operations of the progress store. Each returns false (or nothing) when a key
 // can neither be created nor opened; the caller shows "读写注册表错误! " itself.

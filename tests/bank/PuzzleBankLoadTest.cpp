@@ -1,14 +1,13 @@
 #include "core/bank/BankWriter.h"
 #include "core/bank/PuzzleBank.h"
 
-#include <sqlite3.h>
-
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 

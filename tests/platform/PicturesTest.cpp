@@ -22,13 +22,13 @@ struct PictureRange {
 };
 
 const PictureRange kPictures[] = {
-    {picture::kClubsAce, picture::kHeartsKing, {80, 123}},        // playing cards
-    {picture::kDigitOne, picture::kDigitThirteen, {80, 123}},     // digit cards
+    {picture::kClubsAce, picture::kHeartsKing, {80, 123}},          // playing cards
+    {picture::kDigitOne, picture::kDigitThirteen, {80, 123}},       // digit cards
     {picture::kFirstPortrait, picture::kLastPortrait, {162, 135}},  // portraits
-    {picture::kRightAnswer, picture::kRightAnswer, {60, 37}},     // cheering face
-    {picture::kWrongAnswer, picture::kWrongAnswer, {49, 30}},     // sad face
-    {picture::kNeutral, picture::kNeutral, {70, 42}},             // neutral picture
-    {picture::kLogo, picture::kLogo, {280, 282}},                 // logo
+    {picture::kRightAnswer, picture::kRightAnswer, {60, 37}},       // cheering face
+    {picture::kWrongAnswer, picture::kWrongAnswer, {49, 30}},       // sad face
+    {picture::kNeutral, picture::kNeutral, {70, 42}},               // neutral picture
+    {picture::kLogo, picture::kLogo, {280, 282}},                   // logo
 };
 
 bool hasRedInk(const QImage& image) {
@@ -53,9 +53,9 @@ TEST(Pictures, everyNumberedPictureIsAnOpaqueBitmapOfItsSize) {
 
 TEST(Pictures, numbersBesideTheTableGiveNoPicture) {
     for (int id : {-1, 0, picture::kClubsAce - 1, picture::kHeartsKing + 1, icon::kApplication,
-                   picture::kFirstPortrait - 1, picture::kLastPortrait + 1, picture::kRightAnswer - 1,
-                   picture::kNeutral + 1, picture::kLogo - 1, picture::kLogo + 1,
-                   picture::kDigitThirteen + 1})
+                   picture::kFirstPortrait - 1, picture::kLastPortrait + 1,
+                   picture::kRightAnswer - 1, picture::kNeutral + 1, picture::kLogo - 1,
+                   picture::kLogo + 1, picture::kDigitThirteen + 1})
         EXPECT_TRUE(resourcePicture(id).isNull()) << "picture " << id;
 }
 

@@ -1,5 +1,4 @@
 #include "platform/TurnedPicture.h"
-
 #include "support/QuadrantPicture.h"
 
 #include <QColor>

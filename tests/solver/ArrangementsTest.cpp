@@ -1,10 +1,10 @@
+#include "core/solver/Arrangements.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 #include <vector>
-
-#include "core/solver/Arrangements.h"
 
 // The swap recursion fixes the order of the 24 rows, and so the order of the solver's lines.
 TEST(ArrangeNumbers, listsTheSwapRecursionOrder) {

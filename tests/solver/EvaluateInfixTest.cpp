@@ -1,11 +1,11 @@
+#include "core/solver/EvaluateInfix.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
-
-#include "core/solver/EvaluateInfix.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
+#include "core/solver/ReduceParentheses.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <string>
-
-#include "core/solver/ReduceParentheses.h"
 
 // Only the first "(" is removed, with the last ")" when it opens a nested form, else with the
 // first ")".

@@ -1,9 +1,8 @@
 // Runs the built zorbanix-solve as a user would, from ZORBANIX_BIN_DIR.
 
-#include <gtest/gtest.h>
+#include "core/solver/SolveQuery.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include <gtest/gtest.h>
 
 #include <cctype>
 #include <cstdlib>
@@ -11,9 +10,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
-
-#include "core/solver/SolveQuery.h"
 
 namespace {
 

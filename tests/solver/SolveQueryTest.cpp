@@ -1,3 +1,8 @@
+#include "core/solver/EvaluateInfix.h"
+#include "core/solver/ExpressionSolver.h"
+#include "core/solver/ReferenceSolver.h"
+#include "core/solver/SolveQuery.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,11 +10,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "core/solver/EvaluateInfix.h"
-#include "core/solver/ExpressionSolver.h"
-#include "core/solver/ReferenceSolver.h"
-#include "core/solver/SolveQuery.h"
 
 namespace {
 

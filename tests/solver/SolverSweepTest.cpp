@@ -1,5 +1,9 @@
 // Every hand of four numbers 1 to 13, as a multiset and in several orders.
 
+#include "core/bank/FourCardHands.h"
+#include "core/solver/ReferenceSolver.h"
+#include "core/solver/SolveQuery.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,10 +12,6 @@
 #include <numeric>
 #include <string>
 #include <vector>
-
-#include "core/bank/FourCardHands.h"
-#include "core/solver/ReferenceSolver.h"
-#include "core/solver/SolveQuery.h"
 
 namespace {
 

@@ -10,10 +10,9 @@
 #include <chrono>
 #include <memory>
 #include <random>
-#include <thread>
-
 #include <signal.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {

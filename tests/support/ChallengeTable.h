@@ -1,20 +1,5 @@
 #pragma once
 
-#include <QPushButton>
-#include <QRect>
-#include <QString>
-
-#include <algorithm>
-#include <array>
-#include <cmath>
-#include <functional>
-#include <initializer_list>
-#include <memory>
-#include <optional>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "core/bank/PuzzleBank.h"
 #include "core/state/ChallengeState.h"
 #include "core/store/KeyValueStore.h"
@@ -25,6 +10,21 @@
 #include "support/ScriptedMessages.h"
 #include "support/TempDataHome.h"
 #include "ui/main/CMyZorbanixDlg.h"
+
+#include <QPushButton>
+#include <QRect>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <vector>
 
 // Helpers for tests that play the game through its main window: a store seeded with a known
 // progress, the real bank from the working directory, clicks on the table and a search for

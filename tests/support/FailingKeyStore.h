@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
-
 #include "core/store/KeyValueStore.h"
 #include "core/store/SqliteKeyValueStore.h"
+
+#include <QString>
+#include <QStringList>
 
 // The user's real store, except that the keys named here can neither be created nor opened,
 // as when another program has locked them. Installed as the store in use for the life of

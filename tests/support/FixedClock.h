@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include "core/game/Clock.h"
+
+#include <cstdint>
 
 // A calendar that stands still at the given second, so every draw starts from the same
 // random value; installed for the life of the object.

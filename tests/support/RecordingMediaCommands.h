@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/MediaCommands.h"
+
 #include <QString>
 #include <QStringList>
-
-#include "platform/MediaCommands.h"
 
 // Records the media command strings instead of playing anything; installed for the life of
 // the object.

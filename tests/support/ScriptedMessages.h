@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/MessageBox.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <deque>
-
-#include "platform/MessageBox.h"
 
 // Answers the game's message boxes without showing them and records their texts. Yes/No
 // questions take the queued answers in order (No when the queue is empty).

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "core/bank/BankKey.h"
+#include "core/bank/BankWriter.h"
+
 #include <QDir>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <vector>
-
-#include "core/bank/BankKey.h"
-#include "core/bank/BankWriter.h"
 
 // Makes a fresh temporary folder the working directory for the life of the object, as the
 // folder beside the program where the game finds game24.db and rotate.png. With withBank, it

@@ -8,7 +8,8 @@
 // per-user store of a test never touches the real one.
 class TempDataHome {
 public:
-    TempDataHome() : m_old(qgetenv("XDG_DATA_HOME")), m_hadOld(qEnvironmentVariableIsSet("XDG_DATA_HOME")) {
+    TempDataHome()
+        : m_old(qgetenv("XDG_DATA_HOME")), m_hadOld(qEnvironmentVariableIsSet("XDG_DATA_HOME")) {
         qputenv("XDG_DATA_HOME", m_dir.path().toLocal8Bit());
     }
     ~TempDataHome() {

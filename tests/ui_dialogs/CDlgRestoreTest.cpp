@@ -12,9 +12,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <initializer_list>
-
 #include <gtest/gtest.h>
+
+#include <initializer_list>
 
 namespace {
 
@@ -77,8 +77,10 @@ TEST_F(CDlgRestoreTest, nineUntickedBoxesWithPaddedNamesInThreeColumns) {
         EXPECT_EQ(box->x(), columnHead->x());
         EXPECT_EQ(box->y(), rowHead->y());
     }
-    EXPECT_LT(dialog.control(control::kProfileBox1)->x(), dialog.control(control::kProfileBox4)->x());
-    EXPECT_LT(dialog.control(control::kProfileBox1)->y(), dialog.control(control::kProfileBox2)->y());
+    EXPECT_LT(dialog.control(control::kProfileBox1)->x(),
+              dialog.control(control::kProfileBox4)->x());
+    EXPECT_LT(dialog.control(control::kProfileBox1)->y(),
+              dialog.control(control::kProfileBox2)->y());
     EXPECT_EQ(dialog.control(control::kCancel), nullptr);
     EXPECT_EQ(dialog.controlAs<QPushButton>(control::kOk)->text(), QStringLiteral("确定"));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/state/ChallengeState.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -7,11 +9,9 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <functional>
-
 #include <gtest/gtest.h>
 
-#include "core/state/ChallengeState.h"
+#include <functional>
 
 // Runs action on the modal dialog that the next exec() opens, once its event loop runs. A
 // dialog that the action leaves open is rejected, so a failing test cannot hang.

@@ -44,7 +44,8 @@ TEST(DialogUnitsTest, dialogsTakeTheirSizeAndPlacesFromTheirTables) {
     EXPECT_EQ(query.control(control::kSolutionList)->height(), units.toPixelsY(94));
 
     CDlgReport summary;
-    EXPECT_EQ(summary.control(control::kSummaryLog)->geometry(), summary.units().toPixels(10, 8, 326, 228));
+    EXPECT_EQ(summary.control(control::kSummaryLog)->geometry(),
+              summary.units().toPixels(10, 8, 326, 228));
 }
 
 TEST(DialogUnitsTest, unknownTemplateIsEmpty) {

@@ -7,10 +7,10 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <memory>
-
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -68,11 +68,16 @@ TEST_F(DlgSetTest, radioGroupsAreIndependent) {
 TEST_F(DlgSetTest, controlTextsKeepTheirBlanks) {
     DlgSet dialog;
     const std::pair<int, QString> texts[] = {
-        {control::kLevelGroup, QStringLiteral("难度选择")}, {control::kLevelBeginner, QStringLiteral(" 初  级")},
-        {control::kLevelIntermediate, QStringLiteral(" 中  级")},  {control::kLevelAdvanced, QStringLiteral(" 高  级")},
-        {control::kSlashSign, QStringLiteral("    /")},    {control::kDivisionSign, QStringLiteral("    ÷")},
-        {control::kPokerFaces, QStringLiteral(" 扑   克")}, {control::kDigitFaces, QStringLiteral(" 数   字")},
-        {control::kMusic, QStringLiteral("背景音乐")}, {control::kOk, QStringLiteral("确定")},
+        {control::kLevelGroup, QStringLiteral("难度选择")},
+        {control::kLevelBeginner, QStringLiteral(" 初  级")},
+        {control::kLevelIntermediate, QStringLiteral(" 中  级")},
+        {control::kLevelAdvanced, QStringLiteral(" 高  级")},
+        {control::kSlashSign, QStringLiteral("    /")},
+        {control::kDivisionSign, QStringLiteral("    ÷")},
+        {control::kPokerFaces, QStringLiteral(" 扑   克")},
+        {control::kDigitFaces, QStringLiteral(" 数   字")},
+        {control::kMusic, QStringLiteral("背景音乐")},
+        {control::kOk, QStringLiteral("确定")},
         {control::kCancel, QStringLiteral("取消")},
     };
     for (const auto& [id, text] : texts) {

@@ -37,7 +37,8 @@ TEST_F(InfoDialogsTest, rulesWindowHasItsTitleFontsAndReadOnlyText) {
     const auto* rules = dialog.controlAs<QPlainTextEdit>(control::kRulesText);
     EXPECT_DOUBLE_EQ(rules->font().pointSizeF(), 12.4);
     EXPECT_TRUE(rules->isReadOnly());
-    EXPECT_EQ(dialog.controlAs<QPushButton>(control::kRulesClose)->text(), QStringLiteral("关  闭"));
+    EXPECT_EQ(dialog.controlAs<QPushButton>(control::kRulesClose)->text(),
+              QStringLiteral("关  闭"));
 }
 
 // The window opens at the greeting, with the rest of the text below the fold.

@@ -1,5 +1,3 @@
-#include "ui/main/CMyZorbanixDlg.h"
-
 #include "core/state/ChallengeState.h"
 #include "core/store/ProgressStore.h"
 #include "core/store/SqliteKeyValueStore.h"
@@ -7,6 +5,7 @@
 #include "support/ScriptedMessages.h"
 #include "support/TableDirectory.h"
 #include "support/TempDataHome.h"
+#include "ui/main/CMyZorbanixDlg.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

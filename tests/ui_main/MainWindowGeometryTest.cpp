@@ -1,7 +1,6 @@
-#include "ui/main/MainWindowGeometry.h"
-
 #include "resources/MainWindowControls.h"
 #include "resources/ResourceIds.h"
+#include "ui/main/MainWindowGeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -21,17 +20,39 @@ TEST(MainWindowGeometry, windowFollowsTheScreenHeightAndIsCentred) {
 // Every control of the layout table, for a client area of 780 x 600 pixels.
 TEST(MainWindowGeometry, controlTableFor780By600) {
     const std::map<int, QRect> expected = {
-        {control::kCard1, {39, 70, 97, 120}},   {control::kCard2, {184, 70, 97, 120}},  {control::kCard3, {330, 70, 97, 120}},
-        {control::kCard4, {475, 70, 97, 120}},  {control::kNumber1, {39, 205, 97, 50}},   {control::kNumber2, {184, 205, 97, 50}},
-        {control::kNumber3, {330, 205, 97, 50}},  {control::kNumber4, {475, 205, 97, 50}},  {control::kPlus, {39, 270, 97, 50}},
-        {control::kMinus, {184, 270, 97, 50}},  {control::kTimes, {330, 270, 97, 50}},  {control::kDivide, {475, 270, 97, 50}},
-        {control::kStepLabel1, {39, 335, 97, 45}},   {control::kStepLabel2, {39, 395, 97, 45}},   {control::kStepLabel3, {39, 455, 97, 45}},
-        {control::kStepResult1, {475, 335, 97, 45}},  {control::kStepResult2, {475, 395, 97, 45}},  {control::kStepResult3, {475, 455, 97, 45}},
-        {control::kResultPicture, {650, 515, 97, 45}},  {control::kNext, {601, 335, 145, 45}}, {control::kReset, {601, 395, 145, 45}},
-        {control::kLevelLabel, {39, 10, 156, 50}},   {control::kProgressPercent, {200, 10, 222, 50}},  {control::kStepText3, {184, 455, 242, 45}},
-        {control::kStepText2, {184, 395, 242, 45}}, {control::kStepText1, {184, 335, 242, 45}}, {control::kEnd, {601, 455, 145, 45}},
-        {control::kFormulaLabel, {39, 515, 97, 45}},   {control::kFormula, {184, 515, 388, 45}}, {control::kPortrait, {601, 10, 145, 145}},
-        {control::kSolvedNow, {427, 10, 156, 50}},  {control::kProfileName, {621, 165, 130, 50}}, {control::kRotatingPicture, {611, 205, 115, 115}},
+        {control::kCard1, {39, 70, 97, 120}},
+        {control::kCard2, {184, 70, 97, 120}},
+        {control::kCard3, {330, 70, 97, 120}},
+        {control::kCard4, {475, 70, 97, 120}},
+        {control::kNumber1, {39, 205, 97, 50}},
+        {control::kNumber2, {184, 205, 97, 50}},
+        {control::kNumber3, {330, 205, 97, 50}},
+        {control::kNumber4, {475, 205, 97, 50}},
+        {control::kPlus, {39, 270, 97, 50}},
+        {control::kMinus, {184, 270, 97, 50}},
+        {control::kTimes, {330, 270, 97, 50}},
+        {control::kDivide, {475, 270, 97, 50}},
+        {control::kStepLabel1, {39, 335, 97, 45}},
+        {control::kStepLabel2, {39, 395, 97, 45}},
+        {control::kStepLabel3, {39, 455, 97, 45}},
+        {control::kStepResult1, {475, 335, 97, 45}},
+        {control::kStepResult2, {475, 395, 97, 45}},
+        {control::kStepResult3, {475, 455, 97, 45}},
+        {control::kResultPicture, {650, 515, 97, 45}},
+        {control::kNext, {601, 335, 145, 45}},
+        {control::kReset, {601, 395, 145, 45}},
+        {control::kLevelLabel, {39, 10, 156, 50}},
+        {control::kProgressPercent, {200, 10, 222, 50}},
+        {control::kStepText3, {184, 455, 242, 45}},
+        {control::kStepText2, {184, 395, 242, 45}},
+        {control::kStepText1, {184, 335, 242, 45}},
+        {control::kEnd, {601, 455, 145, 45}},
+        {control::kFormulaLabel, {39, 515, 97, 45}},
+        {control::kFormula, {184, 515, 388, 45}},
+        {control::kPortrait, {601, 10, 145, 145}},
+        {control::kSolvedNow, {427, 10, 156, 50}},
+        {control::kProfileName, {621, 165, 130, 50}},
+        {control::kRotatingPicture, {611, 205, 115, 115}},
     };
     EXPECT_EQ(mainWindowControlRects(780, 600), expected);
 }

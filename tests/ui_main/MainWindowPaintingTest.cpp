@@ -1,5 +1,3 @@
-#include "ui/main/CMyZorbanixDlg.h"
-
 #include "core/state/ChallengeState.h"
 #include "platform/PictureWidget.h"
 #include "resources/Pictures.h"
@@ -7,6 +5,7 @@
 #include "support/ScriptedMessages.h"
 #include "support/TableDirectory.h"
 #include "support/TempDataHome.h"
+#include "ui/main/CMyZorbanixDlg.h"
 #include "ui/main/MainTable.h"
 #include "ui/main/MainWindowGeometry.h"
 
@@ -128,12 +127,17 @@ TEST_P(CardPainting, cardsFollowTheCardPictureRule) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Faces, CardPainting,
-                         ::testing::Values(CardCase{0, {1, 12, 13, 5}, {picture::kSpadesAce, picture::kHeartsAce + 11, picture::kClubsAce + 12,
-                                                    picture::kDiamondsAce + 4}},
-                                           CardCase{1, {1, 12, 13, 5}, {picture::digitCard(1), picture::digitCard(12),
-                                                    picture::digitCard(13), picture::digitCard(5)}},
-                                           CardCase{1, {0, 0, 0, 0}, {0, 0, 0, 0}}));
+INSTANTIATE_TEST_SUITE_P(
+    Faces, CardPainting,
+    ::testing::Values(CardCase{0,
+                               {1, 12, 13, 5},
+                               {picture::kSpadesAce, picture::kHeartsAce + 11,
+                                picture::kClubsAce + 12, picture::kDiamondsAce + 4}},
+                      CardCase{1,
+                               {1, 12, 13, 5},
+                               {picture::digitCard(1), picture::digitCard(12),
+                                picture::digitCard(13), picture::digitCard(5)}},
+                      CardCase{1, {0, 0, 0, 0}, {0, 0, 0, 0}}));
 
 // The portrait follows the current profile; the result picture follows answerState, the
 // neutral one at its own size.

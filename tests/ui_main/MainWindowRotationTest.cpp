@@ -1,5 +1,3 @@
-#include "ui/main/CMyZorbanixDlg.h"
-
 #include "core/state/ChallengeState.h"
 #include "platform/PictureWidget.h"
 #include "platform/TurnedPicture.h"
@@ -8,6 +6,7 @@
 #include "support/ScriptedMessages.h"
 #include "support/TableDirectory.h"
 #include "support/TempDataHome.h"
+#include "ui/main/CMyZorbanixDlg.h"
 
 #include <QPainter>
 #include <QTest>

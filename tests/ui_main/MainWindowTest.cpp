@@ -1,5 +1,3 @@
-#include "ui/main/CMyZorbanixDlg.h"
-
 #include "core/state/ChallengeState.h"
 #include "core/store/ProgressStore.h"
 #include "core/store/SqliteKeyValueStore.h"
@@ -12,6 +10,7 @@
 #include "support/ScriptedMessages.h"
 #include "support/TableDirectory.h"
 #include "support/TempDataHome.h"
+#include "ui/main/CMyZorbanixDlg.h"
 #include "ui/main/MainTable.h"
 #include "ui/main/MainWindowGeometry.h"
 
@@ -96,9 +95,11 @@ TEST_F(MainWindow, idleWindowShowsOnlyTheResultPicture) {
     dlg.OnInitDialog();
     for (const ControlSpec& spec : mainWindowControls()) {
         ASSERT_NE(dlg.control(spec.id), nullptr) << spec.id;
-        EXPECT_EQ(dlg.control(spec.id)->isVisibleTo(&dlg), spec.id == control::kResultPicture) << spec.id;
+        EXPECT_EQ(dlg.control(spec.id)->isVisibleTo(&dlg), spec.id == control::kResultPicture)
+            << spec.id;
     }
-    EXPECT_EQ(dlg.pictureControl(control::kResultPicture)->picture(), resourcePicture(picture::kNeutral));
+    EXPECT_EQ(dlg.pictureControl(control::kResultPicture)->picture(),
+              resourcePicture(picture::kNeutral));
     EXPECT_EQ(dlg.controlText(control::kReset), QStringLiteral("重  置"));
     EXPECT_EQ(dlg.controlText(control::kDivide), QStringLiteral("÷"));
     EXPECT_EQ(dlg.controlText(control::kLevelLabel), QStringLiteral("难   度："));
@@ -109,8 +110,10 @@ TEST_F(MainWindow, idleWindowShowsOnlyTheResultPicture) {
         int id;
         QColor text;
     };
-    for (const Colour& c : {Colour{control::kLevelLabel, QColor(0, 0, 255)}, Colour{control::kStepText3, QColor(0, 0, 255)},
-                            Colour{control::kFormula, QColor(255, 0, 255)}, Colour{control::kProfileName, QColor(238, 199, 16)}})
+    for (const Colour& c : {Colour{control::kLevelLabel, QColor(0, 0, 255)},
+                            Colour{control::kStepText3, QColor(0, 0, 255)},
+                            Colour{control::kFormula, QColor(255, 0, 255)},
+                            Colour{control::kProfileName, QColor(238, 199, 16)}})
         EXPECT_EQ(dlg.textControl(c.id)->palette().color(QPalette::WindowText), c.text) << c.id;
 }
 

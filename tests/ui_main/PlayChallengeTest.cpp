@@ -1,7 +1,5 @@
 // A whole challenge through the main window over a real store: the start with its restart
 // question, the next question's booking, the congratulations and the end with what it saves.
-#include "ui/main/CMyZorbanixDlg.h"
-
 #include "core/game/QuestionDraw.h"
 #include "core/profiles/ProfileTable.h"
 #include "core/state/ChallengeState.h"
@@ -12,6 +10,7 @@
 #include "resources/ResourceIds.h"
 #include "support/ChallengeTable.h"
 #include "support/FailingKeyStore.h"
+#include "ui/main/CMyZorbanixDlg.h"
 #include "ui/main/MainTable.h"
 #include "ui/main/MainWindowGeometry.h"
 
@@ -20,11 +19,11 @@
 #include <QImage>
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cmath>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 using namespace play;
 
@@ -37,9 +36,22 @@ const QString kAllComplete = QStringLiteral(
 const QString kWelcome = QStringLiteral("                          欢 迎 来 到 Zorbanix ！");
 
 // Every control of the game table; only the result picture stays out of this list, it always shows.
-const std::vector<int> kTableControls = {
-    control::kCard1, control::kCard2, control::kCard3, control::kCard4, control::kNumber1, control::kNumber2, control::kNumber3, control::kNumber4, control::kPlus, control::kMinus, control::kTimes, control::kDivide, control::kStepLabel1, control::kStepLabel2, control::kStepLabel3, control::kStepResult1,
-    control::kStepResult2, control::kStepResult3, control::kNext, control::kReset, control::kLevelLabel, control::kProgressPercent, control::kStepText3, control::kStepText2, control::kStepText1, control::kEnd, control::kFormulaLabel, control::kFormula, control::kPortrait, control::kSolvedNow, control::kProfileName, control::kRotatingPicture};
+const std::vector<int> kTableControls = {control::kCard1,        control::kCard2,
+                                         control::kCard3,        control::kCard4,
+                                         control::kNumber1,      control::kNumber2,
+                                         control::kNumber3,      control::kNumber4,
+                                         control::kPlus,         control::kMinus,
+                                         control::kTimes,        control::kDivide,
+                                         control::kStepLabel1,   control::kStepLabel2,
+                                         control::kStepLabel3,   control::kStepResult1,
+                                         control::kStepResult2,  control::kStepResult3,
+                                         control::kNext,         control::kReset,
+                                         control::kLevelLabel,   control::kProgressPercent,
+                                         control::kStepText3,    control::kStepText2,
+                                         control::kStepText1,    control::kEnd,
+                                         control::kFormulaLabel, control::kFormula,
+                                         control::kPortrait,     control::kSolvedNow,
+                                         control::kProfileName,  control::kRotatingPicture};
 
 std::array<QString, 3> fullTexts() {
     return {defaultFlagText(0), defaultFlagText(1), defaultFlagText(2)};
@@ -137,13 +149,14 @@ TEST_F(PlayChallenge, startShowsTheFirstQuestionAndLocksTheMenu) {
     EXPECT_EQ(s.card, readQuestionValues(s.questionText, 0));
     EXPECT_EQ(s.questionLabel, questionLabelFor(s.card));
     const std::array<int, 4> suitBase = {picture::kSpadesAce - 1, picture::kHeartsAce - 1,
-                                          picture::kClubsAce - 1, picture::kDiamondsAce - 1};
+                                         picture::kClubsAce - 1, picture::kDiamondsAce - 1};
     for (std::size_t k = 0; k < 4; ++k) {
         const int id = control::kCard1 + static_cast<int>(k);
         EXPECT_EQ(window->pictureControl(id)->picture(), resourcePicture(suitBase[k] + s.card[k]));
         EXPECT_EQ(window->controlText(id + 4), QString::number(s.card[k]));
     }
-    EXPECT_EQ(window->pictureControl(control::kPortrait)->picture(), resourcePicture(picture::portrait(3)));
+    EXPECT_EQ(window->pictureControl(control::kPortrait)->picture(),
+              resourcePicture(picture::portrait(3)));
     EXPECT_EQ(window->controlText(control::kProfileName), profileInfo(3).spacedName);
 
     struct Shown {
@@ -152,12 +165,18 @@ TEST_F(PlayChallenge, startShowsTheFirstQuestionAndLocksTheMenu) {
         bool enabled;
     };
     const std::vector<Shown> table = {
-        {control::kCard1, 0, true},     {control::kNumber1, 19.2, true}, {control::kNumber4, 19.2, true}, {control::kStepResult1, 19.2, false},
-        {control::kStepResult3, 19.2, false}, {control::kFormulaLabel, 15.6, true}, {control::kFormula, 15.6, true}, {control::kStepText1, 15.6, true},
-        {control::kStepText3, 15.6, true},  {control::kStepText2, 15.6, true}, {control::kStepLabel1, 15.6, true}, {control::kStepLabel3, 15.6, true},
-        {control::kReset, 15.6, false}, {control::kNext, 15.6, true}, {control::kLevelLabel, 15.6, true}, {control::kPlus, 19.2, false},
-        {control::kDivide, 19.2, false}, {control::kEnd, 15.6, true}, {control::kPortrait, 0, true},    {control::kProfileName, 15.6, true},
-        {control::kSolvedNow, 15.6, true},  {control::kProgressPercent, 15.6, true}, {control::kRotatingPicture, 0, true},
+        {control::kCard1, 0, true},           {control::kNumber1, 19.2, true},
+        {control::kNumber4, 19.2, true},      {control::kStepResult1, 19.2, false},
+        {control::kStepResult3, 19.2, false}, {control::kFormulaLabel, 15.6, true},
+        {control::kFormula, 15.6, true},      {control::kStepText1, 15.6, true},
+        {control::kStepText3, 15.6, true},    {control::kStepText2, 15.6, true},
+        {control::kStepLabel1, 15.6, true},   {control::kStepLabel3, 15.6, true},
+        {control::kReset, 15.6, false},       {control::kNext, 15.6, true},
+        {control::kLevelLabel, 15.6, true},   {control::kPlus, 19.2, false},
+        {control::kDivide, 19.2, false},      {control::kEnd, 15.6, true},
+        {control::kPortrait, 0, true},        {control::kProfileName, 15.6, true},
+        {control::kSolvedNow, 15.6, true},    {control::kProgressPercent, 15.6, true},
+        {control::kRotatingPicture, 0, true},
     };
     for (const Shown& c : table) {
         EXPECT_TRUE(visible(c.id)) << c.id;
@@ -251,7 +270,10 @@ TEST_F(PlayChallenge, nothingIsOfferedAfterTheCongratulation) {
     click(control::kReset);
     click(control::kNext);
     EXPECT_EQ(messages.texts, QStringList{kLevelComplete});
-    for (const int id : {control::kNumber1, control::kNumber2, control::kNumber3, control::kNumber4, control::kPlus, control::kMinus, control::kTimes, control::kDivide, control::kStepResult1, control::kStepResult2, control::kNext, control::kReset})
+    for (const int id :
+         {control::kNumber1, control::kNumber2, control::kNumber3, control::kNumber4,
+          control::kPlus, control::kMinus, control::kTimes, control::kDivide, control::kStepResult1,
+          control::kStepResult2, control::kNext, control::kReset})
         EXPECT_FALSE(enabled(id)) << id;
     EXPECT_TRUE(enabled(control::kEnd));
 }
@@ -286,15 +308,20 @@ TEST_F(PlayChallenge, nextBooksQuestionsUntilTheLevelIsComplete) {
     // The new question as dealt: drawn cards, captions, cleared rows, neutral picture.
     for (std::size_t k = 0; k < 4; ++k) {
         const int id = control::kCard1 + static_cast<int>(k);
-        EXPECT_EQ(window->pictureControl(id)->drawing(), resourcePicture(picture::digitCard(s.card[k])));
+        EXPECT_EQ(window->pictureControl(id)->drawing(),
+                  resourcePicture(picture::digitCard(s.card[k])));
         EXPECT_EQ(window->controlText(id + 4), QString::number(s.card[k]));
         EXPECT_TRUE(enabled(id + 4));
     }
-    for (const int id : {control::kStepText1, control::kStepText2, control::kStepText3, control::kStepResult1, control::kStepResult2, control::kStepResult3})
+    for (const int id : {control::kStepText1, control::kStepText2, control::kStepText3,
+                         control::kStepResult1, control::kStepResult2, control::kStepResult3})
         EXPECT_EQ(window->controlText(id), QString()) << id;
     EXPECT_EQ(window->controlText(control::kFormula), QStringLiteral(" "));
-    for (const int id : {control::kPlus, control::kStepResult1, control::kStepResult2, control::kStepResult3, control::kReset}) EXPECT_FALSE(enabled(id)) << id;
-    EXPECT_EQ(window->pictureControl(control::kResultPicture)->picture(), resourcePicture(picture::kNeutral));
+    for (const int id : {control::kPlus, control::kStepResult1, control::kStepResult2,
+                         control::kStepResult3, control::kReset})
+        EXPECT_FALSE(enabled(id)) << id;
+    EXPECT_EQ(window->pictureControl(control::kResultPicture)->picture(),
+              resourcePicture(picture::kNeutral));
     EXPECT_EQ(s.answerState, -1);
 
     // The only question left, set aside halfway, comes straight back without its frame.
@@ -344,7 +371,9 @@ TEST_F(PlayChallenge, endRightAfterARightAnswerCountsItOnce) {
     EXPECT_EQ(s.levelList, s.levelMaster);
     EXPECT_EQ(s.card, (std::array<int, 4>{}));
     EXPECT_EQ(s.drawOffset, 100);
-    for (const int id : {control::kNumber1, control::kNumber2, control::kNumber3, control::kNumber4, control::kStepResult1, control::kStepResult2, control::kStepResult3, control::kStepText3, control::kStepText2, control::kStepText1})
+    for (const int id : {control::kNumber1, control::kNumber2, control::kNumber3, control::kNumber4,
+                         control::kStepResult1, control::kStepResult2, control::kStepResult3,
+                         control::kStepText3, control::kStepText2, control::kStepText1})
         EXPECT_EQ(window->controlText(id), QString()) << id;
     EXPECT_EQ(window->controlText(control::kFormula), QStringLiteral(" "));
     EXPECT_EQ(s.shownCardFace, 1);
@@ -386,7 +415,8 @@ TEST_F(PlayChallenge, finalMessageAfterTheLastQuestionOfAllLevels) {
         setMessageResponder([&](const QString& text, MessageKind, const QString&) {
             shown << text;
             if (text == kAllComplete)
-                idleAtFinalMessage = !challengeState().challengeRunning && !visible(control::kNumber1) &&
+                idleAtFinalMessage = !challengeState().challengeRunning &&
+                                     !visible(control::kNumber1) &&
                                      window->statusPaneText(1) == kWelcome;
             return MessageAnswer::Ok;
         });

@@ -1,7 +1,5 @@
 // Playing one question through the main window's buttons: the choices on offer, the
 // selection frame, the step rows, the answer's picture, sound and formula, and the reset.
-#include "ui/main/CMyZorbanixDlg.h"
-
 #include "core/state/ChallengeState.h"
 #include "core/store/ProgressStore.h"
 #include "platform/MediaCommands.h"
@@ -9,6 +7,7 @@
 #include "resources/Pictures.h"
 #include "resources/ResourceIds.h"
 #include "support/ChallengeTable.h"
+#include "ui/main/CMyZorbanixDlg.h"
 #include "ui/main/MainTable.h"
 
 #include <QAction>
@@ -16,12 +15,12 @@
 #include <QImage>
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 using namespace play;
 
@@ -33,8 +32,10 @@ const QStringList kFailSound = {"close fail.mp3", "open fail.mp3", "play fail.mp
 
 // The ten buttons whose enabling the selection rules decide, in the order of the
 // expectation strings below: cards 1 to 4, results of steps 1 and 2, the four operators.
-constexpr std::array<int, 10> kChoiceButtons = {control::kNumber1, control::kNumber2, control::kNumber3, control::kNumber4, control::kStepResult1,
-                                                control::kStepResult2, control::kPlus, control::kMinus, control::kTimes, control::kDivide};
+constexpr std::array<int, 10> kChoiceButtons = {
+    control::kNumber1,     control::kNumber2,     control::kNumber3, control::kNumber4,
+    control::kStepResult1, control::kStepResult2, control::kPlus,    control::kMinus,
+    control::kTimes,       control::kDivide};
 
 // Records, with every sound command, which result picture is drawn at that moment.
 class SoundsBesideResultPicture : public MediaCommands {
@@ -102,7 +103,8 @@ protected:
         EXPECT_FALSE(enabled(control::kReset));
         EXPECT_TRUE(enabled(control::kNext));
         EXPECT_TRUE(enabled(control::kEnd));
-        for (const int id : {control::kStepText1, control::kStepText2, control::kStepText3, control::kStepResult1, control::kStepResult2, control::kStepResult3})
+        for (const int id : {control::kStepText1, control::kStepText2, control::kStepText3,
+                             control::kStepResult1, control::kStepResult2, control::kStepResult3})
             EXPECT_EQ(window->controlText(id), QString()) << id;
         EXPECT_EQ(window->controlText(control::kFormula), formula);
         EXPECT_TRUE(s.highlightRect.isEmpty());
@@ -110,7 +112,8 @@ protected:
         EXPECT_EQ(s.answerState, -1);
         EXPECT_EQ(s.operandCount, 0);
         EXPECT_EQ(s.operandAvailable, (std::array<int, 6>{1, 1, 1, 1, 0, 0}));
-        EXPECT_EQ(window->pictureControl(control::kResultPicture)->picture(), resourcePicture(picture::kNeutral));
+        EXPECT_EQ(window->pictureControl(control::kResultPicture)->picture(),
+                  resourcePicture(picture::kNeutral));
         EXPECT_TRUE(window->pictureControl(control::kResultPicture)->drawing().isNull());
     }
 
@@ -184,7 +187,8 @@ TEST_F(PlayQuestion, aCompletedStepShowsItsTextAndResult) {
     ASSERT_FALSE(HasFatalFailure());
     const std::array<int, 4> card = challengeState().card;
     clickAll({control::kNumber2, control::kPlus, control::kNumber3});
-    EXPECT_EQ(window->controlText(control::kStepText1), QStringLiteral("%1  +  %2").arg(card[1]).arg(card[2]));
+    EXPECT_EQ(window->controlText(control::kStepText1),
+              QStringLiteral("%1  +  %2").arg(card[1]).arg(card[2]));
     EXPECT_EQ(window->controlText(control::kStepResult1), QString::number(card[1] + card[2]));
     EXPECT_EQ(window->controlText(control::kStepText2), QString());
     EXPECT_EQ(window->controlText(control::kStepResult2), QString());
@@ -217,8 +221,9 @@ TEST_F(PlayQuestion, rightAnswerThroughFractions) {
     SoundsBesideResultPicture sounds([this] { return resultPictureDrawn(); });
     const std::array<int, 4> card = challengeState().card;
     const QString logBefore = challengeState().solvedLog;
-    clickAll({cardButton(card, 3), control::kDivide, cardButton(card, 4), cardButton(card, 1), control::kMinus, control::kStepResult1,
-              cardButton(card, 6), control::kDivide, control::kStepResult2});
+    clickAll({cardButton(card, 3), control::kDivide, cardButton(card, 4), cardButton(card, 1),
+              control::kMinus, control::kStepResult1, cardButton(card, 6), control::kDivide,
+              control::kStepResult2});
     ASSERT_FALSE(HasFatalFailure());
 
     const ChallengeState& s = challengeState();
@@ -256,7 +261,9 @@ TEST_F(PlayQuestion, wrongAnswerShowsItsFormulaAndSadFace) {
     SoundsBesideResultPicture sounds([this] { return resultPictureDrawn(); });
     const std::array<int, 4> c = challengeState().card;
     const QString logBefore = challengeState().solvedLog;
-    clickAll({control::kNumber1, control::kPlus, control::kNumber2, control::kStepResult1, control::kPlus, control::kNumber3, control::kStepResult2, control::kPlus, control::kNumber4});
+    clickAll({control::kNumber1, control::kPlus, control::kNumber2, control::kStepResult1,
+              control::kPlus, control::kNumber3, control::kStepResult2, control::kPlus,
+              control::kNumber4});
     ASSERT_FALSE(HasFatalFailure());
 
     const ChallengeState& s = challengeState();
@@ -264,8 +271,8 @@ TEST_F(PlayQuestion, wrongAnswerShowsItsFormulaAndSadFace) {
     EXPECT_EQ(
         window->controlText(control::kFormula),
         QStringLiteral("((%1  +  %2) + %3) + %4 = 14").arg(c[0]).arg(c[1]).arg(c[2]).arg(c[3]));
-    EXPECT_EQ(sounds.sent,
-              (QStringList{"close fail.mp3 @wrong", "open fail.mp3 @wrong", "play fail.mp3 @wrong"}));
+    EXPECT_EQ(sounds.sent, (QStringList{"close fail.mp3 @wrong", "open fail.mp3 @wrong",
+                                        "play fail.mp3 @wrong"}));
     EXPECT_EQ(s.answerState, 0);
     EXPECT_FALSE(s.questionSolved);
     EXPECT_EQ(progressMark(), u'1');
@@ -282,20 +289,15 @@ TEST_F(PlayQuestion, divisionByZeroResetsTheQuestion) {
     const std::vector<Case> cases = {
         {"step 2: 8 ÷ (3 - 3)",
          [](const std::array<int, 4>& c) {
-             return std::vector<int>{cardButton(c, 3), control::kMinus, cardButton(c, 3, 1),
+             return std::vector<int>{cardButton(c, 3), control::kMinus,  cardButton(c, 3, 1),
                                      cardButton(c, 8), control::kDivide, control::kStepResult1};
          }},
         {"step 3: (8 + 8) ÷ (3 - 3)",
          [](const std::array<int, 4>& c) {
-             return std::vector<int>{cardButton(c, 8),
-                                     control::kPlus,
-                                     cardButton(c, 8, 1),
-                                     cardButton(c, 3),
-                                     control::kMinus,
-                                     cardButton(c, 3, 1),
-                                     control::kStepResult1,
-                                     control::kDivide,
-                                     control::kStepResult2};
+             return std::vector<int>{
+                 cardButton(c, 8),      control::kPlus,   cardButton(c, 8, 1),
+                 cardButton(c, 3),      control::kMinus,  cardButton(c, 3, 1),
+                 control::kStepResult1, control::kDivide, control::kStepResult2};
          }},
     };
     for (const Case& c : cases) {
@@ -327,7 +329,8 @@ TEST_F(PlayQuestion, resetGivesTheDealtQuestionBack) {
     const std::vector<Case> cases = {
         {"middle of step 2",
          [](PlayQuestion& t) {
-             t.clickAll({control::kNumber1, control::kPlus, control::kNumber2, control::kStepResult1});
+             t.clickAll(
+                 {control::kNumber1, control::kPlus, control::kNumber2, control::kStepResult1});
          }},
         {"after a wrong answer", [](PlayQuestion& t) { t.answerWrong(); }},
     };
@@ -353,7 +356,8 @@ TEST_F(PlayQuestion, resetAfterARightAnswerKeepsTheSuccess) {
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NO_FATAL_FAILURE(solve());
     const QString logAfterFirst = challengeState().solvedLog;
-    const QString line = challengeState().questionLabel + window->controlText(control::kFormula) + "\r\n";
+    const QString line =
+        challengeState().questionLabel + window->controlText(control::kFormula) + "\r\n";
     click(control::kReset);
     expectBoardAsDealt();
     EXPECT_TRUE(challengeState().questionSolved);

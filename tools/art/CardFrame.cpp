@@ -1,8 +1,8 @@
 #include "CardFrame.h"
 
-#include <QPainter>
-
 #include "TextPaths.h"
+
+#include <QPainter>
 
 QImage blankCard() {
     QImage card(kCardWidth, kCardHeight, QImage::Format_RGB32);

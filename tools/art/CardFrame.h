@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Suits.h"
+
 #include <QImage>
 #include <QString>
-
-#include "Suits.h"
 
 class QPainter;
 

@@ -1,9 +1,9 @@
 #include "CourtFigures.h"
 
+#include "CardFrame.h"
+
 #include <QPainter>
 #include <QPainterPath>
-
-#include "CardFrame.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "DigitCards.h"
 
+#include "CardFrame.h"
+#include "TextPaths.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
 
 #include <cmath>
-
-#include "CardFrame.h"
-#include "TextPaths.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "Icons.h"
 
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
-
 #include "Portraits.h"
 #include "Suits.h"
 #include "TextPaths.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 

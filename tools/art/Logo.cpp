@@ -1,13 +1,13 @@
 #include "Logo.h"
 
+#include "CardFrame.h"
+#include "PokerCards.h"
+#include "TextPaths.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-
-#include "CardFrame.h"
-#include "PokerCards.h"
-#include "TextPaths.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "PokerCards.h"
 
+#include "CardFrame.h"
+#include "CourtFigures.h"
+
 #include <QPainter>
 
 #include <vector>
-
-#include "CardFrame.h"
-#include "CourtFigures.h"
 
 namespace {
 

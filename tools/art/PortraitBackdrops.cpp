@@ -1,13 +1,13 @@
 #include "PortraitBackdrops.h"
 
+#include "Portraits.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRandomGenerator>
 
 #include <cmath>
-
-#include "Portraits.h"
 
 namespace {
 

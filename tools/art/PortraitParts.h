@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QPointF>
-
 #include "PortraitLooks.h"
+
+#include <QPointF>
 
 class QPainter;
 

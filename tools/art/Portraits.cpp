@@ -1,10 +1,10 @@
 #include "Portraits.h"
 
-#include <QPainter>
-
 #include "PortraitBackdrops.h"
 #include "PortraitLooks.h"
 #include "PortraitParts.h"
+
+#include <QPainter>
 
 QImage portrait(int profile, int scale) {
     QImage picture(kPortraitWidth * scale, kPortraitHeight * scale, QImage::Format_RGB32);

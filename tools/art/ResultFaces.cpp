@@ -1,10 +1,10 @@
 #include "ResultFaces.h"
 
+#include "CardFrame.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-
-#include "CardFrame.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "RotatingPicture.h"
 
+#include "Suits.h"
+
 #include <QConicalGradient>
 #include <QPainter>
 #include <QRadialGradient>
-
-#include "Suits.h"
 
 namespace {
 

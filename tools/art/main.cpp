@@ -1,6 +1,15 @@
 // Draws every picture of the game into the source tree given as the only argument:
 // resources/pictures/<id>.png, resources/icons/<id>.png, data/rotate.png and the installed
 // application icon in every size of the icon theme, packaging/icons/hicolor/.
+#include "DigitCards.h"
+#include "Icons.h"
+#include "Logo.h"
+#include "PokerCards.h"
+#include "Portraits.h"
+#include "ResultFaces.h"
+#include "RotatingPicture.h"
+#include "resources/ResourceIds.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -10,16 +19,6 @@
 
 #include <functional>
 #include <vector>
-
-#include "resources/ResourceIds.h"
-
-#include "DigitCards.h"
-#include "Icons.h"
-#include "Logo.h"
-#include "PokerCards.h"
-#include "Portraits.h"
-#include "ResultFaces.h"
-#include "RotatingPicture.h"
 
 namespace {
 
@@ -33,23 +32,30 @@ constexpr char kIconName[] = "org.zorbanix.Zorbanix";
 
 std::vector<Picture> pictures() {
     std::vector<Picture> all;
-    const auto picturePath = [](int id) { return QStringLiteral("resources/pictures/%1.png").arg(id); };
+    const auto picturePath = [](int id) {
+        return QStringLiteral("resources/pictures/%1.png").arg(id);
+    };
     const auto iconPath = [](int id) { return QStringLiteral("resources/icons/%1.png").arg(id); };
     struct SuitRange {
         Suit suit;
         int firstId;
     };
-    for (const SuitRange range : {SuitRange{Suit::Clubs, picture::kClubsAce}, SuitRange{Suit::Spades, picture::kSpadesAce},
-                                  SuitRange{Suit::Diamonds, picture::kDiamondsAce}, SuitRange{Suit::Hearts, picture::kHeartsAce}}) {
+    for (const SuitRange range :
+         {SuitRange{Suit::Clubs, picture::kClubsAce}, SuitRange{Suit::Spades, picture::kSpadesAce},
+          SuitRange{Suit::Diamonds, picture::kDiamondsAce},
+          SuitRange{Suit::Hearts, picture::kHeartsAce}}) {
         for (int value = 1; value <= 13; ++value)
             all.push_back({picturePath(range.firstId + value - 1),
                            [range, value] { return pokerCard(range.suit, value); }});
     }
     for (int value = 1; value <= 13; ++value)
-        all.push_back({picturePath(picture::digitCard(value)), [value] { return digitCard(value); }});
+        all.push_back(
+            {picturePath(picture::digitCard(value)), [value] { return digitCard(value); }});
     for (int profile = 0; profile < kProfileCount; ++profile) {
-        all.push_back({picturePath(picture::portrait(profile)), [profile] { return portrait(profile); }});
-        all.push_back({iconPath(icon::profile(profile)), [profile] { return profileIcon(profile); }});
+        all.push_back(
+            {picturePath(picture::portrait(profile)), [profile] { return portrait(profile); }});
+        all.push_back(
+            {iconPath(icon::profile(profile)), [profile] { return profileIcon(profile); }});
     }
     all.push_back({picturePath(picture::kRightAnswer), cheeringFace});
     all.push_back({picturePath(picture::kWrongAnswer), sadFace});

@@ -1,4 +1,5 @@
-#include "resources/ResourceIds.h"
 #include "ui/dialogs/CDlgAbout.h"
+
+#include "resources/ResourceIds.h"
 
 CDlgAbout::CDlgAbout(QWidget* owner) : TemplateDialog(dialog::kAbout, owner) {}

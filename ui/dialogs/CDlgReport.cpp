@@ -1,13 +1,12 @@
 #include "ui/dialogs/CDlgReport.h"
 
-#include <QPlainTextEdit>
-
 #include "core/state/ChallengeState.h"
 #include "platform/Fonts.h"
 #include "resources/ResourceIds.h"
 
-namespace {
-}
+#include <QPlainTextEdit>
+
+namespace {}
 
 CDlgReport::CDlgReport(QWidget* owner) : TemplateDialog(dialog::kSummary, owner) {
     OnInitDialog();

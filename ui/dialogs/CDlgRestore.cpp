@@ -1,12 +1,11 @@
 #include "ui/dialogs/CDlgRestore.h"
 
-#include <QCheckBox>
-
 #include "core/profiles/ProfileTable.h"
 #include "resources/ResourceIds.h"
 
-namespace {
-}
+#include <QCheckBox>
+
+namespace {}
 
 CDlgRestore::CDlgRestore(QWidget* owner) : TemplateDialog(dialog::kRestore, owner) {
     for (int p = 0; p < kProfileCount; ++p) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
-
 #include "core/state/Level.h"
 #include "ui/dialogs/TemplateDialog.h"
+
+#include <array>
 
 // Restore to the initial state: the player ticks the profiles whose progress is wiped.
 class CDlgRestore : public TemplateDialog {

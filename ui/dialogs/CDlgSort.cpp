@@ -1,9 +1,5 @@
 #include "ui/dialogs/CDlgSort.h"
 
-#include <QTableWidget>
-
-#include <utility>
-
 #include "core/profiles/ProfileTable.h"
 #include "core/state/ChallengeState.h"
 #include "core/store/ProgressStore.h"
@@ -11,8 +7,11 @@
 #include "resources/ResourceIds.h"
 #include "resources/Strings.h"
 
-namespace {
-}
+#include <QTableWidget>
+
+#include <utility>
+
+namespace {}
 
 CDlgSort::CDlgSort(QWidget* owner) : TemplateDialog(dialog::kLeaderboard, owner) {
     OnInitDialog();

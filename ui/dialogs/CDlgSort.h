@@ -1,10 +1,10 @@
 #pragma once
 
-#include <array>
-
 #include "core/state/Level.h"
 #include "ui/dialogs/LeaderboardRow.h"
 #include "ui/dialogs/TemplateDialog.h"
+
+#include <array>
 
 // The leaderboard of the nine profiles, best first.
 class CDlgSort : public TemplateDialog {

@@ -1,19 +1,19 @@
 #include "ui/dialogs/CDlgText.h"
 
+#include "platform/Fonts.h"
+#include "resources/ResourceIds.h"
+#include "resources/RulesText.h"
+
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "platform/Fonts.h"
-#include "resources/ResourceIds.h"
-#include "resources/RulesText.h"
-
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 CDlgText::CDlgText(QWidget* owner) : TemplateDialog(dialog::kRules, owner) {
-    connect(controlAs<QPushButton>(control::kRulesClose), &QPushButton::clicked, this, &QDialog::reject);
+    connect(controlAs<QPushButton>(control::kRulesClose), &QPushButton::clicked, this,
+            &QDialog::reject);
     OnInitDialog();
 }
 

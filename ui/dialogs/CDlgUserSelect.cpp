@@ -1,10 +1,5 @@
 #include "ui/dialogs/CDlgUserSelect.h"
 
-#include <QEvent>
-#include <QLabel>
-#include <QListWidget>
-#include <QMouseEvent>
-
 #include "core/profiles/ProfileTable.h"
 #include "core/state/ChallengeState.h"
 #include "core/state/Level.h"
@@ -12,8 +7,12 @@
 #include "resources/ResourceIds.h"
 #include "ui/dialogs/PictureFrame.h"
 
-namespace {
-}  // namespace
+#include <QEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+
+namespace {}  // namespace
 
 CDlgUserSelect::CDlgUserSelect(QWidget* owner) : TemplateDialog(dialog::kUserSelect, owner) {
     OnInitDialog();
@@ -39,7 +38,8 @@ void CDlgUserSelect::layOutFromClientSize() {
     list->setGeometry(m, m, w / 2, 4 * h / 5);
     const int x0 = w / 2 + m + w / 20 + 3 * w / 25;
     control(control::kProfilePortrait)->setGeometry(x0, m, w / 4, w / 4);
-    control(control::kProfileCaption)->setGeometry(x0, m + w / 4 + 10, static_cast<int>((w / 4) * 1.1), w / 5);
+    control(control::kProfileCaption)
+        ->setGeometry(x0, m + w / 4 + 10, static_cast<int>((w / 4) * 1.1), w / 5);
 
     // Three rows of three profiles fill the list, with room left for the view's margins.
     const int frame = 2 * list->frameWidth();
@@ -72,6 +72,7 @@ void CDlgUserSelect::OnListClick() {
 
 void CDlgUserSelect::showActiveProfile() {
     const ProfileInfo& info = profileInfo(challengeState().currentProfile);
-    controlAs<PictureFrame>(control::kProfilePortrait)->setPicture(resourcePicture(picture::portrait(challengeState().currentProfile)));
+    controlAs<PictureFrame>(control::kProfilePortrait)
+        ->setPicture(resourcePicture(picture::portrait(challengeState().currentProfile)));
     controlAs<QLabel>(control::kProfileCaption)->setText(info.caption);
 }

@@ -1,14 +1,14 @@
 #include "ui/dialogs/DlgObv.h"
 
+#include "core/solver/SolveQuery.h"
+#include "core/state/ChallengeState.h"
+#include "resources/ResourceIds.h"
+
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QListWidget>
 
 #include <algorithm>
-
-#include "core/solver/SolveQuery.h"
-#include "core/state/ChallengeState.h"
-#include "resources/ResourceIds.h"
 
 namespace {
 constexpr int kBlankLinesBeforeNoSolution = 16;

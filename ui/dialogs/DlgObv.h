@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ui/dialogs/TemplateDialog.h"
+
 #include <QString>
 
 #include <functional>
-
-#include "ui/dialogs/TemplateDialog.h"
 
 // The query: four numbers from drop-down lists, every way to make 24 from them.
 class DlgObv : public TemplateDialog {

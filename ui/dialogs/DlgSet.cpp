@@ -1,13 +1,14 @@
 #include "ui/dialogs/DlgSet.h"
 
-#include <QCheckBox>
-
 #include "core/state/ChallengeState.h"
 #include "platform/MediaCommands.h"
 #include "resources/ResourceIds.h"
 
+#include <QCheckBox>
+
 DlgSet::DlgSet(QWidget* owner) : TemplateDialog(dialog::kSettings, owner) {
-    connect(controlAs<QCheckBox>(control::kMusic), &QCheckBox::clicked, this, [this] { OnMusicClicked(); });
+    connect(controlAs<QCheckBox>(control::kMusic), &QCheckBox::clicked, this,
+            [this] { OnMusicClicked(); });
     OnInitDialog();
 }
 

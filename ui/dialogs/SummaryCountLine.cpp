@@ -1,9 +1,9 @@
 #include "ui/dialogs/SummaryCountLine.h"
 
+#include "core/state/ChallengeState.h"
+
 #include <algorithm>
 #include <array>
-
-#include "core/state/ChallengeState.h"
 
 namespace {
 

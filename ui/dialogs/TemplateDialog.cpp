@@ -1,5 +1,9 @@
 #include "ui/dialogs/TemplateDialog.h"
 
+#include "resources/Pictures.h"
+#include "resources/ResourceIds.h"
+#include "ui/dialogs/PictureFrame.h"
+
 #include <QAbstractScrollArea>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -12,10 +16,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
-
-#include "resources/Pictures.h"
-#include "resources/ResourceIds.h"
-#include "ui/dialogs/PictureFrame.h"
 
 TemplateDialog::TemplateDialog(int templateId, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -46,7 +46,8 @@ QWidget* TemplateDialog::createControl(const DialogControl& entry) {
         case K::PushButton: {
             auto* button = new QPushButton(entry.text, this);
             button->setDefault(entry.kind == K::DefPushButton);
-            if (entry.id == control::kOk) connect(button, &QPushButton::clicked, this, [this] { onOk(); });
+            if (entry.id == control::kOk)
+                connect(button, &QPushButton::clicked, this, [this] { onOk(); });
             if (entry.id == control::kCancel) {
                 connect(button, &QPushButton::clicked, this, [this] { onCancel(); });
             }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "resources/DialogTemplates.h"
+#include "ui/dialogs/DialogUnits.h"
+
 #include <QDialog>
 
 #include <map>
-
-#include "resources/DialogTemplates.h"
-#include "ui/dialogs/DialogUnits.h"
 
 class QButtonGroup;
 

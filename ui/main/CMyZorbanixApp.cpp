@@ -1,11 +1,10 @@
 #include "ui/main/CMyZorbanixApp.h"
 
+#include "core/state/ChallengeState.h"
+#include "platform/DataDirectory.h"
 #include "platform/MessageBox.h"
 #include "resources/Strings.h"
 #include "ui/main/CMyZorbanixDlg.h"
-
-#include "core/state/ChallengeState.h"
-#include "platform/DataDirectory.h"
 
 #include <QCoreApplication>
 

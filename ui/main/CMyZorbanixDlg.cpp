@@ -31,7 +31,6 @@
 
 namespace {
 
-
 QImage pictureOrNull(int resource) {
     return resource > 0 ? resourcePicture(resource) : QImage();
 }
@@ -174,7 +173,8 @@ void CMyZorbanixDlg::createCommandMap() {
         {control::kReset, [this] { OnReset(); }},
         {control::kEnd, [this] { OnEnd(); }},
     };
-    for (const int id : {control::kNumber1, control::kNumber2, control::kNumber3, control::kNumber4, control::kStepResult1, control::kStepResult2})
+    for (const int id : {control::kNumber1, control::kNumber2, control::kNumber3, control::kNumber4,
+                         control::kStepResult1, control::kStepResult2})
         m_commands[id] = [this, id] { SelectOperand(id); };
     for (const int id : {control::kPlus, control::kMinus, control::kTimes, control::kDivide})
         m_commands[id] = [this, id] { SelectOperator(id); };

@@ -1,11 +1,10 @@
 // Leaving the game: the exit command and the close request, each saving what it must first.
-#include "ui/main/CMyZorbanixDlg.h"
-
 #include "core/state/ChallengeState.h"
 #include "core/store/ProgressStore.h"
 #include "platform/MessageBox.h"
 #include "platform/QuitMessage.h"
 #include "resources/Strings.h"
+#include "ui/main/CMyZorbanixDlg.h"
 
 #include <QCloseEvent>
 

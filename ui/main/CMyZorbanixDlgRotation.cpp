@@ -1,6 +1,4 @@
 // The rotating picture beside the number buttons while a challenge runs.
-#include "ui/main/CMyZorbanixDlg.h"
-
 #include "core/state/ChallengeState.h"
 #include "platform/DataDirectory.h"
 #include "platform/PictureWidget.h"
@@ -8,6 +6,7 @@
 #include "resources/MainWindowControls.h"
 #include "resources/ResourceIds.h"
 #include "resources/Strings.h"
+#include "ui/main/CMyZorbanixDlg.h"
 
 void CMyZorbanixDlg::startRotation() {
     challengeState().rotateAngle = 0;

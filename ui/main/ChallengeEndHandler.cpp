@@ -1,6 +1,4 @@
 // The end button: clears the table, saves the progress and returns the window to idle.
-#include "ui/main/CMyZorbanixDlg.h"
-
 #include "core/game/ChallengeEnd.h"
 #include "core/state/ChallengeState.h"
 #include "core/store/ProgressStore.h"
@@ -8,6 +6,7 @@
 #include "resources/MainWindowControls.h"
 #include "resources/ResourceIds.h"
 #include "resources/Strings.h"
+#include "ui/main/CMyZorbanixDlg.h"
 #include "ui/main/ChallengeHandlers.h"
 #include "ui/main/PlayTexts.h"
 
@@ -17,15 +16,19 @@ namespace {
 
 // The game table, in the order it is put away.
 constexpr int kHiddenAtEnd[] = {
-    control::kCard1, control::kCard2, control::kCard3, control::kCard4,  // cards
-    control::kNumber1, control::kNumber2, control::kNumber3, control::kNumber4,  // number buttons
-    control::kStepResult1, control::kStepResult2, control::kStepResult3,        // result buttons
-    control::kFormulaLabel, control::kFormula,              // formula row
-    control::kStepText1, control::kStepText3, control::kStepText2,        // step texts
-    control::kStepLabel1, control::kStepLabel2, control::kStepLabel3,        // step labels
-    control::kLevelLabel, control::kReset, control::kNext,        // level label, reset, next
-    control::kPlus, control::kMinus, control::kTimes, control::kDivide,  // operators
-    control::kEnd, control::kPortrait, control::kProfileName, control::kSolvedNow, control::kProgressPercent,
+    control::kCard1,        control::kCard2,           control::kCard3,
+    control::kCard4,  // cards
+    control::kNumber1,      control::kNumber2,         control::kNumber3,
+    control::kNumber4,                                                         // number buttons
+    control::kStepResult1,  control::kStepResult2,     control::kStepResult3,  // result buttons
+    control::kFormulaLabel, control::kFormula,                                 // formula row
+    control::kStepText1,    control::kStepText3,       control::kStepText2,    // step texts
+    control::kStepLabel1,   control::kStepLabel2,      control::kStepLabel3,   // step labels
+    control::kLevelLabel,   control::kReset,           control::kNext,  // level label, reset, next
+    control::kPlus,         control::kMinus,           control::kTimes,
+    control::kDivide,  // operators
+    control::kEnd,          control::kPortrait,        control::kProfileName,
+    control::kSolvedNow,    control::kProgressPercent,
 };
 
 void clearTableTexts(CMyZorbanixDlg& dlg) {

@@ -7,12 +7,17 @@
 class CMyZorbanixDlg;
 
 // Control numbers of the game table, by group.
-inline constexpr std::array<int, 4> kCardPictures = {control::kCard1, control::kCard2, control::kCard3, control::kCard4};
-inline constexpr std::array<int, 4> kNumberButtons = {control::kNumber1, control::kNumber2, control::kNumber3, control::kNumber4};
-inline constexpr std::array<int, 4> kOperatorButtons = {control::kPlus, control::kMinus, control::kTimes, control::kDivide};
-inline constexpr std::array<int, 3> kResultButtons = {control::kStepResult1, control::kStepResult2, control::kStepResult3};
+inline constexpr std::array<int, 4> kCardPictures = {control::kCard1, control::kCard2,
+                                                     control::kCard3, control::kCard4};
+inline constexpr std::array<int, 4> kNumberButtons = {control::kNumber1, control::kNumber2,
+                                                      control::kNumber3, control::kNumber4};
+inline constexpr std::array<int, 4> kOperatorButtons = {control::kPlus, control::kMinus,
+                                                        control::kTimes, control::kDivide};
+inline constexpr std::array<int, 3> kResultButtons = {control::kStepResult1, control::kStepResult2,
+                                                      control::kStepResult3};
 // Step rows 1, 2 and 3: the text controls are numbered against their rows.
-inline constexpr std::array<int, 3> kStepTexts = {control::kStepText1, control::kStepText2, control::kStepText3};
+inline constexpr std::array<int, 3> kStepTexts = {control::kStepText1, control::kStepText2,
+                                                  control::kStepText3};
 
 // How ShowQuestion puts the cards on the table: as the pictures their controls keep (start
 // of a challenge) or drawn once over them (next question).

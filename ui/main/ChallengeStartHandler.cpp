@@ -1,6 +1,4 @@
 // Starting a challenge: the profile's progress, the pools, the first question and the table.
-#include "ui/main/CMyZorbanixDlg.h"
-
 #include "core/game/ChallengeStart.h"
 #include "core/game/ChallengeTexts.h"
 #include "core/game/NextQuestion.h"
@@ -12,6 +10,7 @@
 #include "resources/Pictures.h"
 #include "resources/ResourceIds.h"
 #include "resources/Strings.h"
+#include "ui/main/CMyZorbanixDlg.h"
 #include "ui/main/ChallengeHandlers.h"
 
 #include <QImage>
@@ -31,19 +30,38 @@ struct ShownControl {
 
 // The table in the order it appears.
 constexpr ShownControl kShownAtStart[] = {
-    {control::kCard1, Enabling::Keep},    {control::kCard2, Enabling::Keep},    {control::kCard3, Enabling::Keep},
-    {control::kCard4, Enabling::Keep},    {control::kNumber1, Enabling::Enable},  {control::kNumber2, Enabling::Enable},
-    {control::kNumber3, Enabling::Enable},  {control::kNumber4, Enabling::Enable},  {control::kStepResult1, Enabling::Disable},
-    {control::kStepResult2, Enabling::Disable}, {control::kStepResult3, Enabling::Disable}, {control::kFormulaLabel, Enabling::Keep},
-    {control::kFormula, Enabling::Keep},    {control::kStepText1, Enabling::Keep},    {control::kStepText3, Enabling::Keep},
-    {control::kStepText2, Enabling::Keep},    {control::kStepLabel1, Enabling::Keep},    {control::kStepLabel2, Enabling::Keep},
-    {control::kStepLabel3, Enabling::Keep},    {control::kReset, Enabling::Disable}, {control::kNext, Enabling::Enable},
-    {control::kLevelLabel, Enabling::Keep},    {control::kPlus, Enabling::Disable}, {control::kMinus, Enabling::Disable},
-    {control::kTimes, Enabling::Disable}, {control::kDivide, Enabling::Disable}, {control::kEnd, Enabling::Keep},
-    {control::kPortrait, Enabling::Keep},    {control::kProfileName, Enabling::Keep},    {control::kSolvedNow, Enabling::Keep},
+    {control::kCard1, Enabling::Keep},
+    {control::kCard2, Enabling::Keep},
+    {control::kCard3, Enabling::Keep},
+    {control::kCard4, Enabling::Keep},
+    {control::kNumber1, Enabling::Enable},
+    {control::kNumber2, Enabling::Enable},
+    {control::kNumber3, Enabling::Enable},
+    {control::kNumber4, Enabling::Enable},
+    {control::kStepResult1, Enabling::Disable},
+    {control::kStepResult2, Enabling::Disable},
+    {control::kStepResult3, Enabling::Disable},
+    {control::kFormulaLabel, Enabling::Keep},
+    {control::kFormula, Enabling::Keep},
+    {control::kStepText1, Enabling::Keep},
+    {control::kStepText3, Enabling::Keep},
+    {control::kStepText2, Enabling::Keep},
+    {control::kStepLabel1, Enabling::Keep},
+    {control::kStepLabel2, Enabling::Keep},
+    {control::kStepLabel3, Enabling::Keep},
+    {control::kReset, Enabling::Disable},
+    {control::kNext, Enabling::Enable},
+    {control::kLevelLabel, Enabling::Keep},
+    {control::kPlus, Enabling::Disable},
+    {control::kMinus, Enabling::Disable},
+    {control::kTimes, Enabling::Disable},
+    {control::kDivide, Enabling::Disable},
+    {control::kEnd, Enabling::Keep},
+    {control::kPortrait, Enabling::Keep},
+    {control::kProfileName, Enabling::Keep},
+    {control::kSolvedNow, Enabling::Keep},
     {control::kProgressPercent, Enabling::Keep},
 };
-
 
 ControlFont startFont(int id) {
     for (const ControlSpec& spec : mainWindowControls())
@@ -66,7 +84,7 @@ void showTable(CMyZorbanixDlg& dlg) {
 void showLogoCentred(CMyZorbanixDlg& dlg) {
     const QImage logo = resourcePicture(picture::kLogo);
     dlg.drawOnTable(picture::kLogo, QPoint((dlg.clientWidth() - logo.width()) / 2,
-                                         (dlg.clientHeight() - logo.height()) / 2));
+                                           (dlg.clientHeight() - logo.height()) / 2));
 }
 
 }  // namespace
@@ -101,7 +119,8 @@ void CMyZorbanixDlg::OnStartChallenge() {
     setStatusPaneText(kLevelPane, QString::fromUtf8(levelTexts(level).statusText));
     SetStartCountText(s);
     setControlText(control::kSolvedNow, s.challengeCountText[static_cast<std::size_t>(level)]);
-    setControlText(control::kProgressPercent, s.progressPercentText[static_cast<std::size_t>(level)]);
+    setControlText(control::kProgressPercent,
+                   s.progressPercentText[static_cast<std::size_t>(level)]);
 
     DealQuestion(s);
     showTable(*this);

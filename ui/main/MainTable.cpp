@@ -1,15 +1,14 @@
 #include "ui/main/MainTable.h"
 
-#include <QPainter>
-#include <QPen>
-
 #include "core/state/ChallengeState.h"
 #include "resources/Pictures.h"
 #include "resources/ResourceIds.h"
 #include "ui/main/MainWindowGeometry.h"
 
-namespace {
-}
+#include <QPainter>
+#include <QPen>
+
+namespace {}
 
 MainTable::MainTable(QWidget* parent) : QWidget(parent) {
     QPalette p = palette();

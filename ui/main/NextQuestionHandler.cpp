@@ -1,11 +1,10 @@
 // The next-question button: books the question leaving the table and deals the next one.
-#include "ui/main/CMyZorbanixDlg.h"
-
 #include "core/game/NextQuestion.h"
 #include "core/state/ChallengeState.h"
 #include "platform/MessageBox.h"
 #include "resources/MainWindowControls.h"
 #include "resources/ResourceIds.h"
+#include "ui/main/CMyZorbanixDlg.h"
 #include "ui/main/ChallengeHandlers.h"
 #include "ui/main/PlayTexts.h"
 

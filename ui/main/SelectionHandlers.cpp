@@ -1,13 +1,12 @@
 // The operand and operator buttons: the choice of the step being built, its texts on the
 // table and, after the third step, the answer's picture, sound and formula.
-#include "ui/main/CMyZorbanixDlg.h"
-
 #include "core/game/OperandSelection.h"
 #include "core/state/ChallengeState.h"
 #include "platform/MediaCommands.h"
 #include "platform/MessageBox.h"
 #include "resources/MainWindowControls.h"
 #include "resources/ResourceIds.h"
+#include "ui/main/CMyZorbanixDlg.h"
 #include "ui/main/ChallengeHandlers.h"
 #include "ui/main/PlayTexts.h"
 
@@ -18,9 +17,10 @@
 
 namespace {
 
-
 // The operand buttons in the order of operandAvailable.
-constexpr std::array<int, 6> kOperandButtons = {control::kNumber1, control::kNumber2, control::kNumber3, control::kNumber4, control::kStepResult1, control::kStepResult2};
+constexpr std::array<int, 6> kOperandButtons = {control::kNumber1,     control::kNumber2,
+                                                control::kNumber3,     control::kNumber4,
+                                                control::kStepResult1, control::kStepResult2};
 constexpr std::array<char, 4> kOperators = {'+', '-', '*', '/'};
 
 std::optional<OperandSource> operandSourceOf(int id) {
