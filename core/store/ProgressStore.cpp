@@ -34,11 +34,15 @@ QString readProgressText(KeyValueStore& kv, const QString& key, int level) {
     return isProgressText(text, level) ? text : defaultFlagText(level);
 }
 
-void writeProgressTexts(KeyValueStore& kv, const QString& key,
+// Stops at the first value that could not be written: the key then counts as one that could
+// not be opened.
+bool writeProgressTexts(KeyValueStore& kv, const QString& key,
                         const std::array<QString, kLevelCount>& texts) {
     for (int level = 0; level < kLevelCount; ++level)
-        kv.writeValue(key, kFlagNames[static_cast<std::size_t>(level)],
-                      texts[static_cast<std::size_t>(level)]);
+        if (!kv.writeValue(key, kFlagNames[static_cast<std::size_t>(level)],
+                           texts[static_cast<std::size_t>(level)]))
+            return false;
+    return true;
 }
 
 std::array<QString, kLevelCount> defaultTexts() {
@@ -80,12 +84,11 @@ QString defaultFlagText(int level) {
 bool FirstStart(ChallengeState&, KeyValueStore& kv) {
     if (kv.keyExists(statusKeyPath())) return true;
     if (kv.createOrOpen(statusKeyPath()) == KeyValueStore::Opened::Failed) return false;
-    kv.writeValue(statusKeyPath(), kStatusName, QStringLiteral("00"));
+    if (!kv.writeValue(statusKeyPath(), kStatusName, QStringLiteral("00"))) return false;
     const QString key = profileKeyPath(0);
     const KeyValueStore::Opened opened = kv.createOrOpen(key);
     if (opened == KeyValueStore::Opened::Failed) return false;
-    if (opened == KeyValueStore::Opened::Created) writeProgressTexts(kv, key, defaultTexts());
-    return true;
+    return opened == KeyValueStore::Opened::Existing || writeProgressTexts(kv, key, defaultTexts());
 }
 
 void LoadStatus(ChallengeState& s, KeyValueStore& kv) {
@@ -106,7 +109,8 @@ bool LoadProfile(ChallengeState& s, int profile, KeyValueStore& kv) {
     for (int level = 0; level < kLevelCount; ++level)
         p.flag(level) = opened == KeyValueStore::Opened::Created ? defaultFlagText(level)
                                                                  : readProgressText(kv, key, level);
-    if (opened == KeyValueStore::Opened::Created) writeProgressTexts(kv, key, textsOf(p));
+    if (opened == KeyValueStore::Opened::Created && !writeProgressTexts(kv, key, textsOf(p)))
+        return false;
     for (int level = 0; level < kLevelCount; ++level) {
         p.left(level) = CountOnes(p.flag(level));
         s.currentLeft(level) = p.left(level);
@@ -118,25 +122,23 @@ bool SaveProfile(ChallengeState& s, int profile, KeyValueStore& kv) {
     const QString key = profileKeyPath(profile);
     if (kv.createOrOpen(key) == KeyValueStore::Opened::Failed) return false;
     // Also into a key made just now (deleted while the game ran): the progress is kept.
-    writeProgressTexts(kv, key, textsOf(s.progress[static_cast<std::size_t>(profile)]));
-    return true;
+    return writeProgressTexts(kv, key, textsOf(s.progress[static_cast<std::size_t>(profile)]));
 }
 
 bool SaveStatus(ChallengeState& s, KeyValueStore& kv) {
     s.statusText = QString::number(s.currentProfile) + QString::number(s.currentLevel);
     if (kv.createOrOpen(statusKeyPath()) == KeyValueStore::Opened::Failed) return false;
-    kv.writeValue(statusKeyPath(), kStatusName, s.statusText);
-    return true;
+    return kv.writeValue(statusKeyPath(), kStatusName, s.statusText);
 }
 
-void ResetLevel(ChallengeState& s, int profile, int level, KeyValueStore& kv) {
+bool ResetLevel(ChallengeState& s, int profile, int level, KeyValueStore& kv) {
     ProfileProgress& p = s.progress[static_cast<std::size_t>(profile)];
     p.flag(level) = defaultFlagText(level);
     p.left(level) = levelSize(level);
     s.currentLeft(level) = levelSize(level);
     const QString key = profileKeyPath(profile);
-    if (kv.createOrOpen(key) != KeyValueStore::Opened::Failed)
-        kv.writeValue(key, kFlagNames[static_cast<std::size_t>(level)], p.flag(level));
+    return kv.createOrOpen(key) != KeyValueStore::Opened::Failed &&
+           kv.writeValue(key, kFlagNames[static_cast<std::size_t>(level)], p.flag(level));
 }
 
 bool ResetProfile(ChallengeState& s, int profile, KeyValueStore& kv) {
@@ -144,15 +146,15 @@ bool ResetProfile(ChallengeState& s, int profile, KeyValueStore& kv) {
     for (int level = 0; level < kLevelCount; ++level) p.flag(level) = defaultFlagText(level);
     const QString key = profileKeyPath(profile);
     if (kv.createOrOpen(key) == KeyValueStore::Opened::Failed) return false;
-    writeProgressTexts(kv, key, textsOf(p));
-    return true;
+    return writeProgressTexts(kv, key, textsOf(p));
 }
 
 std::optional<std::array<int, 3>> ReadProfileCounts(int profile, KeyValueStore& kv) {
     const QString key = profileKeyPath(profile);
     const KeyValueStore::Opened opened = kv.createOrOpen(key);
     if (opened == KeyValueStore::Opened::Failed) return std::nullopt;
-    if (opened == KeyValueStore::Opened::Created) writeProgressTexts(kv, key, defaultTexts());
+    if (opened == KeyValueStore::Opened::Created && !writeProgressTexts(kv, key, defaultTexts()))
+        return std::nullopt;
     std::array<int, 3> counts{};
     for (int level = 0; level < kLevelCount; ++level)
         counts[static_cast<std::size_t>(level)] = opened == KeyValueStore::Opened::Created

@@ -1,5 +1,6 @@
 #include "RawRegistry.h"
 #include "core/store/ProgressStore.h"
+#include "support/FullStoreFolder.h"
 #include "support/TempDataHome.h"
 
 #include <gtest/gtest.h>
@@ -308,6 +309,28 @@ TEST_F(ProgressStoreTest, registryFailureIsReportedByEveryOperation) {
     EXPECT_EQ(s.progress[0].leftDif, 285);
     EXPECT_FALSE(ResetProfile(s, 0, m_store));
     EXPECT_EQ(s.progress[0].flagEasy, ones(598));
+}
+
+// A disk that takes no more writes: the keys still open, but every operation that has a value
+// to write says it failed, and the stored texts stay as they were.
+TEST_F(ProgressStoreTest, valueWritesThatFailAreReportedByEveryOperation) {
+    storeStatus(QStringLiteral("31"));
+    storeTexts(0, {solved(0, {1}), solved(1, {1}), solved(2, {1})});
+    ASSERT_TRUE(LoadProfile(s, 0, m_store));
+    s.progress[0].flagEasy = solved(0, {1, 5});
+    s.currentProfile = 4;
+    {
+        FullStoreFolder full;
+        if (!full.isFull()) GTEST_SKIP() << "the store's folder cannot be filled here";
+        EXPECT_FALSE(SaveProfile(s, 0, m_store));
+        EXPECT_FALSE(SaveStatus(s, m_store));
+        EXPECT_FALSE(ResetLevel(s, 0, 2, m_store));
+        EXPECT_FALSE(ResetProfile(s, 0, m_store));
+        EXPECT_EQ(ReadProfileCounts(6, m_store), std::nullopt);
+        EXPECT_FALSE(LoadProfile(s, 7, m_store));
+    }
+    EXPECT_EQ(m_store.readValue(statusKeyPath(), kStatus), QStringLiteral("31"));
+    for (int level = 0; level < 3; ++level) EXPECT_EQ(stored(0, level), solved(level, {1}));
 }
 
 // The operations reach the installed store by default.
