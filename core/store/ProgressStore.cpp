@@ -14,10 +14,12 @@ const std::array<QString, kLevelCount> kFlagNames = {
 const QString kStatusName = QStringLiteral("FlagStatus");
 
 // A stored text counts up to its first zero character, as the game has always read it.
-QString readText(KeyValueStore& kv, const QString& key, const QString& name) {
-    const QString text = kv.readValue(key, name).value_or(QString());
-    const qsizetype zero = text.indexOf(QChar(u'\0'));
-    return zero < 0 ? text : text.left(zero);
+// Nothing when the store could not be read; a missing value reads as an empty text.
+std::optional<QString> readText(KeyValueStore& kv, const QString& key, const QString& name) {
+    const KeyValueStore::Value value = kv.findValue(key, name);
+    if (value.found == KeyValueStore::Found::Unreadable) return std::nullopt;
+    const qsizetype zero = value.data.indexOf(QChar(u'\0'));
+    return zero < 0 ? value.data : value.data.left(zero);
 }
 
 bool isProgressText(const QString& text, int level) {
@@ -28,10 +30,12 @@ bool isProgressText(const QString& text, int level) {
 }
 
 // Only full texts of '0' and '1' are progress; anything else (missing, cut short, altered by
-// hand) reads as the untouched level rather than as solved questions.
-QString readProgressText(KeyValueStore& kv, const QString& key, int level) {
-    const QString text = readText(kv, key, kFlagNames[static_cast<std::size_t>(level)]);
-    return isProgressText(text, level) ? text : defaultFlagText(level);
+// hand) reads as the untouched level rather than as solved questions. A text that could not
+// be read is nothing: it must never be replaced by the default and saved over the real one.
+std::optional<QString> readProgressText(KeyValueStore& kv, const QString& key, int level) {
+    const auto text = readText(kv, key, kFlagNames[static_cast<std::size_t>(level)]);
+    if (!text) return std::nullopt;
+    return isProgressText(*text, level) ? *text : defaultFlagText(level);
 }
 
 // Stops at the first value that could not be written: the key then counts as one that could
@@ -82,7 +86,9 @@ QString defaultFlagText(int level) {
 }
 
 bool FirstStart(ChallengeState&, KeyValueStore& kv) {
-    if (kv.keyExists(statusKeyPath())) return true;
+    const KeyValueStore::Found status = kv.findKey(statusKeyPath());
+    if (status == KeyValueStore::Found::Unreadable) return false;
+    if (status == KeyValueStore::Found::Present) return true;
     if (kv.createOrOpen(statusKeyPath()) == KeyValueStore::Opened::Failed) return false;
     if (!kv.writeValue(statusKeyPath(), kStatusName, QStringLiteral("00"))) return false;
     const QString key = profileKeyPath(0);
@@ -91,24 +97,35 @@ bool FirstStart(ChallengeState&, KeyValueStore& kv) {
     return opened == KeyValueStore::Opened::Existing || writeProgressTexts(kv, key, defaultTexts());
 }
 
-void LoadStatus(ChallengeState& s, KeyValueStore& kv) {
-    if (!kv.keyExists(statusKeyPath())) return;
-    const long v = statusNumber(readText(kv, statusKeyPath(), kStatusName).toLocal8Bit());
+bool LoadStatus(ChallengeState& s, KeyValueStore& kv) {
+    const KeyValueStore::Found status = kv.findKey(statusKeyPath());
+    if (status != KeyValueStore::Found::Present) return status == KeyValueStore::Found::Missing;
+    const auto text = readText(kv, statusKeyPath(), kStatusName);
+    if (!text) return false;
+    const long v = statusNumber(text->toLocal8Bit());
     const long profile = v / 10;
     const long level = v - 10 * (v / 10);
     const bool known = profile >= 0 && profile < kProfileCount && level >= 0 && level < kLevelCount;
     s.currentProfile = known ? static_cast<int>(profile) : 0;
     s.currentLevel = known ? static_cast<int>(level) : 0;
+    return true;
 }
 
 bool LoadProfile(ChallengeState& s, int profile, KeyValueStore& kv) {
     const QString key = profileKeyPath(profile);
     const KeyValueStore::Opened opened = kv.createOrOpen(key);
     if (opened == KeyValueStore::Opened::Failed) return false;
+    std::array<QString, kLevelCount> texts = defaultTexts();
+    if (opened == KeyValueStore::Opened::Existing) {
+        for (int level = 0; level < kLevelCount; ++level) {
+            auto text = readProgressText(kv, key, level);
+            if (!text) return false;
+            texts[static_cast<std::size_t>(level)] = *text;
+        }
+    }
     ProfileProgress& p = s.progress[static_cast<std::size_t>(profile)];
     for (int level = 0; level < kLevelCount; ++level)
-        p.flag(level) = opened == KeyValueStore::Opened::Created ? defaultFlagText(level)
-                                                                 : readProgressText(kv, key, level);
+        p.flag(level) = texts[static_cast<std::size_t>(level)];
     if (opened == KeyValueStore::Opened::Created && !writeProgressTexts(kv, key, textsOf(p)))
         return false;
     for (int level = 0; level < kLevelCount; ++level) {
@@ -156,9 +173,12 @@ std::optional<std::array<int, 3>> ReadProfileCounts(int profile, KeyValueStore& 
     if (opened == KeyValueStore::Opened::Created && !writeProgressTexts(kv, key, defaultTexts()))
         return std::nullopt;
     std::array<int, 3> counts{};
-    for (int level = 0; level < kLevelCount; ++level)
-        counts[static_cast<std::size_t>(level)] = opened == KeyValueStore::Opened::Created
-                                                      ? levelSize(level)
-                                                      : CountOnes(readProgressText(kv, key, level));
+    for (int level = 0; level < kLevelCount; ++level) {
+        const auto text = opened == KeyValueStore::Opened::Created
+                              ? std::optional<QString>(defaultFlagText(level))
+                              : readProgressText(kv, key, level);
+        if (!text) return std::nullopt;
+        counts[static_cast<std::size_t>(level)] = CountOnes(*text);
+    }
     return counts;
 }

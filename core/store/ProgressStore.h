@@ -10,11 +10,13 @@
 // can neither be created nor opened, or one of its values cannot be written; the caller
 // shows "读写注册表错误! " itself.
 
-// On a user's first start (no STATUS key yet): writes FlagStatus "00" and profile 0's
+// On a user's first start (no STATUS key yet; a store that cannot be read is a failure, not
+// a first start): writes FlagStatus "00" and profile 0's
 // default texts.
 bool FirstStart(ChallengeState& s, KeyValueStore& kv = userStore());
-// Restores currentProfile and currentLevel from FlagStatus.
-void LoadStatus(ChallengeState& s, KeyValueStore& kv = userStore());
+// Restores currentProfile and currentLevel from FlagStatus; false when the store could not be
+// read (a missing STATUS key is no failure).
+bool LoadStatus(ChallengeState& s, KeyValueStore& kv = userStore());
 bool LoadProfile(ChallengeState& s, int profile, KeyValueStore& kv = userStore());
 bool SaveProfile(ChallengeState& s, int profile, KeyValueStore& kv = userStore());
 bool SaveStatus(ChallengeState& s, KeyValueStore& kv = userStore());

@@ -21,10 +21,13 @@ public:
         ++m_calls;
         return Opened::Existing;
     }
-    bool keyExists(const QString&) override { return ++m_calls > 0; }
-    std::optional<QString> readValue(const QString&, const QString&) override {
+    Found findKey(const QString&) override {
         ++m_calls;
-        return std::nullopt;
+        return Found::Present;
+    }
+    Value findValue(const QString&, const QString&) override {
+        ++m_calls;
+        return {};
     }
     bool writeValue(const QString&, const QString&, const QString&) override {
         return ++m_calls > 0;

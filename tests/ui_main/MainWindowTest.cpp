@@ -9,6 +9,7 @@
 #include "resources/MainWindowControls.h"
 #include "resources/Pictures.h"
 #include "support/ScriptedMessages.h"
+#include "support/StoreWriteLock.h"
 #include "support/TableDirectory.h"
 #include "support/TempDataHome.h"
 #include "ui/main/MainTable.h"
@@ -212,6 +213,25 @@ TEST_F(MainWindow, restoresTheLastProfileAndLevel) {
     EXPECT_EQ(challengeState().currentLevel, 1);
     EXPECT_EQ(challengeState().levelMaster, challengeState().levelList);
     EXPECT_EQ(challengeState().levelMaster[0].size(), 2u);
+}
+
+// Another program holds the store's write lock for longer than the game waits at start-up:
+// the start reports the registry failure instead of taking the busy store for a new one, and
+// the saved profile and level are still there once the lock is gone.
+TEST_F(MainWindow, aStoreLockedAtStartIsNoFirstStart) {
+    SqliteKeyValueStore store;
+    ASSERT_NE(store.createOrOpen(statusKeyPath()), KeyValueStore::Opened::Failed);
+    ASSERT_TRUE(
+        store.writeValue(statusKeyPath(), QStringLiteral("FlagStatus"), QStringLiteral("52")));
+    {
+        StoreWriteLock lock(std::chrono::milliseconds(2600));
+        ASSERT_TRUE(lock.isLocked());
+        CMyZorbanixDlg dlg;
+        dlg.setDesktopSize(kDesktop800);
+        dlg.OnInitDialog();
+        EXPECT_EQ(messages.texts, QStringList{QStringLiteral("读写注册表错误! ")});
+    }
+    EXPECT_EQ(store.readValue(statusKeyPath(), QStringLiteral("FlagStatus")), QStringLiteral("52"));
 }
 
 namespace {

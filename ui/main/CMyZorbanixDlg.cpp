@@ -195,11 +195,10 @@ bool CMyZorbanixDlg::OnInitDialog() {
     }
     setMenuItemEnabled(1, 2, false);
     s.levelMaster = s.levelList;
-    if (!FirstStart(s)) {
+    if (!FirstStart(s) || !LoadStatus(s)) {
         showMessage(this, QString::fromUtf8(text::kRegistryError));
         return true;
     }
-    LoadStatus(s);
 
     const QRect frame = mainWindowRect(m_desktopSize.value_or(desktopSize(this)));
     setFixedSize(frame.size());
