@@ -109,6 +109,7 @@ private:
     void createMenu();
     void createCommandMap();
     void placeControls(int clientWidth, int clientHeight);
+    void lockItemsWithoutBank();
     void createStatusBar();
     void OnTimer(int id);
 
