@@ -32,6 +32,13 @@ bool createPrivateFile(const QString& path) {
            QFileInfo::exists(path);
 }
 
+// A file left readable to others (copied in, or made by an older tool) is made private again
+// whenever the game opens it.
+void keepPrivate(const QString& path) {
+    constexpr QFile::Permissions kPrivate = QFile::ReadOwner | QFile::WriteOwner;
+    if (QFile::permissions(path) != kPrivate) QFile::setPermissions(path, kPrivate);
+}
+
 bool prepare(SqliteDatabase& db) {
     return db.isOpen() && db.execute(kConnectionSettings);
 }
@@ -40,6 +47,7 @@ std::unique_ptr<SqliteDatabase> openForWriting() {
     const QString path = SqliteKeyValueStore::filePath();
     if (!QDir().mkpath(QFileInfo(path).path())) return nullptr;
     if (!QFileInfo::exists(path) && !createPrivateFile(path)) return nullptr;
+    keepPrivate(path);
     auto db = std::make_unique<SqliteDatabase>(path, SqliteDatabase::Mode::CreateIfMissing);
     if (!prepare(*db) || !db->execute(kSchema)) return nullptr;
     return db;
@@ -51,6 +59,7 @@ std::unique_ptr<SqliteDatabase> openForReading(KeyValueStore::Found& found) {
     const QString path = SqliteKeyValueStore::filePath();
     found = KeyValueStore::Found::Missing;
     if (!QFileInfo(path).isFile()) return nullptr;
+    keepPrivate(path);
     auto db = std::make_unique<SqliteDatabase>(path, SqliteDatabase::Mode::OpenExisting);
     found = KeyValueStore::Found::Unreadable;
     if (!prepare(*db)) return nullptr;
