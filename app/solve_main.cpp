@@ -3,8 +3,11 @@
 
 #include "core/solver/SolveQuery.h"
 
+#include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +32,40 @@ std::optional<int> ParseCardNumber(std::string_view text) {
 }
 
 constexpr char kUsage[] = "usage: zorbanix-solve A B C D [--hits]";
+
+// An argument as it may be echoed: at most 32 characters, control characters as \xNN, so a
+// stray escape sequence or a pasted page never reaches the terminal.
+std::string Shown(std::string_view arg) {
+    constexpr std::size_t kShownLength = 32;
+    std::string shown;
+    for (const char c : arg.substr(0, kShownLength)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            shown += escaped;
+        } else {
+            shown += c;
+        }
+    }
+    if (arg.size() > kShownLength) shown += "...";
+    return "'" + shown + "'";
+}
+
+// The whole output or a line on standard error: a full disk or a closed pipe is a failure,
+// not an empty answer.
+int WriteOutput(const std::string& out) {
+#ifdef SIGPIPE
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
+    errno = 0;
+    const bool written =
+        std::fwrite(out.data(), 1, out.size(), stdout) == out.size() && std::fflush(stdout) == 0;
+    if (written) return 0;
+    std::fprintf(stderr, "zorbanix-solve: cannot write the output: %s\n",
+                 errno != 0 ? std::strerror(errno) : "write error");
+    return 1;
+}
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "zorbanix-solve: %s (%s)\n", message.c_str(), kUsage);
@@ -63,13 +100,13 @@ int main(int argc, char** argv) {
             continue;
         }
         if (arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9')) {
-            return Fail("unknown option '" + std::string(arg) + "'");
+            return Fail("unknown option " + Shown(arg));
         }
         const std::optional<int> number = ParseCardNumber(arg);
         if (!number) {
-            return Fail("'" + std::string(arg) + "' is not a whole number from 1 to 13");
+            return Fail(Shown(arg) + " is not a whole number from 1 to 13");
         }
-        if (numbers.size() == 4) return Fail("unexpected fifth number '" + std::string(arg) + "'");
+        if (numbers.size() == 4) return Fail("unexpected fifth number " + Shown(arg));
         numbers.push_back(*number);
     }
     if (numbers.size() != 4) {
@@ -83,6 +120,5 @@ int main(int argc, char** argv) {
         out += '\n';
     }
     if (showHits) out += "hits " + std::to_string(result.hits) + '\n';
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return WriteOutput(out);
 }

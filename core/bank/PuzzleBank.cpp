@@ -7,6 +7,9 @@
 namespace {
 
 constexpr int kReservedPerLevel = 500;
+// No bank can hold more rows than every four-card hand once per level; a table or view
+// beyond that is not the game's bank, and reading it on would only stall the start.
+constexpr int kMostRows = 3 * 1820;
 constexpr char kSelectAll[] = "select distinct * from data24;";
 constexpr const char* kLevelCodes[kLevelCount] = {"0", "1", "2"};
 
@@ -53,7 +56,8 @@ BankLoadResult loadPuzzleBank(LevelLists& levelList, const QString& path, const 
         return BankLoadResult::DatabaseError;
     }
     int step = SQLITE_ROW;
-    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+    int rows = 0;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW && ++rows <= kMostRows) {
         const int level = levelOfCode(sqlite3_column_text(statement, 1));
         if (level < 0) continue;
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
@@ -68,4 +72,16 @@ BankLoadResult loadPuzzleBank(LevelLists& levelList, const QString& path, const 
         return BankLoadResult::DatabaseError;
     }
     return BankLoadResult::Ok;
+}
+
+bool isPlayableBank(const LevelLists& levelList) {
+    bool any = false;
+    for (int level = 0; level < kLevelCount; ++level) {
+        for (const std::string& text : levelList[static_cast<std::size_t>(level)]) {
+            any = true;
+            for (const int value : readQuestionValues(text, level))
+                if (value < 1 || value > 13) return false;
+        }
+    }
+    return any;
 }

@@ -19,3 +19,7 @@ QString bankFailureMessage(BankLoadResult result);
 BankLoadResult loadPuzzleBank(LevelLists& levelList,
                               const QString& path = QStringLiteral("game24.db"),
                               const QByteArray& key = bankKey());
+
+// Whether loaded lists can be dealt: at least one question, and every question's four cards
+// between 1 and 13.
+bool isPlayableBank(const LevelLists& levelList);

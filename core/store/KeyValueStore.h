@@ -9,16 +9,31 @@
 class KeyValueStore {
 public:
     enum class Opened { Failed, Existing, Created };
+    // A look that could not be made (store busy past its timeout, an I/O error) is Unreadable,
+    // never Missing: only a missing key or value may be created with defaults.
+    enum class Found { Present, Missing, Unreadable };
+    struct Value {
+        Found found = Found::Missing;
+        QString data;
+    };
 
     virtual ~KeyValueStore() = default;
     // Create-or-open: Failed when the key can neither be created nor opened.
     virtual Opened createOrOpen(const QString& keyPath) = 0;
-    // Open only: whether the key exists (false also when the store cannot be read).
-    virtual bool keyExists(const QString& keyPath) = 0;
-    // A value's text, or nothing when the key or value is missing or unreadable.
-    virtual std::optional<QString> readValue(const QString& keyPath, const QString& name) = 0;
+    // Open only.
+    virtual Found findKey(const QString& keyPath) = 0;
+    virtual Value findValue(const QString& keyPath, const QString& name) = 0;
     // Writes one value in one transaction; false when it could not be written.
     virtual bool writeValue(const QString& keyPath, const QString& name, const QString& data) = 0;
+
+    // Whether the key is known to exist.
+    bool keyExists(const QString& keyPath) { return findKey(keyPath) == Found::Present; }
+    // A value's text, or nothing when the key or value is missing or unreadable.
+    std::optional<QString> readValue(const QString& keyPath, const QString& name) {
+        Value value = findValue(keyPath, name);
+        if (value.found != Found::Present) return std::nullopt;
+        return value.data;
+    }
 };
 
 // The store in use: by default the user's own file, $XDG_DATA_HOME/Zorbanix/registry.db

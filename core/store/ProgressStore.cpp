@@ -14,10 +14,12 @@ const std::array<QString, kLevelCount> kFlagNames = {
 const QString kStatusName = QStringLiteral("FlagStatus");
 
 // A stored text counts up to its first zero character, as the game has always read it.
-QString readText(KeyValueStore& kv, const QString& key, const QString& name) {
-    const QString text = kv.readValue(key, name).value_or(QString());
-    const qsizetype zero = text.indexOf(QChar(u'\0'));
-    return zero < 0 ? text : text.left(zero);
+// Nothing when the store could not be read; a missing value reads as an empty text.
+std::optional<QString> readText(KeyValueStore& kv, const QString& key, const QString& name) {
+    const KeyValueStore::Value value = kv.findValue(key, name);
+    if (value.found == KeyValueStore::Found::Unreadable) return std::nullopt;
+    const qsizetype zero = value.data.indexOf(QChar(u'\0'));
+    return zero < 0 ? value.data : value.data.left(zero);
 }
 
 bool isProgressText(const QString& text, int level) {
@@ -28,17 +30,23 @@ bool isProgressText(const QString& text, int level) {
 }
 
 // Only full texts of '0' and '1' are progress; anything else (missing, cut short, altered by
-// hand) reads as the untouched level rather than as solved questions.
-QString readProgressText(KeyValueStore& kv, const QString& key, int level) {
-    const QString text = readText(kv, key, kFlagNames[static_cast<std::size_t>(level)]);
-    return isProgressText(text, level) ? text : defaultFlagText(level);
+// hand) reads as the untouched level rather than as solved questions. A text that could not
+// be read is nothing: it must never be replaced by the default and saved over the real one.
+std::optional<QString> readProgressText(KeyValueStore& kv, const QString& key, int level) {
+    const auto text = readText(kv, key, kFlagNames[static_cast<std::size_t>(level)]);
+    if (!text) return std::nullopt;
+    return isProgressText(*text, level) ? *text : defaultFlagText(level);
 }
 
-void writeProgressTexts(KeyValueStore& kv, const QString& key,
+// Stops at the first value that could not be written: the key then counts as one that could
+// not be opened.
+bool writeProgressTexts(KeyValueStore& kv, const QString& key,
                         const std::array<QString, kLevelCount>& texts) {
     for (int level = 0; level < kLevelCount; ++level)
-        kv.writeValue(key, kFlagNames[static_cast<std::size_t>(level)],
-                      texts[static_cast<std::size_t>(level)]);
+        if (!kv.writeValue(key, kFlagNames[static_cast<std::size_t>(level)],
+                           texts[static_cast<std::size_t>(level)]))
+            return false;
+    return true;
 }
 
 std::array<QString, kLevelCount> defaultTexts() {
@@ -78,35 +86,48 @@ QString defaultFlagText(int level) {
 }
 
 bool FirstStart(ChallengeState&, KeyValueStore& kv) {
-    if (kv.keyExists(statusKeyPath())) return true;
+    const KeyValueStore::Found status = kv.findKey(statusKeyPath());
+    if (status == KeyValueStore::Found::Unreadable) return false;
+    if (status == KeyValueStore::Found::Present) return true;
     if (kv.createOrOpen(statusKeyPath()) == KeyValueStore::Opened::Failed) return false;
-    kv.writeValue(statusKeyPath(), kStatusName, QStringLiteral("00"));
+    if (!kv.writeValue(statusKeyPath(), kStatusName, QStringLiteral("00"))) return false;
     const QString key = profileKeyPath(0);
     const KeyValueStore::Opened opened = kv.createOrOpen(key);
     if (opened == KeyValueStore::Opened::Failed) return false;
-    if (opened == KeyValueStore::Opened::Created) writeProgressTexts(kv, key, defaultTexts());
-    return true;
+    return opened == KeyValueStore::Opened::Existing || writeProgressTexts(kv, key, defaultTexts());
 }
 
-void LoadStatus(ChallengeState& s, KeyValueStore& kv) {
-    if (!kv.keyExists(statusKeyPath())) return;
-    const long v = statusNumber(readText(kv, statusKeyPath(), kStatusName).toLocal8Bit());
+bool LoadStatus(ChallengeState& s, KeyValueStore& kv) {
+    const KeyValueStore::Found status = kv.findKey(statusKeyPath());
+    if (status != KeyValueStore::Found::Present) return status == KeyValueStore::Found::Missing;
+    const auto text = readText(kv, statusKeyPath(), kStatusName);
+    if (!text) return false;
+    const long v = statusNumber(text->toLocal8Bit());
     const long profile = v / 10;
     const long level = v - 10 * (v / 10);
     const bool known = profile >= 0 && profile < kProfileCount && level >= 0 && level < kLevelCount;
     s.currentProfile = known ? static_cast<int>(profile) : 0;
     s.currentLevel = known ? static_cast<int>(level) : 0;
+    return true;
 }
 
 bool LoadProfile(ChallengeState& s, int profile, KeyValueStore& kv) {
     const QString key = profileKeyPath(profile);
     const KeyValueStore::Opened opened = kv.createOrOpen(key);
     if (opened == KeyValueStore::Opened::Failed) return false;
+    std::array<QString, kLevelCount> texts = defaultTexts();
+    if (opened == KeyValueStore::Opened::Existing) {
+        for (int level = 0; level < kLevelCount; ++level) {
+            auto text = readProgressText(kv, key, level);
+            if (!text) return false;
+            texts[static_cast<std::size_t>(level)] = *text;
+        }
+    }
     ProfileProgress& p = s.progress[static_cast<std::size_t>(profile)];
     for (int level = 0; level < kLevelCount; ++level)
-        p.flag(level) = opened == KeyValueStore::Opened::Created ? defaultFlagText(level)
-                                                                 : readProgressText(kv, key, level);
-    if (opened == KeyValueStore::Opened::Created) writeProgressTexts(kv, key, textsOf(p));
+        p.flag(level) = texts[static_cast<std::size_t>(level)];
+    if (opened == KeyValueStore::Opened::Created && !writeProgressTexts(kv, key, textsOf(p)))
+        return false;
     for (int level = 0; level < kLevelCount; ++level) {
         p.left(level) = CountOnes(p.flag(level));
         s.currentLeft(level) = p.left(level);
@@ -118,25 +139,23 @@ bool SaveProfile(ChallengeState& s, int profile, KeyValueStore& kv) {
     const QString key = profileKeyPath(profile);
     if (kv.createOrOpen(key) == KeyValueStore::Opened::Failed) return false;
     // Also into a key made just now (deleted while the game ran): the progress is kept.
-    writeProgressTexts(kv, key, textsOf(s.progress[static_cast<std::size_t>(profile)]));
-    return true;
+    return writeProgressTexts(kv, key, textsOf(s.progress[static_cast<std::size_t>(profile)]));
 }
 
 bool SaveStatus(ChallengeState& s, KeyValueStore& kv) {
     s.statusText = QString::number(s.currentProfile) + QString::number(s.currentLevel);
     if (kv.createOrOpen(statusKeyPath()) == KeyValueStore::Opened::Failed) return false;
-    kv.writeValue(statusKeyPath(), kStatusName, s.statusText);
-    return true;
+    return kv.writeValue(statusKeyPath(), kStatusName, s.statusText);
 }
 
-void ResetLevel(ChallengeState& s, int profile, int level, KeyValueStore& kv) {
+bool ResetLevel(ChallengeState& s, int profile, int level, KeyValueStore& kv) {
     ProfileProgress& p = s.progress[static_cast<std::size_t>(profile)];
     p.flag(level) = defaultFlagText(level);
     p.left(level) = levelSize(level);
     s.currentLeft(level) = levelSize(level);
     const QString key = profileKeyPath(profile);
-    if (kv.createOrOpen(key) != KeyValueStore::Opened::Failed)
-        kv.writeValue(key, kFlagNames[static_cast<std::size_t>(level)], p.flag(level));
+    return kv.createOrOpen(key) != KeyValueStore::Opened::Failed &&
+           kv.writeValue(key, kFlagNames[static_cast<std::size_t>(level)], p.flag(level));
 }
 
 bool ResetProfile(ChallengeState& s, int profile, KeyValueStore& kv) {
@@ -144,19 +163,22 @@ bool ResetProfile(ChallengeState& s, int profile, KeyValueStore& kv) {
     for (int level = 0; level < kLevelCount; ++level) p.flag(level) = defaultFlagText(level);
     const QString key = profileKeyPath(profile);
     if (kv.createOrOpen(key) == KeyValueStore::Opened::Failed) return false;
-    writeProgressTexts(kv, key, textsOf(p));
-    return true;
+    return writeProgressTexts(kv, key, textsOf(p));
 }
 
 std::optional<std::array<int, 3>> ReadProfileCounts(int profile, KeyValueStore& kv) {
     const QString key = profileKeyPath(profile);
     const KeyValueStore::Opened opened = kv.createOrOpen(key);
     if (opened == KeyValueStore::Opened::Failed) return std::nullopt;
-    if (opened == KeyValueStore::Opened::Created) writeProgressTexts(kv, key, defaultTexts());
+    if (opened == KeyValueStore::Opened::Created && !writeProgressTexts(kv, key, defaultTexts()))
+        return std::nullopt;
     std::array<int, 3> counts{};
-    for (int level = 0; level < kLevelCount; ++level)
-        counts[static_cast<std::size_t>(level)] = opened == KeyValueStore::Opened::Created
-                                                      ? levelSize(level)
-                                                      : CountOnes(readProgressText(kv, key, level));
+    for (int level = 0; level < kLevelCount; ++level) {
+        const auto text = opened == KeyValueStore::Opened::Created
+                              ? std::optional<QString>(defaultFlagText(level))
+                              : readProgressText(kv, key, level);
+        if (!text) return std::nullopt;
+        counts[static_cast<std::size_t>(level)] = CountOnes(*text);
+    }
     return counts;
 }

@@ -7,17 +7,20 @@
 #include <optional>
 
 // The registry operations of the progress store. Each returns false (or nothing) when a key
-// can neither be created nor opened; the caller shows "读写注册表错误! " itself.
+// can neither be created nor opened, or one of its values cannot be written; the caller
+// shows "读写注册表错误! " itself.
 
-// On a user's first start (no STATUS key yet): writes FlagStatus "00" and profile 0's
+// On a user's first start (no STATUS key yet; a store that cannot be read is a failure, not
+// a first start): writes FlagStatus "00" and profile 0's
 // default texts.
 bool FirstStart(ChallengeState& s, KeyValueStore& kv = userStore());
-// Restores currentProfile and currentLevel from FlagStatus.
-void LoadStatus(ChallengeState& s, KeyValueStore& kv = userStore());
+// Restores currentProfile and currentLevel from FlagStatus; false when the store could not be
+// read (a missing STATUS key is no failure).
+bool LoadStatus(ChallengeState& s, KeyValueStore& kv = userStore());
 bool LoadProfile(ChallengeState& s, int profile, KeyValueStore& kv = userStore());
 bool SaveProfile(ChallengeState& s, int profile, KeyValueStore& kv = userStore());
 bool SaveStatus(ChallengeState& s, KeyValueStore& kv = userStore());
-void ResetLevel(ChallengeState& s, int profile, int level, KeyValueStore& kv = userStore());
+bool ResetLevel(ChallengeState& s, int profile, int level, KeyValueStore& kv = userStore());
 bool ResetProfile(ChallengeState& s, int profile, KeyValueStore& kv = userStore());
 // Unsolved counts of the stored texts (Easy, Mid, Dif), without touching progress[profile].
 std::optional<std::array<int, 3>> ReadProfileCounts(int profile, KeyValueStore& kv = userStore());

@@ -66,12 +66,17 @@ std::optional<int> SqliteDatabase::change(const char* sql, std::initializer_list
     return sqlite3_changes(m_db);
 }
 
-std::optional<QString> SqliteDatabase::queryText(const char* sql,
-                                                 std::initializer_list<QString> params) {
-    if (!m_db) return std::nullopt;
+bool SqliteDatabase::queryText(const char* sql, std::initializer_list<QString> params,
+                               std::optional<QString>& row) {
+    row.reset();
+    if (!m_db) return false;
     BoundStatement stmt(m_db, sql, params);
-    if (!stmt.get() || sqlite3_step(stmt.get()) != SQLITE_ROW) return std::nullopt;
+    if (!stmt.get()) return false;
+    const int stepped = sqlite3_step(stmt.get());
+    if (stepped == SQLITE_DONE) return true;
+    if (stepped != SQLITE_ROW) return false;
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0));
     const int bytes = sqlite3_column_bytes(stmt.get(), 0);
-    return text ? QString::fromUtf8(text, bytes) : QString();
+    row = text ? QString::fromUtf8(text, bytes) : QString();
+    return true;
 }

@@ -24,8 +24,10 @@ public:
     // Runs one statement with its texts bound to ?1, ?2, ...; the number of rows it changed,
     // or nothing on failure.
     std::optional<int> change(const char* sql, std::initializer_list<QString> params);
-    // The first column of the first row, or nothing when there is no row or it failed.
-    std::optional<QString> queryText(const char* sql, std::initializer_list<QString> params);
+    // The first column of the first row into row (nothing when there is no row); false when
+    // the query failed, busy or not.
+    bool queryText(const char* sql, std::initializer_list<QString> params,
+                   std::optional<QString>& row);
 
 private:
     sqlite3* m_db = nullptr;

@@ -32,6 +32,13 @@ bool createPrivateFile(const QString& path) {
            QFileInfo::exists(path);
 }
 
+// A file left readable to others (copied in, or made by an older tool) is made private again
+// whenever the game opens it.
+void keepPrivate(const QString& path) {
+    constexpr QFile::Permissions kPrivate = QFile::ReadOwner | QFile::WriteOwner;
+    if (QFile::permissions(path) != kPrivate) QFile::setPermissions(path, kPrivate);
+}
+
 bool prepare(SqliteDatabase& db) {
     return db.isOpen() && db.execute(kConnectionSettings);
 }
@@ -40,18 +47,36 @@ std::unique_ptr<SqliteDatabase> openForWriting() {
     const QString path = SqliteKeyValueStore::filePath();
     if (!QDir().mkpath(QFileInfo(path).path())) return nullptr;
     if (!QFileInfo::exists(path) && !createPrivateFile(path)) return nullptr;
+    keepPrivate(path);
     auto db = std::make_unique<SqliteDatabase>(path, SqliteDatabase::Mode::CreateIfMissing);
     if (!prepare(*db) || !db->execute(kSchema)) return nullptr;
     return db;
 }
 
-// Reading never creates the folder or the file.
-std::unique_ptr<SqliteDatabase> openForReading() {
+// Reading never creates the folder or the file; a file that is there but cannot be opened
+// is unreadable, not missing.
+std::unique_ptr<SqliteDatabase> openForReading(KeyValueStore::Found& found) {
     const QString path = SqliteKeyValueStore::filePath();
+    found = KeyValueStore::Found::Missing;
     if (!QFileInfo(path).isFile()) return nullptr;
+    keepPrivate(path);
     auto db = std::make_unique<SqliteDatabase>(path, SqliteDatabase::Mode::OpenExisting);
+    found = KeyValueStore::Found::Unreadable;
     if (!prepare(*db)) return nullptr;
     return db;
+}
+
+KeyValueStore::Value lookUp(const char* sql, std::initializer_list<QString> params) {
+    KeyValueStore::Value value;
+    const auto db = openForReading(value.found);
+    if (!db) return value;
+    std::optional<QString> row;
+    if (!db->queryText(sql, params, row))
+        value.found = KeyValueStore::Found::Unreadable;
+    else
+        value.found = row ? KeyValueStore::Found::Present : KeyValueStore::Found::Missing;
+    value.data = row.value_or(QString());
+    return value;
 }
 
 }  // namespace
@@ -69,16 +94,12 @@ KeyValueStore::Opened SqliteKeyValueStore::createOrOpen(const QString& keyPath) 
     return *added > 0 ? Opened::Created : Opened::Existing;
 }
 
-bool SqliteKeyValueStore::keyExists(const QString& keyPath) {
-    const auto db = openForReading();
-    return db && db->queryText("SELECT path FROM keys WHERE path = ?1", {keyPath}).has_value();
+KeyValueStore::Found SqliteKeyValueStore::findKey(const QString& keyPath) {
+    return lookUp("SELECT path FROM keys WHERE path = ?1", {keyPath}).found;
 }
 
-std::optional<QString> SqliteKeyValueStore::readValue(const QString& keyPath, const QString& name) {
-    const auto db = openForReading();
-    if (!db) return std::nullopt;
-    return db->queryText("SELECT data FROM key_values WHERE path = ?1 AND name = ?2",
-                         {keyPath, name});
+KeyValueStore::Value SqliteKeyValueStore::findValue(const QString& keyPath, const QString& name) {
+    return lookUp("SELECT data FROM key_values WHERE path = ?1 AND name = ?2", {keyPath, name});
 }
 
 bool SqliteKeyValueStore::writeValue(const QString& keyPath, const QString& name,

@@ -12,8 +12,8 @@
 class SqliteKeyValueStore : public KeyValueStore {
 public:
     Opened createOrOpen(const QString& keyPath) override;
-    bool keyExists(const QString& keyPath) override;
-    std::optional<QString> readValue(const QString& keyPath, const QString& name) override;
+    Found findKey(const QString& keyPath) override;
+    Value findValue(const QString& keyPath, const QString& name) override;
     bool writeValue(const QString& keyPath, const QString& name, const QString& data) override;
 
     // The file the next operation uses.

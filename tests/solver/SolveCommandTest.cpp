@@ -149,3 +149,32 @@ TEST_F(SolveCommand, answersHelpAndVersionWithStatusZero) {
     EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(version.out[15]))) << version.out;
     EXPECT_EQ(version.out.back(), '\n');
 }
+
+// An output that cannot be written (a full disk) is reported on standard error with a
+// failing status, never taken for an empty answer.
+TEST_F(SolveCommand, reportsAnOutputThatCannotBeWritten) {
+    const std::filesystem::path errPath =
+        std::filesystem::temp_directory_path() /
+        ("zorbanix-solve-full-" + std::to_string(getpid()) + ".err");
+    const std::string command = Quoted(SolverProgram().string()) + " 3 3 8 8 --hits >/dev/full 2>" +
+                                Quoted(errPath.string());
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(raw != -1 && WIFEXITED(raw));
+    EXPECT_NE(WEXITSTATUS(raw), 0);
+    const std::string err = ReadFile(errPath);
+    std::filesystem::remove(errPath);
+    EXPECT_NE(err.find("cannot write the output"), std::string::npos) << err;
+}
+
+// A bad argument is echoed shortened and with its control characters escaped.
+TEST_F(SolveCommand, echoesABadArgumentShortAndEscaped) {
+    const SolverRun escaped = RunSolver({"1", "2", "3", "\x1b[2J\x07"});
+    EXPECT_EQ(escaped.status, 2);
+    EXPECT_NE(escaped.err.find("'\\x1b[2J\\x07'"), std::string::npos) << escaped.err;
+    EXPECT_EQ(escaped.err.find('\x1b'), std::string::npos);
+
+    const SolverRun longArg = RunSolver({"1", "2", "3", std::string(5000, '7')});
+    EXPECT_EQ(longArg.status, 2);
+    EXPECT_NE(longArg.err.find("'" + std::string(32, '7') + "...'"), std::string::npos);
+    EXPECT_LT(longArg.err.size(), 200u);
+}

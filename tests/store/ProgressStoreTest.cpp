@@ -1,5 +1,7 @@
 #include "RawRegistry.h"
 #include "core/store/ProgressStore.h"
+#include "support/FullStoreFolder.h"
+#include "support/StoreWriteLock.h"
 #include "support/TempDataHome.h"
 
 #include <gtest/gtest.h>
@@ -308,6 +310,64 @@ TEST_F(ProgressStoreTest, registryFailureIsReportedByEveryOperation) {
     EXPECT_EQ(s.progress[0].leftDif, 285);
     EXPECT_FALSE(ResetProfile(s, 0, m_store));
     EXPECT_EQ(s.progress[0].flagEasy, ones(598));
+}
+
+// A disk that takes no more writes: the keys still open, but every operation that has a value
+// to write says it failed, and the stored texts stay as they were.
+TEST_F(ProgressStoreTest, valueWritesThatFailAreReportedByEveryOperation) {
+    storeStatus(QStringLiteral("31"));
+    storeTexts(0, {solved(0, {1}), solved(1, {1}), solved(2, {1})});
+    ASSERT_TRUE(LoadProfile(s, 0, m_store));
+    s.progress[0].flagEasy = solved(0, {1, 5});
+    s.currentProfile = 4;
+    {
+        FullStoreFolder full;
+        if (!full.isFull()) GTEST_SKIP() << "the store's folder cannot be filled here";
+        EXPECT_FALSE(SaveProfile(s, 0, m_store));
+        EXPECT_FALSE(SaveStatus(s, m_store));
+        EXPECT_FALSE(ResetLevel(s, 0, 2, m_store));
+        EXPECT_FALSE(ResetProfile(s, 0, m_store));
+        EXPECT_EQ(ReadProfileCounts(6, m_store), std::nullopt);
+        EXPECT_FALSE(LoadProfile(s, 7, m_store));
+    }
+    EXPECT_EQ(m_store.readValue(statusKeyPath(), kStatus), QStringLiteral("31"));
+    for (int level = 0; level < 3; ++level) EXPECT_EQ(stored(0, level), solved(level, {1}));
+}
+
+// Another program holds the write lock longer than the game waits: the start cannot read
+// the store, which is a failure and never a first start, even when the lock is gone by the
+// time a first start would write.
+TEST_F(ProgressStoreTest, aBusyStoreIsNoFirstStart) {
+    storeStatus(QStringLiteral("52"));
+    storeTexts(0, {solved(0, {1}), solved(1, {1}), solved(2, {1})});
+    {
+        StoreWriteLock lock(std::chrono::milliseconds(2600));
+        ASSERT_TRUE(lock.isLocked());
+        EXPECT_FALSE(FirstStart(s, m_store));
+    }
+    EXPECT_EQ(m_store.readValue(statusKeyPath(), kStatus), QStringLiteral("52"));
+    EXPECT_EQ(stored(0, 0), solved(0, {1}));
+}
+
+// A store whose values cannot be read (its table replaced by one that fails on every row)
+// is a failure for every reading operation: no text in memory is replaced by a default
+// that a later save would write over the real progress.
+TEST_F(ProgressStoreTest, unreadableValuesAreAFailureNotDefaults) {
+    storeStatus(QStringLiteral("52"));
+    storeTexts(5, {solved(0, {1}), solved(1, {1}), solved(2, {1})});
+    s.progress[5].flagEasy = QStringLiteral("kept");
+    s.currentProfile = 3;
+    raw::query("DROP TABLE key_values");
+    raw::query(
+        "CREATE VIEW key_values(path, name, data) AS "
+        "SELECT path, abs(-9223372036854775807 - 1), '' FROM keys");
+
+    EXPECT_FALSE(LoadStatus(s, m_store));
+    EXPECT_EQ(s.currentProfile, 3);
+    EXPECT_FALSE(LoadProfile(s, 5, m_store));
+    EXPECT_EQ(s.progress[5].flagEasy, QStringLiteral("kept"));
+    EXPECT_EQ(ReadProfileCounts(5, m_store), std::nullopt);
+    EXPECT_TRUE(FirstStart(s, m_store));
 }
 
 // The operations reach the installed store by default.

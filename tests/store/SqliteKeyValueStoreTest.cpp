@@ -21,10 +21,13 @@ public:
         ++m_calls;
         return Opened::Existing;
     }
-    bool keyExists(const QString&) override { return ++m_calls > 0; }
-    std::optional<QString> readValue(const QString&, const QString&) override {
+    Found findKey(const QString&) override {
         ++m_calls;
-        return std::nullopt;
+        return Found::Present;
+    }
+    Value findValue(const QString&, const QString&) override {
+        ++m_calls;
+        return {};
     }
     bool writeValue(const QString&, const QString&, const QString&) override {
         return ++m_calls > 0;
@@ -109,6 +112,26 @@ TEST(SqliteKeyValueStore, fileIsPrivateWithTheDocumentedSchema) {
                                  "                        PRIMARY KEY(path, name))"),
                   QStringLiteral("CREATE TABLE keys(path TEXT PRIMARY KEY)"),
               }));
+}
+
+// A store file that others may read is made private again as soon as the game opens it,
+// whether to read or to write.
+TEST(SqliteKeyValueStore, anExistingFileIsMadePrivateWhenOpened) {
+    TempDataHome home;
+    SqliteKeyValueStore store;
+    ASSERT_EQ(store.createOrOpen(kKey), Opened::Created);
+    const QByteArray path = QFile::encodeName(SqliteKeyValueStore::filePath());
+    for (const bool writing : {false, true}) {
+        SCOPED_TRACE(writing);
+        ASSERT_EQ(::chmod(path.constData(), 0644), 0);
+        if (writing)
+            EXPECT_TRUE(store.writeValue(kKey, QStringLiteral("FlagEasy"), QStringLiteral("1")));
+        else
+            EXPECT_TRUE(store.keyExists(kKey));
+        struct stat info {};
+        ASSERT_EQ(::stat(path.constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u);
+    }
 }
 
 // Moving XDG_DATA_HOME moves the store, even for the same store object; looking does not

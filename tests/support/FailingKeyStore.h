@@ -21,12 +21,12 @@ public:
     Opened createOrOpen(const QString& keyPath) override {
         return fails(keyPath) ? Opened::Failed : m_real.createOrOpen(keyPath);
     }
-    bool keyExists(const QString& keyPath) override {
-        return !fails(keyPath) && m_real.keyExists(keyPath);
+    Found findKey(const QString& keyPath) override {
+        return fails(keyPath) ? Found::Unreadable : m_real.findKey(keyPath);
     }
-    std::optional<QString> readValue(const QString& keyPath, const QString& name) override {
-        if (fails(keyPath)) return std::nullopt;
-        return m_real.readValue(keyPath, name);
+    Value findValue(const QString& keyPath, const QString& name) override {
+        return fails(keyPath) ? Value{Found::Unreadable, QString()}
+                              : m_real.findValue(keyPath, name);
     }
     bool writeValue(const QString& keyPath, const QString& name, const QString& data) override {
         return !fails(keyPath) && m_real.writeValue(keyPath, name, data);

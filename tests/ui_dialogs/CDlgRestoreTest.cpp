@@ -2,6 +2,7 @@
 #include "core/profiles/ProfileTable.h"
 #include "core/store/ProgressStore.h"
 #include "resources/ResourceIds.h"
+#include "support/FullStoreFolder.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDataHome.h"
 #include "ui/dialogs/CDlgRestore.h"
@@ -120,6 +121,20 @@ TEST_F(CDlgRestoreTest, okWithNothingTickedChangesNothing) {
     storeOneSolvedEach(3);
     tickAndClose({}, true);
     EXPECT_FALSE(storedAsDefault(3));
+}
+
+// A disk that takes no more writes: the restore reports the profile it could not reset as it
+// reports a key that cannot be opened, and the stored progress is still the old one.
+TEST_F(CDlgRestoreTest, aRestoreThatCannotBeWrittenIsReported) {
+    storeOneSolvedEach(2);
+    {
+        FullStoreFolder full;
+        if (!full.isFull()) GTEST_SKIP() << "the store's folder cannot be filled here";
+        tickAndClose({2}, true);
+        EXPECT_EQ(messages.texts, QStringList{QStringLiteral("注册表读写错误！ ")});
+        EXPECT_TRUE(quitWasPosted());
+    }
+    EXPECT_FALSE(storedAsDefault(2));
 }
 
 class CDlgRestoreFailureTest : public ::testing::TestWithParam<int> {};

@@ -1,3 +1,5 @@
+#include "core/bank/BankKey.h"
+#include "core/bank/BankWriter.h"
 #include "core/state/ChallengeState.h"
 #include "core/store/ProgressStore.h"
 #include "core/store/SqliteKeyValueStore.h"
@@ -8,6 +10,7 @@
 #include "resources/Pictures.h"
 #include "resources/ResourceIds.h"
 #include "support/ScriptedMessages.h"
+#include "support/StoreWriteLock.h"
 #include "support/TableDirectory.h"
 #include "support/TempDataHome.h"
 #include "ui/main/CMyZorbanixDlg.h"
@@ -218,6 +221,25 @@ TEST_F(MainWindow, restoresTheLastProfileAndLevel) {
     EXPECT_EQ(challengeState().levelMaster[0].size(), 2u);
 }
 
+// Another program holds the store's write lock for longer than the game waits at start-up:
+// the start reports the registry failure instead of taking the busy store for a new one, and
+// the saved profile and level are still there once the lock is gone.
+TEST_F(MainWindow, aStoreLockedAtStartIsNoFirstStart) {
+    SqliteKeyValueStore store;
+    ASSERT_NE(store.createOrOpen(statusKeyPath()), KeyValueStore::Opened::Failed);
+    ASSERT_TRUE(
+        store.writeValue(statusKeyPath(), QStringLiteral("FlagStatus"), QStringLiteral("52")));
+    {
+        StoreWriteLock lock(std::chrono::milliseconds(2600));
+        ASSERT_TRUE(lock.isLocked());
+        CMyZorbanixDlg dlg;
+        dlg.setDesktopSize(kDesktop800);
+        dlg.OnInitDialog();
+        EXPECT_EQ(messages.texts, QStringList{QStringLiteral("读写注册表错误! ")});
+    }
+    EXPECT_EQ(store.readValue(statusKeyPath(), QStringLiteral("FlagStatus")), QStringLiteral("52"));
+}
+
 namespace {
 
 struct InitFailure {
@@ -260,6 +282,14 @@ TEST_P(MainWindowInitFailure, stopsWithTheMessage) {
     EXPECT_EQ(challengeState().currentProfile, 0);
     EXPECT_EQ(challengeState().currentLevel, 0);
     EXPECT_EQ(dlg.menuItem(1, 2)->isEnabled(), !c.summaryGreyed);
+    // Without a bank nothing that deals or needs the store is on offer, not even by its
+    // shortcut; the query, the settings, the rules and the about box stay.
+    for (const auto& [menu, position] :
+         std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {1, 0}, {1, 3}})
+        EXPECT_EQ(dlg.menuItem(menu, position)->isEnabled(), c.bank) << menu << position;
+    for (const auto& [menu, position] :
+         std::vector<std::pair<int, int>>{{0, 2}, {0, 3}, {1, 1}, {2, 0}, {2, 1}})
+        EXPECT_TRUE(dlg.menuItem(menu, position)->isEnabled()) << menu << position;
     EXPECT_TRUE(dlg.control(control::kResultPicture)->isVisibleTo(&dlg));
     EXPECT_FALSE(dlg.control(control::kNumber1)->isVisibleTo(&dlg));
 
@@ -268,8 +298,43 @@ TEST_P(MainWindowInitFailure, stopsWithTheMessage) {
     EXPECT_EQ(messages.texts.size(), 1);
 }
 
+// A bank that opens but cannot be dealt from is a database error like an unreadable one, and
+// leaves no way to a table of blank cards: 开始挑战 is off, by menu and by Ctrl+F2.
+TEST_F(MainWindow, aTamperedBankIsADatabaseError) {
+    std::vector<BankRow> tooMany;
+    for (int i = 0; i < 3 * 1820 + 1; ++i)
+        tooMany.push_back({"1" + std::to_string(i) + "b1b1b1", "0"});
+    const struct {
+        const char* name;
+        std::vector<BankRow> rows;
+    } cases[] = {
+        {"empty table", {}},
+        {"a card 0", {{"123b3b8b8", "0"}, {"120b3b8b8", "0"}}},
+        {"a card 14", {{"124b6b8b8", "1"}, {"1214b2b5b5", "1"}}},
+        {"more rows than a bank holds", tooMany},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        challengeState() = ChallengeState{};
+        messages.texts.clear();
+        TableDirectory folder(false);
+        writeBankFile(folder.filePath(QStringLiteral("game24.db")), c.rows,
+                      QByteArray(kDefaultBankKey));
+        CMyZorbanixDlg dlg;
+        dlg.setDesktopSize(kDesktop800);
+        dlg.OnInitDialog();
+        dlg.show();
+        EXPECT_EQ(messages.texts, QStringList{QStringLiteral("数据库错误！")});
+        EXPECT_FALSE(dlg.menuItem(0, 0)->isEnabled());
+        QTest::keyClick(&dlg, Qt::Key_F2, Qt::ControlModifier);
+        EXPECT_FALSE(challengeState().challengeRunning);
+        EXPECT_FALSE(dlg.control(control::kNumber1)->isVisibleTo(&dlg));
+        for (const auto& list : challengeState().levelList) EXPECT_TRUE(list.empty());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Failures, MainWindowInitFailure,
-    ::testing::Values(InitFailure{"missingBank", false, false, "无法打开数据库!", false},
+    ::testing::Values(InitFailure{"missingBank", false, false, "无法打开数据库!", true},
                       InitFailure{"storeBlocked", true, true, "读写注册表错误! ", true}),
     [](const auto& info) { return std::string(info.param.name); });

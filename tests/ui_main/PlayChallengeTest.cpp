@@ -278,6 +278,62 @@ TEST_F(PlayChallenge, nothingIsOfferedAfterTheCongratulation) {
     EXPECT_TRUE(enabled(control::kEnd));
 }
 
+// The same level finished while the replayed question is part played: a step on a result
+// button, or one card chosen with the operators on offer. After the congratulation no
+// number, operator or result button is usable; only 结束 is.
+TEST_F(PlayChallenge, aPartPlayedQuestionOffersNothingAfterTheCongratulation) {
+    const struct {
+        const char* name;
+        int clicksBeforeNext;  // of the question's first step: card, operator, card
+    } cases[] = {{"one step", 3}, {"one card", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        challengeState() = ChallengeState{};
+        messages.texts.clear();
+        std::array<QString, 3> texts = fullTexts();
+        texts[0] = progressWithUnsolved(0, {3});
+        seedStore(0, 0, texts);
+        openWindow();
+        start();
+        ASSERT_NO_FATAL_FAILURE(solve());
+        click(control::kReset);
+        const auto clicks = findClicks(challengeState().card, isTwentyFour);
+        ASSERT_TRUE(clicks.has_value());
+        ASSERT_NO_FATAL_FAILURE(
+            clickAll(std::vector<int>(clicks->begin(), clicks->begin() + c.clicksBeforeNext)));
+        click(control::kNext);
+        EXPECT_EQ(messages.texts, QStringList{kLevelComplete});
+        for (const int id :
+             {control::kNumber1, control::kNumber2, control::kNumber3, control::kNumber4,
+              control::kPlus, control::kMinus, control::kTimes, control::kDivide,
+              control::kStepResult1, control::kStepResult2, control::kStepResult3})
+            EXPECT_FALSE(enabled(id)) << id;
+        EXPECT_TRUE(enabled(control::kEnd));
+        EXPECT_EQ(challengeState().progress[0].solvedNowEasy, 1);
+        window.reset();
+    }
+}
+
+// The congratulation clears the cards as every other deal does, at their table size: when
+// the last question was the first one dealt, the cards do not shrink to their own size.
+TEST_F(PlayChallenge, cardsKeepTheirSizeAtTheCongratulation) {
+    std::array<QString, 3> texts = fullTexts();
+    texts[0] = progressWithUnsolved(0, {3});
+    seedStore(0, 0, texts);
+    openWindow();
+    start();
+    ASSERT_NO_FATAL_FAILURE(solve());
+    std::array<QImage, 4> before;
+    for (std::size_t k = 0; k < 4; ++k)
+        before[k] = window->control(control::kCard1 + static_cast<int>(k))->grab().toImage();
+    click(control::kNext);
+    ASSERT_EQ(messages.texts, QStringList{kLevelComplete});
+    for (std::size_t k = 0; k < 4; ++k)
+        EXPECT_EQ(window->control(control::kCard1 + static_cast<int>(k))->grab().toImage(),
+                  before[k])
+            << k;
+}
+
 // Next sets an unanswered question aside and deals it again once the working list is empty,
 // counts a solved one in the intermediate level's own format, and congratulates when
 // nothing is left, disabling Next and Reset. End then saves both questions as solved.

@@ -190,19 +190,22 @@ bool CMyZorbanixDlg::OnInitDialog() {
     m_largeFont = songtiFont(19.2);
     m_smallFont = songtiFont(15.6);
 
-    const BankLoadResult bank =
-        loadPuzzleBank(s.levelList, dataFilePath(QStringLiteral("game24.db")));
+    BankLoadResult bank = loadPuzzleBank(s.levelList, dataFilePath(QStringLiteral("game24.db")));
+    if (bank == BankLoadResult::Ok && !isPlayableBank(s.levelList)) {
+        for (auto& list : s.levelList) list.clear();
+        bank = BankLoadResult::DatabaseError;
+    }
     if (bank != BankLoadResult::Ok) {
         showMessage(this, bankFailureMessage(bank));
+        lockItemsWithoutBank();
         return true;
     }
     setMenuItemEnabled(1, 2, false);
     s.levelMaster = s.levelList;
-    if (!FirstStart(s)) {
+    if (!FirstStart(s) || !LoadStatus(s)) {
         showMessage(this, QString::fromUtf8(text::kRegistryError));
         return true;
     }
-    LoadStatus(s);
 
     const QRect frame = mainWindowRect(m_desktopSize.value_or(desktopSize(this)));
     setFixedSize(frame.size());
@@ -218,6 +221,16 @@ bool CMyZorbanixDlg::OnInitDialog() {
 
     createStatusBar();
     return true;
+}
+
+// Without a bank there is nothing to deal, and the store was never prepared: only the query,
+// the settings, the rules, the about box and leaving stay on offer.
+void CMyZorbanixDlg::lockItemsWithoutBank() {
+    setMenuItemEnabled(0, 0, false);  // 开始挑战
+    setMenuItemEnabled(0, 1, false);  // 用户选择
+    setMenuItemEnabled(1, 0, false);  // 排行榜
+    setMenuItemEnabled(1, 2, false);  // 汇总
+    setMenuItemEnabled(1, 3, false);  // 恢复至初始状态
 }
 
 int CMyZorbanixDlg::DoModal() {

@@ -108,6 +108,7 @@ private:
     void createMenu();
     void createCommandMap();
     void placeControls(int clientWidth, int clientHeight);
+    void lockItemsWithoutBank();
     void createStatusBar();
     void OnTimer(int id);
 

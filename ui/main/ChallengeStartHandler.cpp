@@ -105,7 +105,11 @@ void CMyZorbanixDlg::OnStartChallenge() {
     if (s.progress[static_cast<std::size_t>(profile)].left(level) == 0) {
         const QString question = QString::fromUtf8(levelTexts(level).restartQuestion);
         if (showMessage(this, question, MessageKind::YesNoQuestion) == MessageAnswer::Yes) {
-            ResetLevel(s, profile, level);
+            if (!ResetLevel(s, profile, level)) {
+                showMessage(this, QString::fromUtf8(text::kRegistryError));
+                s.challengeRunning = false;
+                return;
+            }
             SetRestartPercentText(s);
         } else {
             s.challengeRunning = false;

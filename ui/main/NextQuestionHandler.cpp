@@ -2,6 +2,7 @@
 #include "core/game/NextQuestion.h"
 #include "core/state/ChallengeState.h"
 #include "platform/MessageBox.h"
+#include "platform/PictureWidget.h"
 #include "resources/MainWindowControls.h"
 #include "resources/ResourceIds.h"
 #include "ui/main/CMyZorbanixDlg.h"
@@ -9,6 +10,20 @@
 #include "ui/main/PlayTexts.h"
 
 #include <QString>
+
+namespace {
+
+// Cleared cards go on showing the last question stretched over the card, as after every
+// later deal. Only the first question's cards have no such drawing: without one they would
+// fall back to their kept pictures at the pictures' own, smaller size.
+void keepCardsAtTableSize(CMyZorbanixDlg& dlg) {
+    for (const int id : kCardPictures) {
+        PictureWidget* card = dlg.pictureControl(id);
+        if (card && card->drawing().isNull()) card->drawStretched(card->picture());
+    }
+}
+
+}  // namespace
 
 void CMyZorbanixDlg::OnNext() {
     ChallengeState& s = challengeState();
@@ -24,9 +39,12 @@ void CMyZorbanixDlg::OnNext() {
         showMessage(this, QString::fromUtf8(text::kLevelComplete));
         enableControl(control::kNext, false);
         enableControl(control::kReset, false);
-        // The cards are cleared: a question replayed after it was solved must not leave its
-        // number buttons on offer with nothing behind them.
+        // The cards are cleared: nothing of a question replayed after it was solved (a step
+        // result, an operator after a chosen card) may stay on offer with nothing behind it.
         for (const int id : kNumberButtons) enableControl(id, false);
+        for (const int id : kOperatorButtons) enableControl(id, false);
+        for (const int id : kResultButtons) enableControl(id, false);
+        keepCardsAtTableSize(*this);
         return;
     }
 
