@@ -1,3 +1,4 @@
+#include "app/FirstFrameReport.h"
 #include "platform/MessagesToStandardError.h"
 #include "ui/main/CMyZorbanixApp.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(
         QFileInfo(QApplication::applicationFilePath()).completeBaseName());
     if (qEnvironmentVariableIsSet("ZORBANIX_MESSAGES_TO_STDERR")) routeMessagesToStandardError();
+    reportFirstFrameOnRequest();
     CMyZorbanixApp theApp;
     return theApp.InitInstance();
 }
