@@ -1,3 +1,4 @@
+#include "app/FirstFrameReport.h"
 #include "platform/DataDirectory.h"
 #include "platform/MessagesToStandardError.h"
 #include "ui/main/CMyZorbanixApp.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zorbanix.Zorbanix"));
     if (qEnvironmentVariableIsSet("ZORBANIX_MESSAGES_TO_STDERR")) routeMessagesToStandardError();
     chooseDataDirectory();
+    reportFirstFrameOnRequest();
     CMyZorbanixApp theApp;
     return theApp.InitInstance();
 }

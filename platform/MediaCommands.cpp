@@ -1,6 +1,6 @@
 #include "platform/MediaCommands.h"
 
-#include "platform/MediaCommandInterpreter.h"
+#include "platform/SoundModule.h"
 
 namespace {
 MediaCommands* installed = nullptr;
@@ -9,8 +9,9 @@ MediaCommands* installed = nullptr;
 MediaCommands& mediaCommands() {
     if (installed) return *installed;
     // Made on first use, after the application object exists, and kept until the process
-    // ends: the music plays on for the whole game.
-    static MediaCommandInterpreter* real = new MediaCommandInterpreter;
+    // ends: the music plays on for the whole game. The sound module itself loads on the first
+    // command that can make a sound.
+    static SoundModule* real = new SoundModule;
     return *real;
 }
 

@@ -1,5 +1,6 @@
-#include "platform/MediaCommandInterpreter.h"
 #include "platform/MediaCommands.h"
+#include "platform/SoundModule.h"
+#include "platform/sound/MediaCommandInterpreter.h"
 #include "support/RecordingMediaCommands.h"
 
 #include <QDataStream>
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMediaPlayer>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -113,13 +115,61 @@ TEST_F(MediaCommandStrings, closeForgetsTheDevice) {
     EXPECT_EQ(media.device(QStringLiteral("fail.wav")), nullptr);
 }
 
-// The game's commands go to the real interpreter unless a test installs its own.
-TEST(MediaCommandsInUse, realInterpreterUnlessReplaced) {
-    EXPECT_NE(dynamic_cast<MediaCommandInterpreter*>(&mediaCommands()), nullptr);
+// An answer sound is closed and opened again at every answer: it keeps its one player, which
+// starts again from the beginning, while the music's player goes when the music is closed.
+TEST_F(MediaCommandStrings, soundsKeepTheirPlayerAndMusicGivesItBack) {
+    media.send(QStringLiteral("open good.wav"));
+    const QPointer<const QMediaPlayer> sound = media.device(QStringLiteral("good.wav"));
+    for (int answer = 0; answer < 3; ++answer) {
+        for (const char* command : {"close good.wav", "open good.wav", "play good.wav"})
+            media.send(QString::fromLatin1(command));
+        ASSERT_FALSE(sound.isNull());
+        EXPECT_EQ(media.device(QStringLiteral("good.wav")), sound.data());
+        EXPECT_EQ(sound->loops(), 1);
+    }
+
+    media.send(QStringLiteral("open fail.wav alias start"));
+    media.send(QStringLiteral("play start repeat"));
+    const QPointer<const QMediaPlayer> music = media.device(QStringLiteral("start"));
+    EXPECT_EQ(media.playerCount(), 2);
+    media.send(QStringLiteral("close start"));
+    EXPECT_TRUE(music.isNull());
+    EXPECT_EQ(media.playerCount(), 1);
+
+    // The same file under another name is the same sound, with the same player.
+    media.send(QStringLiteral("close good.wav"));
+    EXPECT_FALSE(sound.isNull());
+    media.send(QStringLiteral("open good.wav alias again"));
+    EXPECT_EQ(media.device(QStringLiteral("again")), sound.data());
+    EXPECT_EQ(sourceOf(QStringLiteral("again")), fileUrlOf("good.wav"));
+}
+
+// The game's commands go to the sound module unless a test installs its own; the module
+// loads on the first command that can make a sound, not on a close.
+TEST_F(MediaCommandStrings, soundModuleLoadsOnTheFirstSound) {
+    auto* module = dynamic_cast<SoundModule*>(&mediaCommands());
+    ASSERT_NE(module, nullptr);
     {
         RecordingMediaCommands recording;
         mediaCommands().send(QStringLiteral("play start"));
         EXPECT_EQ(recording.commands, QStringList{QStringLiteral("play start")});
     }
-    EXPECT_NE(dynamic_cast<MediaCommandInterpreter*>(&mediaCommands()), nullptr);
+    EXPECT_EQ(&mediaCommands(), module);
+
+    module->send(QStringLiteral("close start"));
+    EXPECT_EQ(module->loaded(), nullptr);
+    module->send(QStringLiteral("open good.wav alias start"));
+    auto* loaded = dynamic_cast<MediaCommandInterpreter*>(module->loaded());
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_NE(loaded->device(QStringLiteral("start")), nullptr);
+    module->send(QStringLiteral("close start"));
+    EXPECT_EQ(loaded->device(QStringLiteral("start")), nullptr);
+}
+
+// Without its module the game is silent, as with sound files that cannot play.
+TEST_F(MediaCommandStrings, missingModuleLeavesTheGameSilent) {
+    SoundModule module(m_dir.filePath(QStringLiteral("no_such_module")));
+    module.send(QStringLiteral("open good.wav"));
+    module.send(QStringLiteral("play good.wav"));
+    EXPECT_EQ(module.loaded(), nullptr);
 }

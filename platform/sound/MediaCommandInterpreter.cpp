@@ -1,13 +1,14 @@
-#include "platform/MediaCommandInterpreter.h"
-
-#include "platform/DataDirectory.h"
+#include "platform/sound/MediaCommandInterpreter.h"
 
 #include <QAudioOutput>
+#include <QDir>
 #include <QFileInfo>
 #include <QMediaPlayer>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QUrl>
+
+#include <utility>
 
 namespace {
 
@@ -32,7 +33,8 @@ bool is(const QString& word, const char* keyword) {
 
 }  // namespace
 
-MediaCommandInterpreter::MediaCommandInterpreter() = default;
+MediaCommandInterpreter::MediaCommandInterpreter(QString dataDirectory)
+    : m_dataDirectory(std::move(dataDirectory)) {}
 
 MediaCommandInterpreter::~MediaCommandInterpreter() {
     for (auto& [name, player] : m_devices) player->stop();
@@ -58,12 +60,23 @@ const QMediaPlayer* MediaCommandInterpreter::device(const QString& name) const {
     return it == m_devices.end() ? nullptr : it->second.get();
 }
 
+int MediaCommandInterpreter::playerCount() const {
+    return static_cast<int>(m_devices.size() + m_kept.size());
+}
+
 void MediaCommandInterpreter::open(const QString& file, const QString& alias) {
-    const QFileInfo info(dataFilePath(file));
+    const QFileInfo info(m_dataDirectory.isEmpty() ? file : QDir(m_dataDirectory).filePath(file));
     if (!info.isFile() || m_devices.count(deviceKey(alias))) return;
-    auto player = std::make_unique<QMediaPlayer>();
-    player->setAudioOutput(new QAudioOutput(player.get()));
-    player->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
+    const QString path = info.absoluteFilePath();
+    std::unique_ptr<QMediaPlayer> player;
+    if (const auto kept = m_kept.find(path); kept != m_kept.end()) {
+        player = std::move(kept->second);
+        m_kept.erase(kept);
+    } else {
+        player = std::make_unique<QMediaPlayer>();
+        player->setAudioOutput(new QAudioOutput(player.get()));
+        player->setSource(QUrl::fromLocalFile(path));
+    }
     m_devices.emplace(deviceKey(alias), std::move(player));
 }
 
@@ -77,11 +90,20 @@ void MediaCommandInterpreter::play(const QString& name, bool repeat) {
 
 void MediaCommandInterpreter::close(const QString& name) {
     if (is(name, "all")) {
+        for (auto& [device, player] : m_devices) release(std::move(player));
         m_devices.clear();
         return;
     }
     const auto it = m_devices.find(deviceKey(name));
     if (it == m_devices.end()) return;
-    it->second->stop();
+    release(std::move(it->second));
     m_devices.erase(it);
+}
+
+void MediaCommandInterpreter::release(std::unique_ptr<QMediaPlayer> player) {
+    player->stop();
+    if (player->loops() == QMediaPlayer::Infinite) return;
+    // A file opened under two names keeps one player; the other one goes.
+    const QString path = player->source().toLocalFile();
+    m_kept.try_emplace(path, std::move(player));
 }

@@ -17,9 +17,15 @@ class QMediaPlayer;
 // Device names are case-insensitive. Like the media control interface it stands in for, a
 // command that cannot be carried out (an unknown device, a missing file, a name already
 // open) does nothing, and no result is reported.
+//
+// A player and its audio output are made on the first open of a file. The answer sounds are
+// closed and opened again at every answer, so a closed device that played once keeps its
+// player for the next open of the same file; a device that looped (the music) gives its player
+// back when it is closed.
 class MediaCommandInterpreter : public MediaCommands {
 public:
-    MediaCommandInterpreter();
+    // Files are opened by their bare names in dataDirectory (the working directory when empty).
+    explicit MediaCommandInterpreter(QString dataDirectory = QString());
     ~MediaCommandInterpreter() override;
     MediaCommandInterpreter(const MediaCommandInterpreter&) = delete;
     MediaCommandInterpreter& operator=(const MediaCommandInterpreter&) = delete;
@@ -28,11 +34,17 @@ public:
 
     // The open device of that name, or nullptr.
     const QMediaPlayer* device(const QString& name) const;
+    // Players alive, open or kept for their file.
+    int playerCount() const;
 
 private:
     void open(const QString& file, const QString& alias);
     void play(const QString& name, bool repeat);
     void close(const QString& name);
+    void release(std::unique_ptr<QMediaPlayer> player);
 
     std::map<QString, std::unique_ptr<QMediaPlayer>> m_devices;
+    // Closed players by the absolute path of their file, ready for its next open.
+    std::map<QString, std::unique_ptr<QMediaPlayer>> m_kept;
+    QString m_dataDirectory;
 };

@@ -1,0 +1,83 @@
+#include "app/FirstFrameReport.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <ctime>
+#include <unistd.h>
+
+namespace {
+
+long long monotonicNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+// Field 22 of /proc/self/stat is the start time in clock ticks since boot, and
+// CLOCK_BOOTTIME counts from the same boot.
+double millisecondsSinceExec() {
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (!stat.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray text = stat.readAll();
+    // The command name in brackets may hold blanks; the fields after it do not.
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 20) return -1;
+    const double startSeconds = fields[19].toDouble() / static_cast<double>(sysconf(_SC_CLK_TCK));
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return (static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 -
+            startSeconds) *
+           1000.0;
+}
+
+long long kilobytesOf(const QByteArray& rollup, const char* name) {
+    for (const QByteArray& line : rollup.split('\n'))
+        if (line.startsWith(name))
+            return line.mid(qstrlen(name)).trimmed().split(' ')[0].toLongLong();
+    return -1;
+}
+
+void printReport() {
+    QFile smaps(QStringLiteral("/proc/self/smaps_rollup"));
+    const QByteArray rollup = smaps.open(QIODevice::ReadOnly) ? smaps.readAll() : QByteArray();
+    std::printf("first-frame monotonic-ns=%lld since-exec-ms=%.1f rss-kb=%lld pss-kb=%lld\n",
+                monotonicNanoseconds(), millisecondsSinceExec(), kilobytesOf(rollup, "Rss:"),
+                kilobytesOf(rollup, "Pss:"));
+    std::fflush(stdout);
+}
+
+class FirstFrameWatch : public QObject {
+public:
+    explicit FirstFrameWatch(bool stay) : m_stay(stay) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow()) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            // The frame reaches the screen when the repaint that holds this paint has been
+            // flushed, which is before the next pass of the event loop.
+            QTimer::singleShot(0, [stay = m_stay] {
+                printReport();
+                if (!stay) _exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    bool m_stay;
+};
+
+}  // namespace
+
+void reportFirstFrameOnRequest() {
+    if (!qEnvironmentVariableIsSet("ZORBANIX_REPORT_FIRST_FRAME")) return;
+    const bool stay = qgetenv("ZORBANIX_REPORT_FIRST_FRAME") == "stay";
+    QCoreApplication::instance()->installEventFilter(new FirstFrameWatch(stay));
+}

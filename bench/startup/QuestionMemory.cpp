@@ -1,0 +1,83 @@
+// The game's memory before and after one played question with the music on: opens the real
+// main window on the real bank and store of the current user, prints the process's memory once
+// the window is idle, then turns the music on through the settings dialog, starts a challenge,
+// plays one question to its answer (with its sound) and prints the memory again.
+#include "core/state/ChallengeState.h"
+#include "ui/dialogs/DlgSet.h"
+#include "ui/main/CMyZorbanixDlg.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QThread>
+
+#include <cstdio>
+
+namespace {
+
+// Runs the event loop for a while, so that players start and the window settles.
+void settle(int milliseconds) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+}
+
+void printMemory(const char* when) {
+    QFile smaps(QStringLiteral("/proc/self/smaps_rollup"));
+    if (!smaps.open(QIODevice::ReadOnly)) return;
+    long long rss = -1, pss = -1;
+    for (const QByteArray& line : smaps.readAll().split('\n')) {
+        const QList<QByteArray> words = line.simplified().split(' ');
+        if (words.size() < 2) continue;
+        if (words[0] == "Rss:") rss = words[1].toLongLong();
+        if (words[0] == "Pss:") pss = words[1].toLongLong();
+    }
+    std::printf("memory %s rss-kb=%lld pss-kb=%lld\n", when, rss, pss);
+    std::fflush(stdout);
+}
+
+bool click(CMyZorbanixDlg& window, int id) {
+    QPushButton* button = window.buttonControl(id);
+    if (!button || !button->isEnabled()) {
+        std::fprintf(stderr, "button %d cannot be clicked\n", id);
+        return false;
+    }
+    button->click();
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const int settleMs = qEnvironmentVariableIntValue("ZORBANIX_SETTLE_MS") > 0
+                             ? qEnvironmentVariableIntValue("ZORBANIX_SETTLE_MS")
+                             : 1500;
+    CMyZorbanixDlg window;
+    window.OnInitDialog();
+    window.show();
+    settle(settleMs);
+    printMemory("idle");
+
+    DlgSet settings(&window);
+    if (!settings.controlAs<QCheckBox>(1075)->isChecked())
+        settings.controlAs<QCheckBox>(1075)->click();
+    settings.controlAs<QPushButton>(1)->click();
+
+    window.OnStartChallenge();
+    // Card 1 + card 2, then that result + card 3, then that result + card 4: always a
+    // complete question, right or wrong.
+    constexpr int kPlus = 1008;
+    for (const int id : {1004, kPlus, 1005, 1015, kPlus, 1006, 1016, kPlus, 1007})
+        if (!click(window, id)) return 1;
+    settle(settleMs);
+    printMemory("after-question");
+    std::printf("answer %s\n", challengeState().answerState == 1 ? "right" : "wrong");
+    std::fflush(stdout);
+    return 0;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/MediaCommands.h"
+
+#include <QLibrary>
+#include <QString>
+
+#include <memory>
+
+// The media commands of the sound module, a library of its own that brings the multimedia
+// stack with it. It is loaded on the first command that can make a sound, so a game that plays
+// nothing never loads it. A module that cannot be loaded leaves the game silent, as a sound
+// that cannot play does.
+class SoundModule : public MediaCommands {
+public:
+    // The module by its base name, looked for beside the program and in ../lib from there.
+    SoundModule();
+    // The module at this path (without its platform suffix).
+    explicit SoundModule(const QString& path);
+    ~SoundModule() override;
+    SoundModule(const SoundModule&) = delete;
+    SoundModule& operator=(const SoundModule&) = delete;
+
+    void send(const QString& command) override;
+
+    // The module's commands once loaded, else nullptr.
+    MediaCommands* loaded() const { return m_commands.get(); }
+
+private:
+    bool load();
+
+    QStringList m_candidates;
+    bool m_tried = false;
+    QLibrary m_library;
+    std::unique_ptr<MediaCommands> m_commands;
+};
