@@ -34,7 +34,7 @@ std::vector<TimeBin> solveTimeHistogram(const std::vector<HistoryRecord>& rows, 
     std::vector<std::int64_t> times;
     for (const HistoryRecord& q : rows)
         if (counts(q, profile, level) && q.outcome == QuestionOutcome::Right)
-            times.push_back(q.thinkingMs);
+            times.push_back(std::max<std::int64_t>(q.thinkingMs, 0));
     if (times.empty()) return {};
     const std::int64_t width = binWidthFor(*std::max_element(times.begin(), times.end()));
     std::vector<TimeBin> bins;
