@@ -1,0 +1,26 @@
+#include "core/history/HistoryFigures.h"
+
+#include "core/history/MedianTime.h"
+
+#include <algorithm>
+
+HistoryFigures historyFigures(const std::vector<HistoryRecord>& rows, int profile,
+                              std::optional<int> level) {
+    HistoryFigures figures;
+    std::vector<std::int64_t> solveTimes;
+    for (const HistoryRecord& q : rows) {
+        if (q.profile != profile || (level && q.level != *level)) continue;
+        ++figures.played;
+        if (q.hintRung > 0) ++figures.hintedQuestions;
+        figures.hintRungs += q.hintRung;
+        if (q.outcome != QuestionOutcome::Right) continue;
+        ++figures.solved;
+        solveTimes.push_back(q.thinkingMs);
+    }
+    if (figures.played > 0)
+        figures.successRate = static_cast<double>(figures.solved) / figures.played;
+    if (!solveTimes.empty())
+        figures.bestSolveMs = *std::min_element(solveTimes.begin(), solveTimes.end());
+    figures.medianSolveMs = medianMs(std::move(solveTimes));
+    return figures;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/history/QuestionOutcome.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// One question played, as the history keeps it.
+struct HistoryRecord {
+    int profile = 0;           // 0 to 8
+    int level = 0;             // 0 beginner, 1 intermediate, 2 advanced
+    std::string questionText;  // the bank's text of the question, as dealt
+    std::array<int, 4> cards{};
+    QuestionOutcome outcome = QuestionOutcome::Right;
+    std::int64_t thinkingMs = 0;  // paused time not counted
+    int hintRung = 0;             // the highest hint rung used, 0 for none
+    std::optional<QString> solutionClass;
+    QDateTime playedAt;  // when the question left the table, with the player's local offset
+
+    bool operator==(const HistoryRecord&) const = default;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+struct sqlite3;
+
+// The history file's layout, numbered in PRAGMA user_version:
+//   1  questions(id, profile, level, question, card1..card4, outcome, thinking_ms, played_at)
+//   2  adds hint_rung (0 when none was used) and solution_class (NULL when none is known)
+inline constexpr int kHistorySchemaVersion = 2;
+
+// Brings an open history file, new or written by an older game, to the current layout in
+// one transaction. False when that fails, or when a newer game wrote the file (it is then
+// left as it is).
+bool migrateHistorySchema(sqlite3* db);

@@ -1,0 +1,176 @@
+#include "HistoryRows.h"
+#include "RawHistory.h"
+#include "core/history/HistorySchema.h"
+#include "core/history/HistoryStore.h"
+#include "core/store/SqliteKeyValueStore.h"
+#include "support/TempDataHome.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr QFileDevice::Permissions kPrivate = QFile::ReadOwner | QFile::WriteOwner;
+
+// The file's mode bits, without Qt's repetition of the owner's as the current user's.
+QFileDevice::Permissions mode(const QString& path) {
+    return QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+}
+
+class HistoryStoreTest : public testing::Test {
+protected:
+    TempDataHome home;
+    HistoryStore store;
+};
+
+// The layout an older game wrote: version 1, before hints and solution classes were kept.
+void writeVersionOneFile() {
+    QDir().mkpath(QFileInfo(HistoryStore::filePath()).path());
+    rawhistory::query(QStringLiteral(
+        "CREATE TABLE questions(id INTEGER PRIMARY KEY, profile INTEGER NOT NULL,"
+        " level INTEGER NOT NULL, question TEXT NOT NULL, card1 INTEGER NOT NULL,"
+        " card2 INTEGER NOT NULL, card3 INTEGER NOT NULL, card4 INTEGER NOT NULL,"
+        " outcome TEXT NOT NULL CHECK(outcome IN ('right', 'wrong', 'skipped', 'unanswered')),"
+        " thinking_ms INTEGER NOT NULL, played_at TEXT NOT NULL);"
+        "CREATE INDEX questions_by_profile ON questions(profile, level);"
+        "INSERT INTO questions(profile, level, question, card1, card2, card3, card4, outcome,"
+        " thinking_ms, played_at) VALUES(3, 1, '123b3b8b8', 3, 3, 8, 8, 'wrong', 41250,"
+        " '2023-11-30T08:15:00.000+01:00');"
+        "PRAGMA user_version = 1;"));
+}
+
+}  // namespace
+
+// Every field of a question comes back as it was recorded, oldest first, per profile and
+// level; texts with quotes are kept as they are.
+TEST_F(HistoryStoreTest, recordedQuestionsComeBackPerProfileAndLevel) {
+    HistoryRecord hinted = played(2, 1, {12, 1, 10, 7}, QuestionOutcome::Right, 12'400);
+    hinted.hintRung = 2;
+    hinted.solutionClass = QStringLiteral("(a+b)*c'); DROP TABLE questions; --");
+    hinted.questionText = "9'b1b5b5";
+    const std::vector<HistoryRecord> profileTwo = {
+        played(2, 0, {3, 3, 8, 8}, QuestionOutcome::Skipped, 5'000),
+        hinted,
+        played(2, 0, {1, 1, 4, 6}, QuestionOutcome::Unanswered, 800),
+        played(2, 2, {2, 3, 5, 12}, QuestionOutcome::Wrong, 207'890),
+    };
+    ASSERT_TRUE(store.record(played(5, 0, {1, 2, 3, 4}, QuestionOutcome::Right, 1)));
+    for (const HistoryRecord& q : profileTwo) ASSERT_TRUE(store.record(q));
+
+    EXPECT_EQ(store.rowsFor(2), profileTwo);
+    EXPECT_EQ(store.rowsFor(2, 0), (std::vector<HistoryRecord>{profileTwo[0], profileTwo[2]}));
+    EXPECT_EQ(store.rowsFor(2, 1), std::vector<HistoryRecord>{hinted});
+    EXPECT_EQ(store.rowsFor(7), std::vector<HistoryRecord>{});
+    EXPECT_EQ(rawhistory::query("SELECT played_at FROM questions WHERE profile = 2 LIMIT 1"),
+              QStringList{"2024-05-01T21:04:05.120+08:00"});
+    EXPECT_EQ(rawhistory::query("SELECT count(*) FROM questions"), QStringList{"5"});
+
+    ASSERT_TRUE(store.clearProfile(2));
+    EXPECT_EQ(store.rowsFor(2), std::vector<HistoryRecord>{});
+    EXPECT_EQ(store.rowsFor(5)->size(), 1u);
+}
+
+// history.db lies beside the progress store, private to the user, in the current layout;
+// a file made readable by others is made private again.
+TEST_F(HistoryStoreTest, fileLiesBesideTheProgressStoreAndIsPrivate) {
+    EXPECT_EQ(HistoryStore::filePath(),
+              QFileInfo(SqliteKeyValueStore::filePath()).path() + "/history.db");
+    EXPECT_EQ(store.rowsFor(0), std::vector<HistoryRecord>{});
+    EXPECT_FALSE(QFileInfo::exists(HistoryStore::filePath())) << "reading created the file";
+
+    ASSERT_TRUE(store.record(played(0, 0, {1, 1, 4, 6}, QuestionOutcome::Right, 900)));
+    EXPECT_EQ(mode(HistoryStore::filePath()), kPrivate);
+    EXPECT_EQ(rawhistory::userVersion(), kHistorySchemaVersion);
+
+    ASSERT_TRUE(QFile::setPermissions(HistoryStore::filePath(),
+                                      kPrivate | QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_TRUE(store.rowsFor(0).has_value());
+    EXPECT_EQ(mode(HistoryStore::filePath()), kPrivate);
+}
+
+// A file an older game wrote is brought to the current layout when it is opened: its
+// questions stay, with no hints and no solution class, and new ones can be added.
+TEST_F(HistoryStoreTest, versionOneFileIsMigratedOnOpen) {
+    writeVersionOneFile();
+    ASSERT_EQ(rawhistory::userVersion(), 1);
+
+    const auto rows = store.rowsFor(3);
+    ASSERT_TRUE(rows.has_value());
+    ASSERT_EQ(rows->size(), 1u);
+    const HistoryRecord& old = rows->front();
+    EXPECT_EQ(old.questionText, "123b3b8b8");
+    EXPECT_EQ(old.level, 1);
+    EXPECT_EQ(old.cards, (std::array<int, 4>{3, 3, 8, 8}));
+    EXPECT_EQ(old.outcome, QuestionOutcome::Wrong);
+    EXPECT_EQ(old.thinkingMs, 41'250);
+    EXPECT_EQ(old.hintRung, 0);
+    EXPECT_EQ(old.solutionClass, std::nullopt);
+    EXPECT_EQ(old.playedAt.toString(Qt::ISODateWithMs), "2023-11-30T08:15:00.000+01:00");
+    EXPECT_EQ(rawhistory::userVersion(), 2);
+
+    HistoryRecord added = played(3, 1, {3, 3, 8, 8}, QuestionOutcome::Right, 30'000);
+    added.hintRung = 1;
+    added.solutionClass = QStringLiteral("8/(3-8/3)");
+    ASSERT_TRUE(store.record(added));
+    EXPECT_EQ(store.rowsFor(3), (std::vector<HistoryRecord>{old, added}));
+    EXPECT_EQ(rawhistory::query("PRAGMA integrity_check"), QStringList{"ok"});
+}
+
+// A file from a newer game is neither written nor read, and stays as it was.
+TEST_F(HistoryStoreTest, fileOfANewerGameIsLeftAlone) {
+    writeVersionOneFile();
+    rawhistory::query(QStringLiteral("PRAGMA user_version = 9"));
+    EXPECT_FALSE(store.record(played(3, 0, {1, 1, 4, 6}, QuestionOutcome::Right, 900)));
+    EXPECT_EQ(store.rowsFor(3), std::nullopt);
+    EXPECT_FALSE(store.clearProfile(3));
+    EXPECT_EQ(rawhistory::userVersion(), 9);
+    EXPECT_EQ(rawhistory::query("SELECT count(*) FROM questions"), QStringList{"1"});
+}
+
+// A question out of range is refused, and nothing is written for it.
+TEST_F(HistoryStoreTest, outOfRangeQuestionsAreRefused) {
+    const HistoryRecord good = played(0, 0, {1, 1, 4, 6}, QuestionOutcome::Right, 900);
+    const std::vector<std::pair<const char*, void (*)(HistoryRecord&)>> faults = {
+        {"profile 9", [](HistoryRecord& q) { q.profile = 9; }},
+        {"profile -1", [](HistoryRecord& q) { q.profile = -1; }},
+        {"level 3", [](HistoryRecord& q) { q.level = 3; }},
+        {"card 0", [](HistoryRecord& q) { q.cards[2] = 0; }},
+        {"card 14", [](HistoryRecord& q) { q.cards[0] = 14; }},
+        {"negative time", [](HistoryRecord& q) { q.thinkingMs = -1; }},
+        {"negative rung", [](HistoryRecord& q) { q.hintRung = -1; }},
+        {"no time of play", [](HistoryRecord& q) { q.playedAt = QDateTime(); }},
+    };
+    for (const auto& [name, fault] : faults) {
+        HistoryRecord q = good;
+        fault(q);
+        EXPECT_FALSE(store.record(q)) << name;
+    }
+    EXPECT_FALSE(QFileInfo::exists(HistoryStore::filePath()));
+    ASSERT_TRUE(store.record(good));
+    EXPECT_EQ(store.rowsFor(0), std::vector<HistoryRecord>{good});
+}
+
+// A folder that cannot be made is a failure returned to the caller; there is then no
+// history to read.
+TEST_F(HistoryStoreTest, unwritablePlaceIsReportedAsFailure) {
+    const QString folder = QFileInfo(HistoryStore::filePath()).path();
+    QDir().mkpath(QFileInfo(folder).path());
+    QFile blocker(folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly) && blocker.write("not a folder") > 0);
+    blocker.close();
+
+    EXPECT_FALSE(store.record(played(0, 0, {1, 1, 4, 6}, QuestionOutcome::Right, 900)));
+    EXPECT_EQ(store.rowsFor(0), std::vector<HistoryRecord>{});
+}
+
+// A row another program spoiled is passed over; the others still come back.
+TEST_F(HistoryStoreTest, spoiledRowsArePassedOver) {
+    const HistoryRecord good = played(1, 0, {1, 1, 4, 6}, QuestionOutcome::Right, 900);
+    ASSERT_TRUE(store.record(good));
+    ASSERT_TRUE(store.record(good));
+    rawhistory::query("UPDATE questions SET played_at = 'yesterday' WHERE id = 1");
+    EXPECT_EQ(store.rowsFor(1), std::vector<HistoryRecord>{good});
+}
