@@ -1,5 +1,6 @@
 // zorbanix-solve A B C D [--hits]: every distinct way to make 24 from four numbers 1 to 13,
 // one expression per line, in the order the game's query dialog lists them.
+// zorbanix-solve --classes A B C D: one expression per essentially different solution instead.
 
 #include <charconv>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/solver/SolutionClasses.h"
 #include "core/solver/SolveQuery.h"
 
 namespace {
@@ -29,7 +31,7 @@ std::optional<int> ParseCardNumber(std::string_view text) {
 }
 
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "zorbanix-solve: %s (usage: zorbanix-solve A B C D [--hits])\n",
+    std::fprintf(stderr, "zorbanix-solve: %s (usage: zorbanix-solve A B C D [--hits | --classes])\n",
                  message.c_str());
     return kUsageError;
 }
@@ -38,11 +40,16 @@ int Fail(const std::string& message) {
 
 int main(int argc, char** argv) {
     bool showHits = false;
+    bool classesOnly = false;
     std::vector<int> numbers;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--hits") {
             showHits = true;
+            continue;
+        }
+        if (arg == "--classes") {
+            classesOnly = true;
             continue;
         }
         if (arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9')) {
@@ -59,7 +66,11 @@ int main(int argc, char** argv) {
         return Fail("expected four numbers, got " + std::to_string(numbers.size()));
     }
 
-    const SolveResult result = SolveQuery(numbers[0], numbers[1], numbers[2], numbers[3]);
+    if (classesOnly && showHits) return Fail("--classes and --hits do not go together");
+
+    const Hand hand{numbers[0], numbers[1], numbers[2], numbers[3]};
+    const SolveResult result =
+        classesOnly ? SolveResult{SolutionClasses(hand).Representatives(), 0} : SolveQuery(hand);
     std::string out;
     for (const std::string& line : result.lines) {
         out += line;
