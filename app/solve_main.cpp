@@ -31,7 +31,8 @@ std::optional<int> ParseCardNumber(std::string_view text) {
 }
 
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "zorbanix-solve: %s (usage: zorbanix-solve A B C D [--hits | --classes])\n",
+    std::fprintf(stderr,
+                 "zorbanix-solve: %s (usage: zorbanix-solve A B C D [--hits | --classes])\n",
                  message.c_str());
     return kUsageError;
 }

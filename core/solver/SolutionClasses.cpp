@@ -46,8 +46,7 @@ SolutionClasses::SolutionClasses(const Hand& hand) : m_identity(hand) {
     }
     const std::vector<std::uint64_t> listedKeys = m_identity.ClassKeys(listedSteps);
     for (std::size_t i = 0; i < listedKeys.size(); ++i) {
-        if (std::find(m_classKeys.begin(), m_classKeys.end(), listedKeys[i]) ==
-            m_classKeys.end()) {
+        if (std::find(m_classKeys.begin(), m_classKeys.end(), listedKeys[i]) == m_classKeys.end()) {
             m_classKeys.push_back(listedKeys[i]);
             m_representatives.push_back(*listedTexts[i]);
         }

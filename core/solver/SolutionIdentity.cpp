@@ -10,8 +10,8 @@ namespace pf = prime_field;
 namespace {
 
 // Drawn at random once; any other random residues would serve as well.
-constexpr std::array<std::uint64_t, 4> kRandomPoint{
-    0x0e3b7c5d1a2f4967, 0x15c0a9e7d3b86f21, 0x1a4d2e8f06c1b735, 0x0b79f3d2a5e4c18b};
+constexpr std::array<std::uint64_t, 4> kRandomPoint{0x0e3b7c5d1a2f4967, 0x15c0a9e7d3b86f21,
+                                                    0x1a4d2e8f06c1b735, 0x0b79f3d2a5e4c18b};
 
 // A value n/d of the field, the division put off until the end.
 struct FieldQuotient {

@@ -21,7 +21,8 @@ void ForEachStep(const Operand& x, const Operand& y, Visit&& visit) {
         const Operand& second;
     } steps[] = {{x, '+', y}, {x, '-', y}, {y, '-', x}, {x, '*', y}, {x, '/', y}, {y, '/', x}};
     for (const auto& s : steps) {
-        const std::optional<Quotient> result = CombineQuotients(s.first.value, s.op, s.second.value);
+        const std::optional<Quotient> result =
+            CombineQuotients(s.first.value, s.op, s.second.value);
         if (result) visit(PlayedStep{s.first.id, s.op, s.second.id}, *result);
     }
 }

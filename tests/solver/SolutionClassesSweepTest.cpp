@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -70,7 +71,8 @@ struct Node {
     std::string text;
 };
 
-std::optional<Node> Apply(const Node& l, char op, const Node& r) {
+// The symbolic form is the slow part, so it is only worked out for trees worth 24.
+std::optional<Node> Apply(const Node& l, char op, const Node& r, bool symbolic) {
     std::int64_t num = 0, den = 1;
     Symbolic form;
     switch (op) {
@@ -79,53 +81,62 @@ std::optional<Node> Apply(const Node& l, char op, const Node& r) {
             const std::int64_t sign = op == '+' ? 1 : -1;
             num = l.num * r.den + sign * r.num * l.den;
             den = l.den * r.den;
-            form = {Plus(Times(l.form.num, r.form.den), Times(r.form.num, l.form.den), sign),
-                    Times(l.form.den, r.form.den)};
+            if (symbolic) {
+                form = {Plus(Times(l.form.num, r.form.den), Times(r.form.num, l.form.den), sign),
+                        Times(l.form.den, r.form.den)};
+            }
             break;
         }
         case '*':
             num = l.num * r.num;
             den = l.den * r.den;
-            form = {Times(l.form.num, r.form.num), Times(l.form.den, r.form.den)};
+            if (symbolic) form = {Times(l.form.num, r.form.num), Times(l.form.den, r.form.den)};
             break;
         default:
             if (r.num == 0) return std::nullopt;
             num = l.num * r.den;
             den = l.den * r.num;
-            form = {Times(l.form.num, r.form.den), Times(l.form.den, r.form.num)};
+            if (symbolic) form = {Times(l.form.num, r.form.den), Times(l.form.den, r.form.num)};
     }
     if (den < 0) num = -num, den = -den;
     const std::int64_t g = std::gcd(num, den);
-    return Node{num / g, den / g, form, "(" + l.text + op + r.text + ")"};
+    return Node{num / g, den / g, form, symbolic ? "(" + l.text + op + r.text + ")" : ""};
 }
 
 // Every tree of one of the five shapes over the cards in one order, with every operator triple.
 void CollectSolutions(const std::array<Node, 4>& v, std::map<Symbolic, std::string>& out) {
-    static constexpr char kOps[] = "+-*/";
-    for (char o1 : std::string_view(kOps, 4)) {
-        for (char o2 : std::string_view(kOps, 4)) {
-            for (char o3 : std::string_view(kOps, 4)) {
-                const auto join = [](const std::optional<Node>& l, char op,
-                                     const std::optional<Node>& r) -> std::optional<Node> {
-                    if (!l || !r) return std::nullopt;
-                    return Apply(*l, op, *r);
+    static constexpr std::string_view kOps = "+-*/";
+    for (char o1 : kOps) {
+        for (char o2 : kOps) {
+            for (char o3 : kOps) {
+                const auto trees = [&](bool symbolic) {
+                    const auto join = [&](const std::optional<Node>& l, char op,
+                                          const std::optional<Node>& r) -> std::optional<Node> {
+                        if (!l || !r) return std::nullopt;
+                        return Apply(*l, op, *r, symbolic);
+                    };
+                    return std::array<std::optional<Node>, 5>{
+                        join(join(join(v[0], o1, v[1]), o2, v[2]), o3, v[3]),
+                        join(join(v[0], o1, join(v[1], o2, v[2])), o3, v[3]),
+                        join(v[0], o1, join(join(v[1], o2, v[2]), o3, v[3])),
+                        join(v[0], o1, join(v[1], o2, join(v[2], o3, v[3]))),
+                        join(join(v[0], o1, v[1]), o2, join(v[2], o3, v[3])),
+                    };
                 };
-                const std::optional<Node> trees[] = {
-                    join(join(join(v[0], o1, v[1]), o2, v[2]), o3, v[3]),
-                    join(join(v[0], o1, join(v[1], o2, v[2])), o3, v[3]),
-                    join(v[0], o1, join(join(v[1], o2, v[2]), o3, v[3])),
-                    join(v[0], o1, join(v[1], o2, join(v[2], o3, v[3]))),
-                    join(join(v[0], o1, v[1]), o2, join(v[2], o3, v[3])),
-                };
-                for (const std::optional<Node>& tree : trees) {
-                    if (tree && tree->num == 24 && tree->den == 1) out.emplace(tree->form, tree->text);
+                const std::array<std::optional<Node>, 5> values = trees(false);
+                std::array<std::optional<Node>, 5> forms;
+                for (std::size_t t = 0; t < values.size(); ++t) {
+                    if (!values[t] || values[t]->num != 24 || values[t]->den != 1) continue;
+                    if (!forms[t]) forms = trees(true);
+                    out.emplace(forms[t]->form, forms[t]->text);
                 }
             }
         }
     }
 }
 
-bool SameSolution(const Symbolic& a, const Symbolic& b, const std::vector<std::array<int, 4>>& swaps) {
+bool SameSolution(const Symbolic& a, const Symbolic& b,
+                  const std::vector<std::array<int, 4>>& swaps) {
     for (const std::array<int, 4>& swap : swaps) {
         if (Times(a.num, Renamed(b.den, swap)) == Times(Renamed(b.num, swap), a.den)) return true;
     }
@@ -171,7 +182,8 @@ TEST_P(SolutionClassesSweep, agreesWithExactSymbolicGroupingOnEveryHand) {
         const SolutionClasses classes(hand);
         for (const auto& [form, text] : solutions) {
             int group = 0;
-            while (group < static_cast<int>(groups.size()) && !SameSolution(groups[group], form, swaps))
+            while (group < static_cast<int>(groups.size()) &&
+                   !SameSolution(groups[group], form, swaps))
                 ++group;
             if (group == static_cast<int>(groups.size())) groups.push_back(form);
 

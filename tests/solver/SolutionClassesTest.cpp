@@ -42,8 +42,8 @@ TEST(SolutionClasses, listsOneRepresentativePerClassInListOrder) {
 // Each class is named by the first line of the solver's list that belongs to it, and the
 // classes appear in the order of those first lines.
 TEST(SolutionClasses, representativesAreTheFirstListedLineOfEachClass) {
-    for (const Hand& hand : {Hand{2, 4, 8, 10}, Hand{2, 2, 4, 6}, Hand{1, 2, 3, 4}, Hand{12, 1, 12, 1},
-                             Hand{9, 5, 9, 5}}) {
+    for (const Hand& hand : {Hand{2, 4, 8, 10}, Hand{2, 2, 4, 6}, Hand{1, 2, 3, 4},
+                             Hand{12, 1, 12, 1}, Hand{9, 5, 9, 5}}) {
         const SolutionClasses classes(hand);
         int nextNew = 0;
         for (const std::string& line : SolveQuery(hand).lines) {
@@ -69,19 +69,35 @@ TEST(SolutionClasses, placesPlayedStepsInTheirClass) {
     } cases[] = {
         {"((1+2)+3)*4", {1, 2, 3, 4}, {{{0, '+', 1}, {4, '+', 2}, {5, '*', 3}}}, 0},
         {"4*(3+(2+1)), commuted", {1, 2, 3, 4}, {{{1, '+', 0}, {2, '+', 4}, {3, '*', 5}}}, 0},
-        {"4*3*2/1: dividing by 1 is multiplying by it", {1, 2, 3, 4},
-         {{{3, '*', 2}, {4, '*', 1}, {5, '/', 0}}}, 1},
-        {"(4+2)*(3+1), steps in either order", {1, 2, 3, 4},
-         {{{2, '+', 0}, {3, '+', 1}, {5, '*', 4}}}, 2},
-        {"(1+2)*(4+3) is 21", {1, 2, 3, 4}, {{{0, '+', 1}, {3, '+', 2}, {4, '*', 5}}}, std::nullopt},
-        {"8/(3-8/3) with the first 3 and 8", {3, 3, 8, 8},
-         {{{2, '/', 0}, {1, '-', 4}, {3, '/', 5}}}, 0},
-        {"8/(3-8/3) with the other 3 and 8", {3, 3, 8, 8},
-         {{{3, '/', 1}, {0, '-', 4}, {2, '/', 5}}}, 0},
+        {"4*3*2/1: dividing by 1 is multiplying by it",
+         {1, 2, 3, 4},
+         {{{3, '*', 2}, {4, '*', 1}, {5, '/', 0}}},
+         1},
+        {"(4+2)*(3+1), steps in either order",
+         {1, 2, 3, 4},
+         {{{2, '+', 0}, {3, '+', 1}, {5, '*', 4}}},
+         2},
+        {"(1+2)*(4+3) is 21",
+         {1, 2, 3, 4},
+         {{{0, '+', 1}, {3, '+', 2}, {4, '*', 5}}},
+         std::nullopt},
+        {"8/(3-8/3) with the first 3 and 8",
+         {3, 3, 8, 8},
+         {{{2, '/', 0}, {1, '-', 4}, {3, '/', 5}}},
+         0},
+        {"8/(3-8/3) with the other 3 and 8",
+         {3, 3, 8, 8},
+         {{{3, '/', 1}, {0, '-', 4}, {2, '/', 5}}},
+         0},
         {"6*6-6-6", {6, 6, 6, 6}, {{{0, '*', 1}, {4, '-', 2}, {5, '-', 3}}}, 1},
         {"6+6+6+6", {6, 6, 6, 6}, {{{3, '+', 2}, {1, '+', 0}, {4, '+', 5}}}, 0},
-        {"a card used twice", {6, 6, 6, 6}, {{{0, '*', 0}, {4, '-', 2}, {5, '-', 3}}}, std::nullopt},
-        {"a result used before it exists", {6, 6, 6, 6}, {{{0, '*', 5}, {4, '-', 2}, {1, '-', 3}}},
+        {"a card used twice",
+         {6, 6, 6, 6},
+         {{{0, '*', 0}, {4, '-', 2}, {5, '-', 3}}},
+         std::nullopt},
+        {"a result used before it exists",
+         {6, 6, 6, 6},
+         {{{0, '*', 5}, {4, '-', 2}, {1, '-', 3}}},
          std::nullopt},
         {"dividing by zero", {3, 3, 8, 8}, {{{0, '-', 1}, {2, '/', 4}, {5, '*', 3}}}, std::nullopt},
     };
