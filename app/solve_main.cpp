@@ -1,6 +1,8 @@
 // zorbanix-solve A B C D [--hits]: every distinct way to make 24 from four numbers 1 to 13,
 // one expression per line, in the order the game's query dialog lists them.
+// zorbanix-solve --classes A B C D: one expression per essentially different solution instead.
 
+#include "core/solver/SolutionClasses.h"
 #include "core/solver/SolveQuery.h"
 
 #include <cerrno>
@@ -31,7 +33,7 @@ std::optional<int> ParseCardNumber(std::string_view text) {
     return value;
 }
 
-constexpr char kUsage[] = "usage: zorbanix-solve A B C D [--hits]";
+constexpr char kUsage[] = "usage: zorbanix-solve A B C D [--hits | --classes]";
 
 // An argument as it may be echoed: at most 32 characters, control characters as \xNN, so a
 // stray escape sequence or a pasted page never reaches the terminal.
@@ -73,20 +75,21 @@ int Fail(const std::string& message) {
 }
 
 int PrintUsage() {
-    std::printf(
-        "%s\n"
-        "Lists every distinct way to make 24 from four whole numbers 1 to 13, one\n"
-        "expression per line. --hits adds the number of expressions found.\n"
-        "  --help     this text\n"
-        "  --version  the version of the program\n",
-        kUsage);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return WriteOutput(std::string(kUsage) +
+                       "\n"
+                       "Lists every distinct way to make 24 from four whole numbers 1 to 13, one\n"
+                       "expression per line.\n"
+                       "  --hits     add the number of expressions found\n"
+                       "  --classes  one expression per essentially different solution\n"
+                       "  --help     this text\n"
+                       "  --version  the version of the program\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     bool showHits = false;
+    bool classesOnly = false;
     std::vector<int> numbers;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -97,6 +100,10 @@ int main(int argc, char** argv) {
         }
         if (arg == "--hits") {
             showHits = true;
+            continue;
+        }
+        if (arg == "--classes") {
+            classesOnly = true;
             continue;
         }
         if (arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9')) {
@@ -113,7 +120,11 @@ int main(int argc, char** argv) {
         return Fail("expected four numbers, got " + std::to_string(numbers.size()));
     }
 
-    const SolveResult result = SolveQuery(numbers[0], numbers[1], numbers[2], numbers[3]);
+    if (classesOnly && showHits) return Fail("--classes and --hits do not go together");
+
+    const Hand hand{numbers[0], numbers[1], numbers[2], numbers[3]};
+    const SolveResult result =
+        classesOnly ? SolveResult{SolutionClasses(hand).Representatives(), 0} : SolveQuery(hand);
     std::string out;
     for (const std::string& line : result.lines) {
         out += line;

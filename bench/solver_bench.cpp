@@ -1,10 +1,12 @@
 // Speed of the solver: single queries for light and heavy hands and a sweep over all 1820
-// hands, for the fast solver and for the text-parsing reference it must match.
+// hands, for the fast solver and for the text-parsing reference it must match; and the
+// grouping of a hand's solutions into essentially different ones.
 // Run with --benchmark_repetitions=N --benchmark_report_aggregates_only=true for medians; the
 // reference sweep takes seconds per run (filter it out with --benchmark_filter=-ReferenceSweep).
 
 #include "core/bank/FourCardHands.h"
 #include "core/solver/ReferenceSolver.h"
+#include "core/solver/SolutionClasses.h"
 #include "core/solver/SolveQuery.h"
 
 #include <benchmark/benchmark.h>
@@ -63,6 +65,32 @@ void BM_SolveQueryReferenceSweep(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SolveQueryReferenceSweep)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void AddClassHands(benchmark::internal::Benchmark* bench) {
+    AddHands(bench);
+    bench->Args({2, 4, 8, 10})->Args({6, 6, 6, 6});
+}
+
+void BM_SolutionClasses(benchmark::State& state) {
+    const Hand hand = HandOf(state);
+    for (auto _ : state) {
+        SolutionClasses classes(hand);
+        benchmark::DoNotOptimize(classes);
+    }
+}
+BENCHMARK(BM_SolutionClasses)->Apply(AddClassHands)->Unit(benchmark::kMicrosecond);
+
+// One hand after another: the mean time over all 1820 hands.
+void BM_SolutionClassesEachHand(benchmark::State& state) {
+    const std::vector<Hand> hands = allFourCardHands();
+    std::size_t next = 0;
+    for (auto _ : state) {
+        SolutionClasses classes(hands[next]);
+        benchmark::DoNotOptimize(classes);
+        next = (next + 1) % hands.size();
+    }
+}
+BENCHMARK(BM_SolutionClassesEachHand)->Iterations(1820)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

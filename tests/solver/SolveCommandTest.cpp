@@ -1,9 +1,11 @@
 // Runs the built zorbanix-solve as a user would, from ZORBANIX_BIN_DIR.
 
+#include "core/solver/SolutionClasses.h"
 #include "core/solver/SolveQuery.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -103,6 +105,21 @@ TEST_F(SolveCommand, addsTheHitCountLastWhereverTheOptionStands) {
     EXPECT_EQ(quiet.out, "");
 }
 
+// One line per essentially different solution, and nothing at all for a hand without one.
+TEST_F(SolveCommand, listsOneExpressionPerClassWithTheClassesOption) {
+    EXPECT_EQ(RunSolver({"--classes", "1", "2", "3", "4"}).out,
+              "(1+2+3)*4\n1*2*3*4\n(1+3)*(2+4)\n");
+    EXPECT_EQ(RunSolver({"6", "6", "--classes", "6", "6"}).out, "6+6+6+6\n6*6-(6+6)\n");
+    const SolverRun most = RunSolver({"2", "4", "8", "10", "--classes"});
+    EXPECT_EQ(most.status, 0);
+    EXPECT_EQ(most.out, Joined(SolutionClasses({2, 4, 8, 10}).Representatives()));
+    EXPECT_EQ(std::count(most.out.begin(), most.out.end(), '\n'), 11);
+    const SolverRun unsolvable = RunSolver({"--classes", "1", "1", "1", "1"});
+    EXPECT_EQ(unsolvable.status, 0);
+    EXPECT_EQ(unsolvable.out, "");
+    EXPECT_EQ(unsolvable.err, "");
+}
+
 // Anything but four whole numbers 1 to 13 is refused with one line naming what is wrong.
 TEST_F(SolveCommand, refusesBadArgumentsWithStatusTwo) {
     const struct {
@@ -122,6 +139,8 @@ TEST_F(SolveCommand, refusesBadArgumentsWithStatusTwo) {
         {{"1", "2", "3", "4", "--verbose"}, "'--verbose'"},
         {{"1", "2", "3"}, "four numbers"},
         {{}, "four numbers"},
+        {{"--classes", "1", "2", "3"}, "four numbers"},
+        {{"--classes", "--hits", "1", "2", "3", "4"}, "together"},
     };
     for (const auto& c : cases) {
         const SolverRun run = RunSolver(c.args);
@@ -139,7 +158,8 @@ TEST_F(SolveCommand, answersHelpAndVersionWithStatusZero) {
          {std::vector<std::string>{"--help"}, {"3", "3", "--help"}}) {
         const SolverRun run = RunSolver(args);
         EXPECT_EQ(run.status, 0);
-        EXPECT_EQ(run.out.rfind("usage: zorbanix-solve A B C D [--hits]\n", 0), 0u) << run.out;
+        EXPECT_EQ(run.out.rfind("usage: zorbanix-solve A B C D [--hits | --classes]\n", 0), 0u)
+            << run.out;
         EXPECT_EQ(run.err, "");
     }
     const SolverRun version = RunSolver({"--version"});
