@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -39,7 +40,8 @@ void firstStartInOneTransaction(const QString& path) {
         "CREATE TABLE IF NOT EXISTS keys(path TEXT PRIMARY KEY);"
         "CREATE TABLE IF NOT EXISTS key_values(path TEXT NOT NULL REFERENCES keys(path) ON "
         "DELETE CASCADE, name TEXT NOT NULL, data TEXT NOT NULL, PRIMARY KEY(path, name));");
-    db.queryText("SELECT path FROM keys WHERE path = ?1", {statusKeyPath()});
+    std::optional<QString> row;
+    db.queryText("SELECT path FROM keys WHERE path = ?1", {statusKeyPath()}, row);
     const QString status = statusKeyPath(), profile = profileKeyPath(0);
     db.change("INSERT OR IGNORE INTO keys(path) VALUES(?1)", {status});
     db.change("INSERT OR REPLACE INTO key_values(path, name, data) VALUES(?1, ?2, ?3)",
@@ -50,7 +52,7 @@ void firstStartInOneTransaction(const QString& path) {
                   {profile, QStringLiteral("Flag%1").arg(level), QString(levelSize(level), '1')});
     db.execute("COMMIT");
     db.queryText("SELECT data FROM key_values WHERE path = ?1 AND name = ?2",
-                 {status, QStringLiteral("FlagStatus")});
+                 {status, QStringLiteral("FlagStatus")}, row);
 }
 
 }  // namespace
