@@ -63,6 +63,21 @@ TEST_F(CDlgUserSelectTest, opensWithTheActiveProfileAndNoSelection) {
     expectShowsProfile(dialog, 5);
 }
 
+// Opened while another profile is active, the list shows no profile as current: no focus
+// frame on the first icon, and the first key press does not pick a profile by itself.
+TEST_F(CDlgUserSelectTest, opensWithoutAFocusFrameOnAnyProfile) {
+    challengeState().currentProfile = 4;
+    CDlgUserSelect dialog;
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTest::qWait(20);
+    const QListWidget* list = profileList(dialog);
+    EXPECT_FALSE(list->currentIndex().isValid());
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_EQ(challengeState().currentProfile, 4);
+}
+
 // Lines of the caption as the label lays them out: its own breaks, then the breaks at blanks
 // of a line wider than the label.
 static QStringList laidOutLines(const QLabel& label) {
