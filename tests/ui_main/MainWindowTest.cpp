@@ -238,7 +238,9 @@ TEST_F(MainWindow, aStoreLockedAtStartIsNoFirstStart) {
     ASSERT_TRUE(
         store.writeValue(statusKeyPath(), QStringLiteral("FlagStatus"), QStringLiteral("52")));
     {
-        StoreWriteLock lock(std::chrono::milliseconds(2600));
+        // Longer than the game's busy wait plus the bank's key derivation before it on a busy
+        // machine.
+        StoreWriteLock lock(std::chrono::milliseconds(4500));
         ASSERT_TRUE(lock.isLocked());
         CMyZorbanixDlg dlg;
         dlg.setDesktopSize(kDesktop800);
