@@ -75,13 +75,13 @@ BankLoadResult loadPuzzleBank(LevelLists& levelList, const QString& path, const 
 }
 
 bool isPlayableBank(const LevelLists& levelList) {
-    bool any = false;
     for (int level = 0; level < kLevelCount; ++level) {
-        for (const std::string& text : levelList[static_cast<std::size_t>(level)]) {
-            any = true;
+        const QuestionList& list = levelList[static_cast<std::size_t>(level)];
+        // Saved progress marks the level's questions by position, one mark per question.
+        if (std::ssize(list) != levelSize(level)) return false;
+        for (const std::string& text : list)
             for (const int value : readQuestionValues(text, level))
                 if (value < 1 || value > 13) return false;
-        }
     }
-    return any;
+    return true;
 }

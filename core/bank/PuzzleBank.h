@@ -20,6 +20,6 @@ BankLoadResult loadPuzzleBank(LevelLists& levelList,
                               const QString& path = QStringLiteral("game24.db"),
                               const QByteArray& key = bankKey());
 
-// Whether loaded lists can be dealt: at least one question, and every question's four cards
-// between 1 and 13.
+// Whether loaded lists can be dealt: each level holds exactly as many questions as its progress
+// text has marks (598, 479, 285), and every question's four cards are between 1 and 13.
 bool isPlayableBank(const LevelLists& levelList);

@@ -6,41 +6,48 @@
 
 namespace {
 
-// One row per profile. The forms of the name are built so that, in the half-width Latin
-// letters of the game's fonts, all nine names of one display take about the same width:
-// the eight- and seven-letter names stay plain in the padded form and get one blank
-// between letters when letter-spaced; Ivarra, the shortest, is spaced out further.
-// captionIndent evens out the letter-spaced widths so the eras line up in the caption.
+// One row per profile. The game's fonts draw a Latin letter half an em wide; the blanks of
+// the padded and letter-spaced forms are narrow no-break spaces (U+202F), a fifth of an em,
+// so two letters are as wide as five blanks and no form breaks at the end of a line. The
+// padded form spaces out Ivarra, the shortest name, evenly to the width of the eight-letter
+// names, so that it still reads as one word; the others stay plain. The letter-spaced form
+// puts one blank between the letters of the eight-letter names, two for seven letters and
+// three for Ivarra: all come out 27 to 30 fifths of an em wide, which fits the name label
+// under the portrait in its font.
 struct ProfileRow {
     const char* name;
     const char* code;
     int headerBlanks;
     bool headerBlankLine;  // the header's empty line holds one blank
-    const char* paddedName;
+    int paddingGap;        // blanks between the letters of the padded form
     int letterGap;
-    int captionIndent;
     const char* era;
     const char* motto;
 };
 
 constexpr std::array<ProfileRow, kProfileCount> kRows = {{
-    {"Orlantis", "ORL", 22, false, "Orlantis", 1, 8, "沧海纪元", "潮起潮落，算无遗策。"},
-    {"Brevarre", "BRV", 20, true, "Brevarre", 1, 8, "铁炉年代", "千锤百炼，方成利器。"},
-    {"Cindrel", "CDL", 23, false, "Cindrel", 1, 10, "余烬之世", "星星之火，可以燎原。"},
-    {"Dunmoor", "DNM", 20, false, "Dunmoor", 1, 10, "荒原时代", "脚踏实地，步步为营。"},
-    {"Elvaster", "ELV", 21, false, "Elvaster", 1, 8, "星辰纪元", "仰望星空，心如明镜。"},
-    {"Fenwise", "FNW", 21, false, "Fenwise", 1, 10, "湖泽年间", "静水流深，智者不惑。"},
-    {"Gantrel", "GTR", 21, true, "Gantrel", 1, 10, "群山时代", "会当凌绝顶，一览众山小。"},
-    {"Hollisk", "HLK", 21, true, "Hollisk", 1, 10, "冰川纪元", "临危不乱，以简驭繁。"},
-    {"Ivarra", "IVR", 22, false, "Iv ar ra", 2, 7, "晨曦之世", "初生之犊，勇往直前。"},
+    {"Orlantis", "ORL", 22, false, 0, 1, "沧海纪元", "潮起潮落，算无遗策。"},
+    {"Brevarre", "BRV", 20, true, 0, 1, "铁炉年代", "千锤百炼，方成利器。"},
+    {"Cindrel", "CDL", 23, false, 0, 2, "余烬之世", "星星之火，可以燎原。"},
+    {"Dunmoor", "DNM", 20, false, 0, 2, "荒原时代", "脚踏实地，步步为营。"},
+    {"Elvaster", "ELV", 21, false, 0, 1, "星辰纪元", "仰望星空，心如明镜。"},
+    {"Fenwise", "FNW", 21, false, 0, 2, "湖泽年间", "静水流深，智者不惑。"},
+    {"Gantrel", "GTR", 21, true, 0, 2, "群山时代", "会当凌绝顶，一览众山小。"},
+    {"Hollisk", "HLK", 21, true, 0, 2, "冰川纪元", "临危不乱，以简驭繁。"},
+    {"Ivarra", "IVR", 22, false, 1, 3, "晨曦之世", "初生之犊，勇往直前。"},
 }};
 
+constexpr char16_t kNarrowBlank = u'\u202F';
+// The caption: the name on its first line, the era in brackets on its own line below (a
+// name and era side by side would not fit the caption's width), then the motto.
+constexpr int kCaptionIndent = 8;
+constexpr int kEraIndent = 6;
 constexpr int kMottoIndent = 4;
 
 QString letterSpaced(const QString& name, int gap) {
     QString spaced;
     for (qsizetype i = 0; i < name.size(); ++i) {
-        if (i > 0) spaced += QString(gap, QLatin1Char(' '));
+        if (i > 0) spaced += QString(gap, QChar(kNarrowBlank));
         spaced += name[i];
     }
     return spaced;
@@ -54,10 +61,11 @@ std::array<ProfileInfo, kProfileCount> buildTable() {
         info.name = QString::fromUtf8(row.name);
         info.code = QString::fromUtf8(row.code);
         info.headerBlanks = row.headerBlanks;
-        info.paddedName = QString::fromUtf8(row.paddedName);
+        info.paddedName = letterSpaced(info.name, row.paddingGap);
         info.spacedName = letterSpaced(info.name, row.letterGap);
-        info.caption = QString(row.captionIndent, QLatin1Char(' ')) + info.spacedName +
-                       QStringLiteral(" （") + QString::fromUtf8(row.era) +
+        info.caption = QString(kCaptionIndent, QLatin1Char(' ')) + info.spacedName +
+                       QLatin1Char('\n') + QString(kEraIndent, QLatin1Char(' ')) +
+                       QStringLiteral("（") + QString::fromUtf8(row.era) +
                        QStringLiteral("）\t\n\t\n") + QString(kMottoIndent, QLatin1Char(' ')) +
                        QString::fromUtf8(row.motto);
     }

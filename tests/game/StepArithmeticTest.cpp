@@ -86,6 +86,44 @@ TEST(StepArithmetic, reductionKeepsTheSignOnTheNumerator) {
     EXPECT_EQ(ReduceFraction(6, 16), f(3, 8));
 }
 
+// Operands far beyond the cards' range: products and common denominators that leave 32 bits
+// on the way still give the exact result once reduced, and a result that cannot be held is
+// no result rather than a wrapped-around value.
+TEST(StepArithmetic, valuesBeyond32BitsAreExactOrNoResult) {
+    constexpr int kMax = 2147483647;
+    constexpr int kMin = -kMax - 1;
+    struct Case {
+        Fraction first;
+        char op;
+        Fraction second;
+        std::optional<Fraction> result;
+    };
+    const Case cases[] = {
+        {f(100000, 99999), '*', f(99999, 100000), f(1)},
+        {f(-100000, 99999), '/', f(100000, 99999), f(-1)},
+        {f(65536, 65537), '/', f(-131072, 65537), f(-1, 2)},
+        {f(kMax, 2), '-', f(kMax, 3), f(kMax, 6)},
+        {f(kMax, 65536), '-', f(kMax, 65537), std::nullopt},
+        {f(50000), '*', f(50000), std::nullopt},
+        {f(100000), '/', f(1, 100000), std::nullopt},
+        {f(1, 65536), '+', f(1, 65537), std::nullopt},
+        {f(kMax), '+', f(1), std::nullopt},
+        {f(kMin), '-', f(1), std::nullopt},
+        {f(0), '-', f(kMin), std::nullopt},
+        {f(kMin), '/', f(-1), std::nullopt},
+        {f(kMax), '-', f(kMax, 2), f(kMax, 2)},
+        {f(kMin), '+', f(kMax), f(-1)},
+        {f(kMin), '*', f(1, 2), f(kMin / 2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.first.num << '/' << c.first.den << ' ' << c.op << ' '
+                                          << c.second.num << '/' << c.second.den);
+        EXPECT_EQ(CombineOperands(c.first, c.op, c.second), c.result);
+    }
+    EXPECT_EQ(ReduceFraction(kMin, 2), f(kMin / 2));
+    EXPECT_EQ(ReduceFraction(kMin, 1), f(kMin));
+}
+
 TEST(StepArithmetic, formulaOperatorsHaveOneBlankOnEitherSide) {
     struct Case {
         char op;

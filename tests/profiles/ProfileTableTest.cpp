@@ -26,8 +26,18 @@ constexpr std::array<ExpectedRow, 9> kExpected = {{
     {"Ivarra", "IVR", 22},
 }};
 
+constexpr QChar kNarrowBlank(0x202F);
+
 QString withoutBlanks(QString text) {
-    return text.remove(QLatin1Char(' '));
+    return text.remove(kNarrowBlank);
+}
+
+// Width in fifths of an em in the game's fonts: a Latin letter is half an em, a narrow blank
+// a fifth.
+int fifthsOfAnEm(const QString& text) {
+    int width = 0;
+    for (const QChar c : text) width += c == kNarrowBlank ? 2 : 5;
+    return width;
 }
 
 // The distinct numbers of blanks standing between neighbouring letters.
@@ -35,10 +45,11 @@ std::set<qsizetype> gapsOf(const QString& spaced) {
     std::set<qsizetype> gaps;
     qsizetype run = 0;
     for (const QChar c : spaced) {
-        if (c == QLatin1Char(' ')) {
+        if (c == kNarrowBlank) {
             ++run;
             continue;
         }
+        EXPECT_TRUE(c.isLetter()) << spaced.toStdString();
         if (run > 0) gaps.insert(run);
         run = 0;
     }
@@ -61,43 +72,48 @@ TEST(ProfileTable, indexSelectsItsRow) {
     EXPECT_THROW(profileInfo(9), std::out_of_range);
 }
 
-// The padded form only adds blanks, leaves the long names plain and evens out the widths.
+// The padded form only adds narrow blanks, evenly, so a spaced-out name still reads as one
+// word; it leaves the long names plain and evens out the widths to within a letter.
 TEST(ProfileTable, paddedNamesAreAboutAsWideAsEachOther) {
-    qsizetype narrowest = 100, widest = 0;
+    int narrowest = 1000, widest = 0;
     for (int i = 0; i < 9; ++i) {
         SCOPED_TRACE(i);
         const ProfileInfo& info = profileInfo(i);
         EXPECT_EQ(withoutBlanks(info.paddedName), info.name);
         if (info.name.size() >= 7) {
             EXPECT_EQ(info.paddedName, info.name);
+        } else {
+            EXPECT_EQ(gapsOf(info.paddedName).size(), 1u);
+            EXPECT_EQ(info.paddedName.size(), 2 * info.name.size() - 1);
         }
-        narrowest = std::min(narrowest, info.paddedName.size());
-        widest = std::max(widest, info.paddedName.size());
+        narrowest = std::min(narrowest, fifthsOfAnEm(info.paddedName));
+        widest = std::max(widest, fifthsOfAnEm(info.paddedName));
     }
     EXPECT_NE(profileInfo(8).paddedName, profileInfo(8).name);
-    EXPECT_LE(widest - narrowest, 1);
+    EXPECT_LE(widest - narrowest, 5);
 }
 
-// The letter-spaced form puts the same blanks between every pair of letters, more for the
-// shortest name, and all nine come out about equally wide.
+// The letter-spaced form puts the same narrow blanks between every pair of letters, more for
+// the shorter names, and all nine come out about equally wide.
 TEST(ProfileTable, letterSpacedNamesAreEvenlySpacedAndAboutEquallyWide) {
-    qsizetype narrowest = 100, widest = 0;
+    int narrowest = 1000, widest = 0;
     for (int i = 0; i < 9; ++i) {
         SCOPED_TRACE(i);
         const QString& spaced = profileInfo(i).spacedName;
         EXPECT_EQ(withoutBlanks(spaced), profileInfo(i).name);
-        EXPECT_EQ(spaced, spaced.trimmed());
+        EXPECT_FALSE(spaced.contains(QLatin1Char(' ')));
         EXPECT_EQ(gapsOf(spaced).size(), 1u) << spaced.toStdString();
-        narrowest = std::min(narrowest, spaced.size());
-        widest = std::max(widest, spaced.size());
+        narrowest = std::min(narrowest, fifthsOfAnEm(spaced));
+        widest = std::max(widest, fifthsOfAnEm(spaced));
     }
     EXPECT_GT(*gapsOf(profileInfo(8).spacedName).begin(),
               *gapsOf(profileInfo(0).spacedName).begin());
-    EXPECT_LE(widest - narrowest, 3);
+    EXPECT_LE(widest - narrowest, 6);
 }
 
-// Caption: about eight blanks, the letter-spaced name, one blank, the era in parentheses,
-// tab-newline twice, a few blanks and a motto of the profile's own; the eras line up.
+// Caption: about eight blanks, the letter-spaced name, a line feed, the era in parentheses on
+// a line of its own, tab-newline twice, a few blanks and a motto of the profile's own; the
+// eras line up.
 TEST(ProfileTable, captionsFollowTheLayoutWithTheirOwnEraAndMotto) {
     std::set<QString> eras, mottos;
     std::set<qsizetype> eraColumns;
@@ -110,11 +126,15 @@ TEST(ProfileTable, captionsFollowTheLayoutWithTheirOwnEraAndMotto) {
         EXPECT_LE(nameAt, 10);
         EXPECT_EQ(caption.left(nameAt), QString(nameAt, QLatin1Char(' ')));
         const qsizetype open = nameAt + info.spacedName.size();
-        EXPECT_EQ(caption.mid(open, 2), QStringLiteral(" （"));
+        EXPECT_EQ(caption.mid(open, 1), QStringLiteral("\n"));
+        const qsizetype bracket = caption.indexOf(QStringLiteral("（"));
+        ASSERT_GT(bracket, open);
+        EXPECT_EQ(caption.mid(open + 1, bracket - open - 1),
+                  QString(bracket - open - 1, QLatin1Char(' ')));
         const qsizetype close = caption.indexOf(QStringLiteral("）\t\n\t\n"));
-        ASSERT_GT(close, open + 2);
-        eras.insert(caption.mid(open + 2, close - open - 2));
-        eraColumns.insert(open);
+        ASSERT_GT(close, bracket + 1);
+        eras.insert(caption.mid(bracket + 1, close - bracket - 1));
+        eraColumns.insert(bracket - open);
         const QString rest = caption.mid(close + 5);
         EXPECT_TRUE(rest.startsWith(QStringLiteral("  ")));
         const QString motto = rest.trimmed();

@@ -8,6 +8,7 @@
 
 #include <QHeaderView>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,19 @@ void storeSolved(int profile, int easy, int mid, int dif) {
     kv.writeValue(profileKeyPath(profile), QStringLiteral("FlagEasy"), textWithSolved(0, easy));
     kv.writeValue(profileKeyPath(profile), QStringLiteral("FlagMid"), textWithSolved(1, mid));
     kv.writeValue(profileKeyPath(profile), QStringLiteral("FlagDif"), textWithSolved(2, dif));
+}
+
+// The board opens with no cell current or selected, so no row looks chosen.
+TEST_F(CDlgSortTest, opensWithoutAFocusFrameOnAnyCell) {
+    CDlgSort dialog;
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTest::qWait(20);
+    const auto& board = *dialog.controlAs<QTableWidget>(control::kLeaderboard);
+    ASSERT_EQ(board.rowCount(), 9);
+    EXPECT_FALSE(board.currentIndex().isValid());
+    EXPECT_TRUE(board.selectedItems().isEmpty());
 }
 
 // On a fresh store all totals tie, so the later profile stands higher, and every profile's

@@ -8,12 +8,16 @@
 #include "ui/dialogs/DialogCommands.h"
 #include "ui/dialogs/PictureFrame.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -57,6 +61,70 @@ TEST_F(CDlgUserSelectTest, opensWithTheActiveProfileAndNoSelection) {
     EXPECT_TRUE(list->selectedItems().isEmpty());
     EXPECT_EQ(list->viewMode(), QListView::IconMode);
     expectShowsProfile(dialog, 5);
+}
+
+// Opened while another profile is active, the list shows no profile as current: no focus
+// frame on the first icon, and the first key press does not pick a profile by itself.
+TEST_F(CDlgUserSelectTest, opensWithoutAFocusFrameOnAnyProfile) {
+    challengeState().currentProfile = 4;
+    CDlgUserSelect dialog;
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTest::qWait(20);
+    const QListWidget* list = profileList(dialog);
+    EXPECT_FALSE(list->currentIndex().isValid());
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_EQ(challengeState().currentProfile, 4);
+}
+
+// Lines of the caption as the label lays them out: its own breaks, then the breaks at blanks
+// of a line wider than the label.
+static QStringList laidOutLines(const QLabel& label) {
+    QStringList lines;
+    for (const QString& paragraph : label.text().split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, label.font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(label.contentsRect().width());
+            lines << paragraph.mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+// Every profile's letter-spaced name and its era in brackets show unbroken in the caption's
+// own font and size, each within one line of the label.
+TEST_F(CDlgUserSelectTest, everyCaptionShowsNameAndEraUnbroken) {
+    for (int p = 0; p < kProfileCount; ++p) {
+        SCOPED_TRACE(p);
+        challengeState().currentProfile = p;
+        CDlgUserSelect dialog;
+        dialog.show();
+        const auto& label = *dialog.controlAs<QLabel>(control::kProfileCaption);
+        const ProfileInfo& info = profileInfo(p);
+        const QString caption = label.text();
+        const qsizetype open = caption.indexOf(QStringLiteral("（"));
+        const qsizetype close = caption.indexOf(QStringLiteral("）"));
+        ASSERT_GT(open, 0);
+        ASSERT_GT(close, open);
+        const QString era = caption.mid(open, close - open + 1);
+        const QStringList lines = laidOutLines(label);
+        const auto onOneLine = [&](const QString& part) {
+            return std::any_of(lines.begin(), lines.end(),
+                               [&](const QString& line) { return line.contains(part); });
+        };
+        EXPECT_TRUE(onOneLine(info.spacedName)) << lines.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(onOneLine(era)) << lines.join(QLatin1Char('|')).toStdString();
+        const QFontMetrics metrics(label.font());
+        EXPECT_LE(metrics.horizontalAdvance(info.spacedName), label.contentsRect().width());
+        EXPECT_LE(metrics.horizontalAdvance(era), label.contentsRect().width());
+        EXPECT_LE(lines.size() * metrics.lineSpacing(), label.contentsRect().height());
+    }
 }
 
 // The list, the portrait and the caption are placed from the client size.

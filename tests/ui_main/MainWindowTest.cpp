@@ -1,6 +1,7 @@
 #include "core/bank/BankKey.h"
 #include "core/bank/BankWriter.h"
 #include "core/state/ChallengeState.h"
+#include "core/state/Level.h"
 #include "core/store/ProgressStore.h"
 #include "core/store/SqliteKeyValueStore.h"
 #include "platform/DesktopSize.h"
@@ -9,6 +10,7 @@
 #include "resources/MainWindowControls.h"
 #include "resources/Pictures.h"
 #include "resources/ResourceIds.h"
+#include "support/FullSizeBank.h"
 #include "support/ScriptedMessages.h"
 #include "support/StoreWriteLock.h"
 #include "support/TableDirectory.h"
@@ -218,7 +220,13 @@ TEST_F(MainWindow, restoresTheLastProfileAndLevel) {
     EXPECT_EQ(challengeState().currentProfile, 2);
     EXPECT_EQ(challengeState().currentLevel, 1);
     EXPECT_EQ(challengeState().levelMaster, challengeState().levelList);
-    EXPECT_EQ(challengeState().levelMaster[0].size(), 2u);
+    for (int level = 0; level < kLevelCount; ++level)
+        EXPECT_EQ(std::ssize(challengeState().levelMaster[static_cast<std::size_t>(level)]),
+                  levelSize(level));
+    EXPECT_EQ(challengeState().levelMaster[0][0], "123b3b8b8");
+    EXPECT_EQ(challengeState().levelMaster[0][1], "121b2b3b4");
+    EXPECT_EQ(challengeState().levelMaster[1][0], "124b6b8b8");
+    EXPECT_EQ(challengeState().levelMaster[2][0], "1231b5b5b5");
 }
 
 // Another program holds the store's write lock for longer than the game waits at start-up:
@@ -230,7 +238,9 @@ TEST_F(MainWindow, aStoreLockedAtStartIsNoFirstStart) {
     ASSERT_TRUE(
         store.writeValue(statusKeyPath(), QStringLiteral("FlagStatus"), QStringLiteral("52")));
     {
-        StoreWriteLock lock(std::chrono::milliseconds(2600));
+        // Longer than the game's busy wait plus the bank's key derivation before it on a busy
+        // machine.
+        StoreWriteLock lock(std::chrono::milliseconds(4500));
         ASSERT_TRUE(lock.isLocked());
         CMyZorbanixDlg dlg;
         dlg.setDesktopSize(kDesktop800);
@@ -304,14 +314,26 @@ TEST_F(MainWindow, aTamperedBankIsADatabaseError) {
     std::vector<BankRow> tooMany;
     for (int i = 0; i < 3 * 1820 + 1; ++i)
         tooMany.push_back({"1" + std::to_string(i) + "b1b1b1", "0"});
+    // Each level's size against its progress text: one question short or one too many.
+    std::vector<BankRow> beginnerShort = fullSizeBankRows({});
+    beginnerShort.erase(beginnerShort.begin());
+    std::vector<BankRow> advancedShort = fullSizeBankRows({});
+    advancedShort.pop_back();
+    std::vector<BankRow> intermediateLong = fullSizeBankRows({{"124b6b8b8", "1"}});
+    intermediateLong.push_back({"121b2b3b4", "1"});
     const struct {
         const char* name;
         std::vector<BankRow> rows;
     } cases[] = {
         {"empty table", {}},
-        {"a card 0", {{"123b3b8b8", "0"}, {"120b3b8b8", "0"}}},
-        {"a card 14", {{"124b6b8b8", "1"}, {"1214b2b5b5", "1"}}},
+        {"a card 0", fullSizeBankRows({{"123b3b8b8", "0"}, {"120b3b8b8", "0"}})},
+        {"a card 14", fullSizeBankRows({{"124b6b8b8", "1"}, {"1214b2b5b5", "1"}})},
         {"more rows than a bank holds", tooMany},
+        {"a beginner level one short", beginnerShort},
+        {"an advanced level one short", advancedShort},
+        {"an intermediate level one too long", intermediateLong},
+        {"the small bank of earlier tests",
+         {{"123b3b8b8", "0"}, {"121b2b3b4", "0"}, {"124b6b8b8", "1"}, {"1231b5b5b5", "2"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

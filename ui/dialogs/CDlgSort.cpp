@@ -18,11 +18,16 @@ CDlgSort::CDlgSort(QWidget* owner) : TemplateDialog(dialog::kLeaderboard, owner)
 }
 
 void CDlgSort::OnInitDialog() {
+    // A board that takes the focus at opening frames its top-left cell as if it were chosen;
+    // the focus starts on 关 闭 instead.
+    control(control::kCancel)->setFocus();
     // A store failure leaves the board without columns and rows; the dialog still opens.
     if (!readRows()) return;
     sortRows();
     setUpColumns();
     fillBoard();
+    // Filling the board made its top-left cell the current one.
+    controlAs<QTableWidget>(control::kLeaderboard)->selectionModel()->clearCurrentIndex();
 }
 
 bool CDlgSort::readRows() {

@@ -28,6 +28,9 @@ void CDlgUserSelect::OnInitDialog() {
     list->viewport()->installEventFilter(this);
     layOutFromClientSize();
     showActiveProfile();
+    // A list that takes the focus at opening makes its first item current and frames it, as
+    // if that profile were chosen; the focus starts on 确定 instead.
+    control(control::kOk)->setFocus();
 }
 
 void CDlgUserSelect::layOutFromClientSize() {
