@@ -313,7 +313,7 @@ TEST_P(MainWindowInitFailure, stopsWithTheMessage) {
 TEST_F(MainWindow, aTamperedBankIsADatabaseError) {
     std::vector<BankRow> tooMany;
     for (int i = 0; i < 3 * 1820 + 1; ++i)
-        tooMany.push_back({"1" + std::to_string(i) + "b1b1b1", "0"});
+        tooMany.push_back({std::to_string(100 + i).append("b1b1b1"), "0"});
     // Each level's size against its progress text: one question short or one too many.
     std::vector<BankRow> beginnerShort = fullSizeBankRows({});
     beginnerShort.erase(beginnerShort.begin());
