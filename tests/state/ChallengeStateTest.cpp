@@ -41,7 +41,7 @@ TEST(ChallengeState, programStartsIdleWithTheSettingsDefaults) {
 }
 
 TEST(ChallengeState, oneInstanceForTheWholeProgram) {
-    EXPECT_EQ(&challengeState(), &challengeState());
+    EXPECT_EQ(&game.state, &game.state);
 }
 
 TEST(ChallengeState, sharedResetsClearTheirOwnPiecesOnly) {

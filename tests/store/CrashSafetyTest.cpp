@@ -49,7 +49,7 @@ bool saveAll(ChallengeState& state) {
 // forked child only and leaves by _exit.
 [[noreturn]] void saveUntilKilled() {
     auto state = std::make_unique<ChallengeState>();
-    const bool storedSecond = userStore().readValue(statusKeyPath(), "FlagStatus") == "21";
+    const bool storedSecond = game.store.readValue(statusKeyPath(), "FlagStatus") == "21";
     const auto deadline = Clock::now() + kChildLifetime;
     for (bool second = !storedSecond; Clock::now() < deadline; second = !second) {
         fillTexts(*state, second);

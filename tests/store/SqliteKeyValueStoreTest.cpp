@@ -160,14 +160,14 @@ TEST(SqliteKeyValueStore, fileInTheWayOfTheFolderFailsEveryOperation) {
     EXPECT_FALSE(store.writeValue(kKey, QStringLiteral("FlagEasy"), QStringLiteral("1")));
 }
 
-// userStore() is the real file store unless a test installs another; nullptr restores it.
+// game.store is the real file store unless a test installs another; nullptr restores it.
 TEST(SqliteKeyValueStore, userStoreCanBeReplacedAndRestored) {
-    EXPECT_NE(dynamic_cast<SqliteKeyValueStore*>(&userStore()), nullptr);
+    EXPECT_NE(dynamic_cast<SqliteKeyValueStore*>(&game.store), nullptr);
     CountingStore counting;
     setUserStore(&counting);
-    EXPECT_EQ(&userStore(), &counting);
-    userStore().keyExists(kKey);
+    EXPECT_EQ(&game.store, &counting);
+    game.store.keyExists(kKey);
     EXPECT_EQ(counting.m_calls, 1);
     setUserStore(nullptr);
-    EXPECT_NE(dynamic_cast<SqliteKeyValueStore*>(&userStore()), nullptr);
+    EXPECT_NE(dynamic_cast<SqliteKeyValueStore*>(&game.store), nullptr);
 }

@@ -63,7 +63,7 @@ inline QString progressWithUnsolved(int level, std::initializer_list<int> unsolv
 // Writes the profile's three progress texts and the status value, as an earlier run would
 // have left them.
 inline void seedStore(int profile, int level, const std::array<QString, 3>& texts) {
-    KeyValueStore& kv = userStore();
+    KeyValueStore& kv = game.store;
     kv.createOrOpen(statusKeyPath());
     kv.writeValue(statusKeyPath(), QStringLiteral("FlagStatus"),
                   QString::number(profile) + QString::number(level));
@@ -75,7 +75,7 @@ inline void seedStore(int profile, int level, const std::array<QString, 3>& text
 }
 
 inline QString storedValue(const QString& key, const char* name) {
-    return userStore().readValue(key, QString::fromLatin1(name)).value_or(QString());
+    return game.store.readValue(key, QString::fromLatin1(name)).value_or(QString());
 }
 
 // The one selection frame: 3 pixels outside the control on every side.
@@ -162,10 +162,10 @@ inline bool isTwentyFour(double v) {
 // run of the game.
 class PlayedWindow : public ::testing::Test {
 protected:
-    PlayedWindow() { challengeState() = ChallengeState{}; }
+    PlayedWindow() { game.state = ChallengeState{}; }
     ~PlayedWindow() override {
         window.reset();
-        challengeState() = ChallengeState{};
+        game.state = ChallengeState{};
     }
 
     CMyZorbanixDlg& openWindow() {
@@ -191,13 +191,13 @@ public:
         }
     }
     void solve() {
-        const auto clicks = findClicks(challengeState().card, isTwentyFour);
+        const auto clicks = findClicks(game.state.card, isTwentyFour);
         ASSERT_TRUE(clicks.has_value());
         clickAll(*clicks);
     }
     void answerWrong() {
         const auto clicks =
-            findClicks(challengeState().card, [](double v) { return !isTwentyFour(v); });
+            findClicks(game.state.card, [](double v) { return !isTwentyFour(v); });
         ASSERT_TRUE(clicks.has_value());
         clickAll(*clicks);
     }

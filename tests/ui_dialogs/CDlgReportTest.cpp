@@ -14,7 +14,7 @@ namespace {
 
 class CDlgReportTest : public ::testing::Test {
 protected:
-    void SetUp() override { resetGameState(); }
+    TestGame game;
 
     // Runs the summary command and returns the text its dialog showed.
     static QString showSummary() {
@@ -39,7 +39,7 @@ QString shownForm(QString text) {
 }
 
 TEST_F(CDlgReportTest, rightAfterStartShowsTheHeaderAndACountOfZero) {
-    ChallengeState& s = challengeState();
+    ChallengeState& s = game.state;
     s.currentProfile = 0;
     s.solvedLog = summaryHeader(0);
     EXPECT_EQ(showSummary(), shownForm(summaryHeader(0)) + usualCountLine(0));
@@ -47,7 +47,7 @@ TEST_F(CDlgReportTest, rightAfterStartShowsTheHeaderAndACountOfZero) {
 
 // A solved question counts before the player moves on, and its line is in the log already.
 TEST_F(CDlgReportTest, questionSolvedButNotMovedOnFromIsCounted) {
-    ChallengeState& s = challengeState();
+    ChallengeState& s = game.state;
     s.currentProfile = 2;
     s.currentLevel = 0;
     s.progress[2].solvedNowEasy = 2;
@@ -60,7 +60,7 @@ TEST_F(CDlgReportTest, questionSolvedButNotMovedOnFromIsCounted) {
 
 // Opening the summary leaves the log as it was, so a second opening shows the same text.
 TEST_F(CDlgReportTest, logIsUnchangedAfterClosing) {
-    ChallengeState& s = challengeState();
+    ChallengeState& s = game.state;
     s.solvedLog = summaryHeader(5);
     const QString first = showSummary();
     EXPECT_EQ(s.solvedLog, summaryHeader(5));
@@ -87,7 +87,7 @@ TEST_F(CDlgReportTest, countLineFormatDependsOnProfileLevelAndSolvedQuestion) {
     };
     for (const Case& c : cases) {
         resetGameState();
-        ChallengeState& s = challengeState();
+        ChallengeState& s = game.state;
         s.currentProfile = c.profile;
         s.currentLevel = c.level;
         s.questionSolved = c.solved;
@@ -98,7 +98,7 @@ TEST_F(CDlgReportTest, countLineFormatDependsOnProfileLevelAndSolvedQuestion) {
 }
 
 TEST_F(CDlgReportTest, textIsBlueReadOnlyInTheLargerSongti) {
-    challengeState().solvedLog = QStringLiteral("x");
+    game.state.solvedLog = QStringLiteral("x");
     CDlgReport dialog;
     const auto* edit = dialog.controlAs<QPlainTextEdit>(control::kSummaryLog);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("数据汇总"));

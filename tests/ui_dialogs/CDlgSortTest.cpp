@@ -2,7 +2,7 @@
 #include "core/profiles/ProfileTable.h"
 #include "core/store/ProgressStore.h"
 #include "resources/ResourceIds.h"
-#include "support/ScriptedMessages.h"
+#include "support/TestGame.h"
 #include "support/TempDataHome.h"
 #include "ui/dialogs/CDlgSort.h"
 
@@ -15,10 +15,11 @@ namespace {
 
 class CDlgSortTest : public ::testing::Test {
 protected:
-    void SetUp() override { resetGameState(); }
+    TestGame game;
 
     TempDataHome home;
-    ScriptedMessages messages;
+    TestGame game;
+    ScriptedMessages& messages = game.messages;
 };
 
 QStringList rowTexts(const QTableWidget& board, int row) {
@@ -40,7 +41,7 @@ QString textWithSolved(int level, int solved) {
 }
 
 void storeSolved(int profile, int easy, int mid, int dif) {
-    KeyValueStore& kv = userStore();
+    KeyValueStore& kv = game.store;
     ASSERT_NE(kv.createOrOpen(profileKeyPath(profile)), KeyValueStore::Opened::Failed);
     kv.writeValue(profileKeyPath(profile), QStringLiteral("FlagEasy"), textWithSolved(0, easy));
     kv.writeValue(profileKeyPath(profile), QStringLiteral("FlagMid"), textWithSolved(1, mid));
@@ -59,10 +60,10 @@ TEST_F(CDlgSortTest, freshStoreListsNineEmptyRowsFromTheLastProfileDown) {
     }
     for (int p = 0; p < kProfileCount; ++p) {
         const QString key = profileKeyPath(p);
-        EXPECT_TRUE(userStore().keyExists(key)) << p;
-        EXPECT_EQ(userStore().readValue(key, QStringLiteral("FlagEasy")), defaultFlagText(0));
-        EXPECT_EQ(userStore().readValue(key, QStringLiteral("FlagMid")), defaultFlagText(1));
-        EXPECT_EQ(userStore().readValue(key, QStringLiteral("FlagDif")), defaultFlagText(2));
+        EXPECT_TRUE(game.store.keyExists(key)) << p;
+        EXPECT_EQ(game.store.readValue(key, QStringLiteral("FlagEasy")), defaultFlagText(0));
+        EXPECT_EQ(game.store.readValue(key, QStringLiteral("FlagMid")), defaultFlagText(1));
+        EXPECT_EQ(game.store.readValue(key, QStringLiteral("FlagDif")), defaultFlagText(2));
     }
     EXPECT_TRUE(messages.texts.isEmpty());
 }
@@ -104,7 +105,7 @@ TEST_F(CDlgSortTest, rowsAreOrderedByTotalWithTiesInReverseProfileOrder) {
 
 // The running challenge is ahead of the store; its profile's key is not even opened.
 TEST_F(CDlgSortTest, runningChallengeShowsTheActiveProfileFromMemory) {
-    ChallengeState& s = challengeState();
+    ChallengeState& s = game.state;
     s.currentProfile = 3;
     s.challengeRunning = true;
     s.currentLeftEasy = 598 - 4;
@@ -115,11 +116,11 @@ TEST_F(CDlgSortTest, runningChallengeShowsTheActiveProfileFromMemory) {
     const auto& board = *dialog.controlAs<QTableWidget>(control::kLeaderboard);
     ASSERT_EQ(board.rowCount(), 9);
     EXPECT_EQ(rowTexts(board, 0), expectedRow(3, 4, 1, 0, QStringLiteral("0.37 %")));
-    EXPECT_FALSE(userStore().keyExists(profileKeyPath(3)));
+    EXPECT_FALSE(game.store.keyExists(profileKeyPath(3)));
 }
 
 TEST_F(CDlgSortTest, withoutARunningChallengeTheActiveProfileIsReadFromTheStore) {
-    ChallengeState& s = challengeState();
+    ChallengeState& s = game.state;
     s.currentProfile = 3;
     s.currentLeftEasy = 0;
     storeSolved(3, 2, 0, 0);

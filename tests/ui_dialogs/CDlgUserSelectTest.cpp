@@ -21,7 +21,7 @@ class CDlgUserSelectTest : public ::testing::Test {
 protected:
     void SetUp() override {
         resetGameState();
-        challengeState().solvedLog = summaryHeader(0);
+        game.state.solvedLog = summaryHeader(0);
     }
 
     static QListWidget* profileList(const CDlgUserSelect& dialog) {
@@ -48,7 +48,7 @@ protected:
 
 // Before any click the active profile is shown, although no item is selected.
 TEST_F(CDlgUserSelectTest, opensWithTheActiveProfileAndNoSelection) {
-    challengeState().currentProfile = 5;
+    game.state.currentProfile = 5;
     CDlgUserSelect dialog;
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("用户选择"));
     const QListWidget* list = profileList(dialog);
@@ -76,26 +76,26 @@ TEST_F(CDlgUserSelectTest, clickMakesTheProfileActiveAtOnceAndEmptiesTheLog) {
     CDlgUserSelect dialog;
     dialog.show();
     clickItem(dialog, 3);
-    EXPECT_EQ(challengeState().currentProfile, 3);
-    EXPECT_TRUE(challengeState().solvedLog.isEmpty());
+    EXPECT_EQ(game.state.currentProfile, 3);
+    EXPECT_TRUE(game.state.solvedLog.isEmpty());
     expectShowsProfile(dialog, 3);
 }
 
 // A click beside the icons selects nobody: the profile stays, the log is emptied all the same.
 TEST_F(CDlgUserSelectTest, clickOnEmptySpaceKeepsTheProfileButEmptiesTheLog) {
-    challengeState().currentProfile = 2;
+    game.state.currentProfile = 2;
     CDlgUserSelect dialog;
     dialog.show();
     clickEmptySpace(dialog);
-    EXPECT_EQ(challengeState().currentProfile, 2);
-    EXPECT_TRUE(challengeState().solvedLog.isEmpty());
+    EXPECT_EQ(game.state.currentProfile, 2);
+    EXPECT_TRUE(game.state.solvedLog.isEmpty());
     expectShowsProfile(dialog, 2);
 }
 
 // Cancel undoes nothing, and the chosen profile is the one the status value carries.
 TEST_F(CDlgUserSelectTest, cancelKeepsTheClickedProfileForTheStatusValue) {
     TempDataHome home;
-    challengeState().currentLevel = 1;
+    game.state.currentLevel = 1;
     whenModalOpens([](QWidget* w) {
         auto* dialog = qobject_cast<CDlgUserSelect*>(w);
         ASSERT_NE(dialog, nullptr);
@@ -103,10 +103,10 @@ TEST_F(CDlgUserSelectTest, cancelKeepsTheClickedProfileForTheStatusValue) {
         dialog->controlAs<QPushButton>(control::kCancel)->click();
     });
     runUserSelectCommand(nullptr);
-    EXPECT_EQ(challengeState().currentProfile, 3);
+    EXPECT_EQ(game.state.currentProfile, 3);
 
-    ASSERT_TRUE(SaveStatus(challengeState()));
-    EXPECT_EQ(userStore().readValue(statusKeyPath(), QStringLiteral("FlagStatus")),
+    ASSERT_TRUE(SaveStatus(game.state));
+    EXPECT_EQ(game.store.readValue(statusKeyPath(), QStringLiteral("FlagStatus")),
               QStringLiteral("31"));
 }
 

@@ -29,7 +29,7 @@ inline void whenModalOpens(std::function<void(QWidget* dialog)> action) {
 
 // Every test starts from the state of a fresh program run.
 inline void resetGameState() {
-    challengeState() = ChallengeState{};
+    game.state = ChallengeState{};
 }
 
 // Points XDG_DATA_HOME below a regular file, so the store's folder cannot be made.

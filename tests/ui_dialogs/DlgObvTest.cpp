@@ -16,7 +16,7 @@ namespace {
 
 class DlgObvTest : public ::testing::Test {
 protected:
-    void SetUp() override { resetGameState(); }
+    TestGame game;
 
     // A dialog whose status pane texts land in paneTexts.
     std::unique_ptr<DlgObv> openDialog() {
@@ -97,7 +97,7 @@ TEST_F(DlgObvTest, aRepeatedQueryReplacesTheListAndCountsOnAcrossOpenings) {
     query(*dialog);
     EXPECT_EQ(dialog->resultLines().size(), 3);
     EXPECT_EQ(paneTexts.last(), QStringLiteral("查询次数：2 "));
-    EXPECT_EQ(challengeState().queryCount, 2);
+    EXPECT_EQ(game.state.queryCount, 2);
 
     dialog.reset();
     auto reopened = openDialog();

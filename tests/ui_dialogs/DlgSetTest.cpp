@@ -15,7 +15,7 @@ namespace {
 
 class DlgSetTest : public ::testing::Test {
 protected:
-    void SetUp() override { resetGameState(); }
+    TestGame game;
     RecordingMediaCommands media;
 };
 
@@ -33,7 +33,7 @@ void clickInOpenDialog(int buttonId) {
 
 // The dialog shows the choices of the last finished challenge, not the current settings.
 TEST_F(DlgSetTest, opensWithTheChoicesShownWhenTheLastChallengeEnded) {
-    ChallengeState& s = challengeState();
+    ChallengeState& s = game.state;
     s.currentLevel = 2;
     s.divisionSign = 0;
     s.cardFace = 0;
@@ -92,7 +92,7 @@ TEST_F(DlgSetTest, controlTextsKeepTheirBlanks) {
 
 // Before any challenge has ended, OK at once resets all three settings to the first choice.
 TEST_F(DlgSetTest, okAtProgramStartChoosesTheFirstOfEachGroup) {
-    ChallengeState& s = challengeState();
+    ChallengeState& s = game.state;
     s.currentLevel = 2;
     clickInOpenDialog(1);
     runSettingsCommand(nullptr);
@@ -111,7 +111,7 @@ TEST_F(DlgSetTest, okCopiesTheChangedChoices) {
         dialog->controlAs<QPushButton>(control::kOk)->click();
     });
     runSettingsCommand(nullptr);
-    const ChallengeState& s = challengeState();
+    const ChallengeState& s = game.state;
     EXPECT_EQ(s.currentLevel, 2);
     EXPECT_EQ(s.divisionSign, 1);
     EXPECT_EQ(s.cardFace, 1);
@@ -119,13 +119,13 @@ TEST_F(DlgSetTest, okCopiesTheChangedChoices) {
 
 // The music box acts at once, but only OK sends music commands; Cancel copies nothing.
 TEST_F(DlgSetTest, cancelWithTheMusicBoxTickedKeepsMusicOnButSendsNothing) {
-    ChallengeState& s = challengeState();
+    ChallengeState& s = game.state;
     s.currentLevel = 2;
     whenModalOpens([](QWidget* w) {
         auto* dialog = qobject_cast<DlgSet*>(w);
         ASSERT_NE(dialog, nullptr);
         dialog->controlAs<QCheckBox>(control::kMusic)->click();
-        EXPECT_TRUE(challengeState().musicOn);
+        EXPECT_TRUE(game.state.musicOn);
         dialog->controlAs<QRadioButton>(control::kLevelIntermediate)->click();
         dialog->controlAs<QPushButton>(control::kCancel)->click();
     });
@@ -152,7 +152,7 @@ TEST_F(DlgSetTest, okSendsTheMusicCommandsOfTheBox) {
     };
     for (const Case& c : cases) {
         media.commands.clear();
-        challengeState().musicOn = c.musicOn;
+        game.state.musicOn = c.musicOn;
         clickInOpenDialog(1);
         runSettingsCommand(nullptr);
         EXPECT_EQ(media.commands, c.commands) << c.musicOn;
@@ -160,7 +160,7 @@ TEST_F(DlgSetTest, okSendsTheMusicCommandsOfTheBox) {
 }
 
 TEST_F(DlgSetTest, escapeCopiesNothing) {
-    challengeState().currentLevel = 1;
+    game.state.currentLevel = 1;
     whenModalOpens([](QWidget* w) {
         auto* dialog = qobject_cast<DlgSet*>(w);
         ASSERT_NE(dialog, nullptr);
@@ -168,7 +168,7 @@ TEST_F(DlgSetTest, escapeCopiesNothing) {
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     runSettingsCommand(nullptr);
-    EXPECT_EQ(challengeState().currentLevel, 1);
+    EXPECT_EQ(game.state.currentLevel, 1);
     EXPECT_TRUE(media.commands.isEmpty());
 }
 

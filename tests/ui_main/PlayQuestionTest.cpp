@@ -70,7 +70,7 @@ protected:
             dealtPosition = *position;
             openWindow();
             window->menuItem(0, 0)->trigger();
-            ASSERT_TRUE(challengeState().challengeRunning);
+            ASSERT_TRUE(game.state.challengeRunning);
             return;
         }
         FAIL() << "no question with these values in the bank";
@@ -91,13 +91,13 @@ protected:
     }
 
     QChar progressMark() const {
-        return challengeState().progress[0].flag(dealtLevel)[dealtPosition];
+        return game.state.progress[0].flag(dealtLevel)[dealtPosition];
     }
 
     // The table of a question as dealt: every card on offer, nothing else to click in it. The
     // first question of the run shows the formula control as the template left it.
     void expectBoardAsDealt(const QString& formula = QStringLiteral(" ")) {
-        const ChallengeState& s = challengeState();
+        const ChallengeState& s = game.state;
         EXPECT_EQ(enabledChoices(), QStringLiteral("1111000000"));
         EXPECT_FALSE(enabled(control::kStepResult3));
         EXPECT_FALSE(enabled(control::kReset));
@@ -161,7 +161,7 @@ TEST_F(PlayQuestion, onlyValidChoicesAreOfferedAndTheFrameFollowsEveryClick) {
     };
     for (const ChoiceCase& c : cases) {
         SCOPED_TRACE(c.name);
-        challengeState() = ChallengeState{};
+        game.state = ChallengeState{};
         dealOnly({1, 3, 4, 6});
         ASSERT_FALSE(HasFatalFailure());
         expectBoardAsDealt(QString());
@@ -169,8 +169,8 @@ TEST_F(PlayQuestion, onlyValidChoicesAreOfferedAndTheFrameFollowsEveryClick) {
             click(step.button);
             ASSERT_FALSE(HasFatalFailure());
             EXPECT_EQ(enabledChoices(), QString::fromLatin1(step.enabledAfter)) << step.button;
-            EXPECT_EQ(challengeState().highlightRect, frameAround(*window, step.button));
-            EXPECT_FALSE(challengeState().noHighlight);
+            EXPECT_EQ(game.state.highlightRect, frameAround(*window, step.button));
+            EXPECT_FALSE(game.state.noHighlight);
             EXPECT_TRUE(enabled(control::kReset));
         }
         EXPECT_TRUE(enabled(control::kStepResult3));
@@ -185,7 +185,7 @@ TEST_F(PlayQuestion, onlyValidChoicesAreOfferedAndTheFrameFollowsEveryClick) {
 TEST_F(PlayQuestion, aCompletedStepShowsItsTextAndResult) {
     dealOnly({1, 3, 4, 6});
     ASSERT_FALSE(HasFatalFailure());
-    const std::array<int, 4> card = challengeState().card;
+    const std::array<int, 4> card = game.state.card;
     clickAll({control::kNumber2, control::kPlus, control::kNumber3});
     EXPECT_EQ(window->controlText(control::kStepText1),
               QStringLiteral("%1  +  %2").arg(card[1]).arg(card[2]));
@@ -219,14 +219,14 @@ TEST_F(PlayQuestion, rightAnswerThroughFractions) {
     dealOnly({1, 3, 4, 6});
     ASSERT_FALSE(HasFatalFailure());
     SoundsBesideResultPicture sounds([this] { return resultPictureDrawn(); });
-    const std::array<int, 4> card = challengeState().card;
-    const QString logBefore = challengeState().solvedLog;
+    const std::array<int, 4> card = game.state.card;
+    const QString logBefore = game.state.solvedLog;
     clickAll({cardButton(card, 3), control::kDivide, cardButton(card, 4), cardButton(card, 1),
               control::kMinus, control::kStepResult1, cardButton(card, 6), control::kDivide,
               control::kStepResult2});
     ASSERT_FALSE(HasFatalFailure());
 
-    const ChallengeState& s = challengeState();
+    const ChallengeState& s = game.state;
     EXPECT_EQ(window->controlText(control::kStepText1), QStringLiteral("3  ÷  4"));
     EXPECT_EQ(window->controlText(control::kStepResult1), QStringLiteral("3/4"));
     EXPECT_EQ(window->controlText(control::kStepText2), QStringLiteral("1  -  3/4"));
@@ -241,7 +241,7 @@ TEST_F(PlayQuestion, rightAnswerThroughFractions) {
     EXPECT_EQ(s.answerState, 1);
     EXPECT_TRUE(s.questionSolved);
     EXPECT_EQ(progressMark(), u'0');
-    EXPECT_EQ(challengeState().currentLeft(dealtLevel), 0);
+    EXPECT_EQ(game.state.currentLeft(dealtLevel), 0);
     EXPECT_EQ(storedValue(profileKeyPath(0), dealtLevel == 0   ? "FlagEasy"
                                              : dealtLevel == 1 ? "FlagMid"
                                                                : "FlagDif")[dealtPosition],
@@ -259,14 +259,14 @@ TEST_F(PlayQuestion, wrongAnswerShowsItsFormulaAndSadFace) {
     dealOnly({1, 3, 4, 6});
     ASSERT_FALSE(HasFatalFailure());
     SoundsBesideResultPicture sounds([this] { return resultPictureDrawn(); });
-    const std::array<int, 4> c = challengeState().card;
-    const QString logBefore = challengeState().solvedLog;
+    const std::array<int, 4> c = game.state.card;
+    const QString logBefore = game.state.solvedLog;
     clickAll({control::kNumber1, control::kPlus, control::kNumber2, control::kStepResult1,
               control::kPlus, control::kNumber3, control::kStepResult2, control::kPlus,
               control::kNumber4});
     ASSERT_FALSE(HasFatalFailure());
 
-    const ChallengeState& s = challengeState();
+    const ChallengeState& s = game.state;
     EXPECT_EQ(window->controlText(control::kStepResult3), QStringLiteral("14"));
     EXPECT_EQ(
         window->controlText(control::kFormula),
@@ -302,18 +302,18 @@ TEST_F(PlayQuestion, divisionByZeroResetsTheQuestion) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        challengeState() = ChallengeState{};
+        game.state = ChallengeState{};
         messages.texts.clear();
         media.commands.clear();
         dealOnly({3, 3, 8, 8});
         ASSERT_FALSE(HasFatalFailure());
-        clickAll(c.clicks(challengeState().card));
+        clickAll(c.clicks(game.state.card));
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(messages.texts, QStringList{kDivisionByZero});
         expectBoardAsDealt();
         EXPECT_TRUE(media.commands.isEmpty());
         ASSERT_NO_FATAL_FAILURE(solve());
-        EXPECT_EQ(challengeState().answerState, 1);
+        EXPECT_EQ(game.state.answerState, 1);
         EXPECT_EQ(media.commands, kGoodSound);
         window.reset();
     }
@@ -336,7 +336,7 @@ TEST_F(PlayQuestion, resetGivesTheDealtQuestionBack) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        challengeState() = ChallengeState{};
+        game.state = ChallengeState{};
         dealOnly({1, 3, 4, 6});
         ASSERT_FALSE(HasFatalFailure());
         c.before(*this);
@@ -344,7 +344,7 @@ TEST_F(PlayQuestion, resetGivesTheDealtQuestionBack) {
         click(control::kReset);
         expectBoardAsDealt();
         ASSERT_NO_FATAL_FAILURE(solve());
-        EXPECT_EQ(challengeState().answerState, 1);
+        EXPECT_EQ(game.state.answerState, 1);
         window.reset();
     }
 }
@@ -355,14 +355,14 @@ TEST_F(PlayQuestion, resetAfterARightAnswerKeepsTheSuccess) {
     dealOnly({1, 3, 4, 6});
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NO_FATAL_FAILURE(solve());
-    const QString logAfterFirst = challengeState().solvedLog;
+    const QString logAfterFirst = game.state.solvedLog;
     const QString line =
-        challengeState().questionLabel + window->controlText(control::kFormula) + "\r\n";
+        game.state.questionLabel + window->controlText(control::kFormula) + "\r\n";
     click(control::kReset);
     expectBoardAsDealt();
-    EXPECT_TRUE(challengeState().questionSolved);
+    EXPECT_TRUE(game.state.questionSolved);
     EXPECT_EQ(progressMark(), u'0');
     ASSERT_NO_FATAL_FAILURE(solve());
     EXPECT_EQ(media.commands, kGoodSound + kGoodSound);
-    EXPECT_EQ(challengeState().solvedLog, logAfterFirst + line);
+    EXPECT_EQ(game.state.solvedLog, logAfterFirst + line);
 }
