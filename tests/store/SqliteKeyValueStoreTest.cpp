@@ -159,15 +159,3 @@ TEST(SqliteKeyValueStore, fileInTheWayOfTheFolderFailsEveryOperation) {
     EXPECT_EQ(store.readValue(kKey, QStringLiteral("FlagEasy")), std::nullopt);
     EXPECT_FALSE(store.writeValue(kKey, QStringLiteral("FlagEasy"), QStringLiteral("1")));
 }
-
-// game.store is the real file store unless a test installs another; nullptr restores it.
-TEST(SqliteKeyValueStore, userStoreCanBeReplacedAndRestored) {
-    EXPECT_NE(dynamic_cast<SqliteKeyValueStore*>(&game.store), nullptr);
-    CountingStore counting;
-    setUserStore(&counting);
-    EXPECT_EQ(&game.store, &counting);
-    game.store.keyExists(kKey);
-    EXPECT_EQ(counting.m_calls, 1);
-    setUserStore(nullptr);
-    EXPECT_NE(dynamic_cast<SqliteKeyValueStore*>(&game.store), nullptr);
-}

@@ -20,8 +20,7 @@ public:
     std::function<void(const QString& text)> onMessage;
 
 protected:
-    MessageAnswer answer(QWidget*, const QString& text, MessageKind kind,
-                         const QString&) override {
+    MessageAnswer answer(QWidget*, const QString& text, MessageKind kind, const QString&) override {
         texts << text;
         kinds.push_back(kind);
         if (onMessage) onMessage(text);

@@ -1,6 +1,7 @@
 #include "DialogTestSupport.h"
 #include "core/profiles/ProfileTable.h"
 #include "resources/ResourceIds.h"
+#include "support/TestGame.h"
 #include "ui/dialogs/CDlgReport.h"
 #include "ui/dialogs/DialogCommands.h"
 #include "ui/dialogs/SummaryCountLine.h"
@@ -17,7 +18,7 @@ protected:
     TestGame game;
 
     // Runs the summary command and returns the text its dialog showed.
-    static QString showSummary() {
+    QString showSummary() {
         QString shown;
         whenModalOpens([&shown](QWidget* w) {
             auto* dialog = qobject_cast<CDlgReport*>(w);
@@ -25,7 +26,7 @@ protected:
             shown = dialog->shownText();
             dialog->controlAs<QPushButton>(control::kOk)->click();
         });
-        runSummaryCommand(nullptr);
+        runSummaryCommand(nullptr, game.services());
         return shown;
     }
 };
@@ -86,7 +87,7 @@ TEST_F(CDlgReportTest, countLineFormatDependsOnProfileLevelAndSolvedQuestion) {
         {1, 1, true, sixBlanks},  {7, 2, true, sixBlanks},
     };
     for (const Case& c : cases) {
-        resetGameState();
+        game.state = ChallengeState{};
         ChallengeState& s = game.state;
         s.currentProfile = c.profile;
         s.currentLevel = c.level;
@@ -99,7 +100,7 @@ TEST_F(CDlgReportTest, countLineFormatDependsOnProfileLevelAndSolvedQuestion) {
 
 TEST_F(CDlgReportTest, textIsBlueReadOnlyInTheLargerSongti) {
     game.state.solvedLog = QStringLiteral("x");
-    CDlgReport dialog;
+    CDlgReport dialog(game.state);
     const auto* edit = dialog.controlAs<QPlainTextEdit>(control::kSummaryLog);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("数据汇总"));
     EXPECT_TRUE(edit->isReadOnly());

@@ -3,8 +3,8 @@
 #include "core/store/ProgressStore.h"
 #include "resources/ResourceIds.h"
 #include "support/FullStoreFolder.h"
-#include "support/TestGame.h"
 #include "support/TempDataHome.h"
+#include "support/TestGame.h"
 #include "ui/dialogs/CDlgRestore.h"
 #include "ui/dialogs/DialogCommands.h"
 
@@ -24,10 +24,8 @@ const QString kFlagNames[] = {QStringLiteral("FlagEasy"), QStringLiteral("FlagMi
 
 class CDlgRestoreTest : public ::testing::Test {
 protected:
-    TestGame game;
-
     // Profile p has solved the first question of every level, in the store and in memory.
-    static void storeOneSolvedEach(int p) {
+    void storeOneSolvedEach(int p) {
         KeyValueStore& kv = game.store;
         kv.createOrOpen(profileKeyPath(p));
         for (int level = 0; level < kLevelCount; ++level) {
@@ -37,7 +35,7 @@ protected:
             game.state.progress[static_cast<std::size_t>(p)].flag(level) = text;
         }
     }
-    static bool storedAsDefault(int p) {
+    bool storedAsDefault(int p) {
         for (int level = 0; level < kLevelCount; ++level) {
             if (game.store.readValue(profileKeyPath(p), kFlagNames[level]) !=
                 defaultFlagText(level)) {
@@ -46,7 +44,7 @@ protected:
         }
         return true;
     }
-    static void tickAndClose(std::initializer_list<int> profiles, bool ok) {
+    void tickAndClose(std::initializer_list<int> profiles, bool ok) {
         const std::vector<int> ticks(profiles);
         whenModalOpens([ticks, ok](QWidget* w) {
             auto* dialog = qobject_cast<CDlgRestore*>(w);
@@ -58,7 +56,7 @@ protected:
                 QTest::keyClick(dialog, Qt::Key_Escape);
             }
         });
-        runRestoreCommand(nullptr);
+        runRestoreCommand(nullptr, game.services());
     }
 
     TempDataHome home;
@@ -144,7 +142,6 @@ class CDlgRestoreFailureTest : public ::testing::TestWithParam<int> {};
 // profiles before it are reset in memory, profiles after it are not.
 TEST_P(CDlgRestoreFailureTest, storeFailureShowsTheMessageAndQuits) {
     const int failing = GetParam();
-    resetGameState();
     TempDataHome home;
     TestGame game;
     ScriptedMessages& messages = game.messages;
@@ -157,7 +154,7 @@ TEST_P(CDlgRestoreFailureTest, storeFailureShowsTheMessageAndQuits) {
         dialog->controlAs<QCheckBox>(control::kProfileBox9)->click();
         dialog->controlAs<QPushButton>(control::kOk)->click();
     });
-    runRestoreCommand(nullptr);
+    runRestoreCommand(nullptr, game.services());
 
     const QString expected =
         failing == 7 ? QStringLiteral("注册表读写错误！") : QStringLiteral("注册表读写错误！ ");

@@ -4,6 +4,7 @@
 #include "resources/Pictures.h"
 #include "resources/ResourceIds.h"
 #include "support/TempDataHome.h"
+#include "support/TestGame.h"
 #include "ui/dialogs/CDlgUserSelect.h"
 #include "ui/dialogs/DialogCommands.h"
 #include "ui/dialogs/PictureFrame.h"
@@ -19,10 +20,10 @@ namespace {
 
 class CDlgUserSelectTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        resetGameState();
-        game.state.solvedLog = summaryHeader(0);
-    }
+    void SetUp() override { game.state.solvedLog = summaryHeader(0); }
+
+    TempDataHome home;
+    TestGame game;
 
     static QListWidget* profileList(const CDlgUserSelect& dialog) {
         return dialog.controlAs<QListWidget>(control::kProfileList);
@@ -49,7 +50,7 @@ protected:
 // Before any click the active profile is shown, although no item is selected.
 TEST_F(CDlgUserSelectTest, opensWithTheActiveProfileAndNoSelection) {
     game.state.currentProfile = 5;
-    CDlgUserSelect dialog;
+    CDlgUserSelect dialog(game.state);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("用户选择"));
     const QListWidget* list = profileList(dialog);
     ASSERT_EQ(list->count(), kProfileCount);
@@ -61,7 +62,7 @@ TEST_F(CDlgUserSelectTest, opensWithTheActiveProfileAndNoSelection) {
 
 // The list, the portrait and the caption are placed from the client size.
 TEST_F(CDlgUserSelectTest, controlsArePlacedFromTheClientSize) {
-    CDlgUserSelect dialog;
+    CDlgUserSelect dialog(game.state);
     const int w = dialog.width();
     const int h = dialog.height();
     const int m = w / 50;
@@ -73,7 +74,7 @@ TEST_F(CDlgUserSelectTest, controlsArePlacedFromTheClientSize) {
 }
 
 TEST_F(CDlgUserSelectTest, clickMakesTheProfileActiveAtOnceAndEmptiesTheLog) {
-    CDlgUserSelect dialog;
+    CDlgUserSelect dialog(game.state);
     dialog.show();
     clickItem(dialog, 3);
     EXPECT_EQ(game.state.currentProfile, 3);
@@ -84,7 +85,7 @@ TEST_F(CDlgUserSelectTest, clickMakesTheProfileActiveAtOnceAndEmptiesTheLog) {
 // A click beside the icons selects nobody: the profile stays, the log is emptied all the same.
 TEST_F(CDlgUserSelectTest, clickOnEmptySpaceKeepsTheProfileButEmptiesTheLog) {
     game.state.currentProfile = 2;
-    CDlgUserSelect dialog;
+    CDlgUserSelect dialog(game.state);
     dialog.show();
     clickEmptySpace(dialog);
     EXPECT_EQ(game.state.currentProfile, 2);
@@ -94,18 +95,17 @@ TEST_F(CDlgUserSelectTest, clickOnEmptySpaceKeepsTheProfileButEmptiesTheLog) {
 
 // Cancel undoes nothing, and the chosen profile is the one the status value carries.
 TEST_F(CDlgUserSelectTest, cancelKeepsTheClickedProfileForTheStatusValue) {
-    TempDataHome home;
     game.state.currentLevel = 1;
-    whenModalOpens([](QWidget* w) {
+    whenModalOpens([&](QWidget* w) {
         auto* dialog = qobject_cast<CDlgUserSelect*>(w);
         ASSERT_NE(dialog, nullptr);
         clickItem(*dialog, 3);
         dialog->controlAs<QPushButton>(control::kCancel)->click();
     });
-    runUserSelectCommand(nullptr);
+    runUserSelectCommand(nullptr, game.services());
     EXPECT_EQ(game.state.currentProfile, 3);
 
-    ASSERT_TRUE(SaveStatus(game.state));
+    ASSERT_TRUE(SaveStatus(game.state, game.store));
     EXPECT_EQ(game.store.readValue(statusKeyPath(), QStringLiteral("FlagStatus")),
               QStringLiteral("31"));
 }

@@ -1,9 +1,9 @@
 #include "core/state/ChallengeState.h"
 #include "core/store/ProgressStore.h"
 #include "core/store/SqliteKeyValueStore.h"
-#include "support/TestGame.h"
 #include "support/TableDirectory.h"
 #include "support/TempDataHome.h"
+#include "support/TestGame.h"
 #include "ui/main/CMyZorbanixDlg.h"
 
 #include <QCloseEvent>
@@ -40,14 +40,12 @@ QString flagText(int level, int solvedPosition) {
 class LeavingTheGame : public ::testing::Test {
 protected:
     LeavingTheGame() {
-        game.state = ChallengeState{};
         QGuiApplication::setQuitOnLastWindowClosed(false);
         dlg.setDesktopSize(QSize(1280, 800));
         dlg.OnInitDialog();
         dlg.show();
         EXPECT_TRUE(messages.texts.isEmpty());
     }
-    ~LeavingTheGame() override { game.state = ChallengeState{}; }
 
     std::optional<QString> stored(const QString& key, const char* name) {
         return store.readValue(key, QString::fromLatin1(name));
@@ -74,7 +72,7 @@ protected:
     TestGame game;
     ScriptedMessages& messages = game.messages;
     SqliteKeyValueStore store;
-    CMyZorbanixDlg dlg(game.services());
+    CMyZorbanixDlg dlg{game.services()};
 };
 
 }  // namespace

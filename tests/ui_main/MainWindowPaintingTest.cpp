@@ -2,9 +2,9 @@
 #include "platform/PictureWidget.h"
 #include "resources/Pictures.h"
 #include "resources/ResourceIds.h"
-#include "support/TestGame.h"
 #include "support/TableDirectory.h"
 #include "support/TempDataHome.h"
+#include "support/TestGame.h"
 #include "ui/main/CMyZorbanixDlg.h"
 #include "ui/main/MainTable.h"
 #include "ui/main/MainWindowGeometry.h"
@@ -42,12 +42,10 @@ bool sameOpaquePixels(const QImage& a, const QImage& b) {
 class Painting : public ::testing::Test {
 protected:
     Painting() {
-        game.state = ChallengeState{};
         dlg.setDesktopSize(QSize(1280, 800));
         dlg.OnInitDialog();
         dlg.show();
     }
-    ~Painting() override { game.state = ChallengeState{}; }
 
     QImage table() {
         dlg.requestRepaint();
@@ -58,7 +56,7 @@ protected:
     TableDirectory folder;
     TestGame game;
     ScriptedMessages& messages = game.messages;
-    CMyZorbanixDlg dlg(game.services());
+    CMyZorbanixDlg dlg{game.services()};
 };
 
 }  // namespace

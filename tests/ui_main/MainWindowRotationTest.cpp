@@ -3,9 +3,9 @@
 #include "platform/TurnedPicture.h"
 #include "resources/ResourceIds.h"
 #include "support/QuadrantPicture.h"
-#include "support/TestGame.h"
 #include "support/TableDirectory.h"
 #include "support/TempDataHome.h"
+#include "support/TestGame.h"
 #include "ui/main/CMyZorbanixDlg.h"
 
 #include <QPainter>
@@ -19,13 +19,11 @@ namespace {
 class RotatingPicture : public ::testing::Test {
 protected:
     RotatingPicture() {
-        game.state = ChallengeState{};
         quadrantPicture(40).save(folder.filePath(QStringLiteral("rotate.png")));
         dlg.setDesktopSize(QSize(1280, 800));
         dlg.OnInitDialog();
         dlg.show();
     }
-    ~RotatingPicture() override { game.state = ChallengeState{}; }
 
     PictureWidget* picture() { return dlg.pictureControl(control::kRotatingPicture); }
     QImage frameAt(int angle) {
@@ -36,7 +34,7 @@ protected:
     TableDirectory folder;
     TestGame game;
     ScriptedMessages& messages = game.messages;
-    CMyZorbanixDlg dlg(game.services());
+    CMyZorbanixDlg dlg{game.services()};
 };
 
 }  // namespace
@@ -57,12 +55,12 @@ TEST_F(RotatingPicture, turnsThirtyDegreesATick) {
     EXPECT_TRUE(dlg.isTimerRunning(timer::kRotation));
 
     game.state.rotateAngle = 360;
-    ASSERT_TRUE(QTest::qWaitFor([] { return game.state.rotateAngle != 360; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return game.state.rotateAngle != 360; }, 5000));
     EXPECT_EQ(game.state.rotateAngle, 30);
     EXPECT_EQ(picture()->drawing(), frameAt(0));
 
     game.state.rotateAngle = 90;
-    ASSERT_TRUE(QTest::qWaitFor([] { return game.state.rotateAngle != 90; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return game.state.rotateAngle != 90; }, 5000));
     EXPECT_EQ(picture()->drawing(), frameAt(90));
 }
 

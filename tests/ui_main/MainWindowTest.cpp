@@ -9,10 +9,10 @@
 #include "resources/MainWindowControls.h"
 #include "resources/Pictures.h"
 #include "resources/ResourceIds.h"
-#include "support/TestGame.h"
 #include "support/StoreWriteLock.h"
 #include "support/TableDirectory.h"
 #include "support/TempDataHome.h"
+#include "support/TestGame.h"
 #include "ui/main/CMyZorbanixDlg.h"
 #include "ui/main/MainTable.h"
 #include "ui/main/MainWindowGeometry.h"
@@ -37,9 +37,6 @@ const QSize kDesktop800(1280, 800);
 // A user with no store yet, the game's folder with a small bank, and message boxes answered.
 class MainWindow : public ::testing::Test {
 protected:
-    MainWindow() { game.state = ChallengeState{}; }
-    ~MainWindow() override { game.state = ChallengeState{}; }
-
     TempDataHome home;
     TableDirectory folder;
     TestGame game;
@@ -57,9 +54,9 @@ QStringList menuTexts(const QMenu* menu) {
 // On a screen 800 pixels high the window is 780 x 620, centred, fixed in size, with the
 // controls at the places of the layout table for its client area below the menu bar.
 TEST_F(MainWindow, geometryAndControlTableOnAScreen800High) {
-    CMyZorbanixDlg dlg(game.services());
+    CMyZorbanixDlg dlg{game.services()};
     dlg.setDesktopSize(kDesktop800);
-    EXPECT_TRUE(dlg.OnInitDialog());
+    dlg.OnInitDialog();
     EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'|').toStdString();
 
     EXPECT_EQ(dlg.geometry(), QRect(250, 90, 780, 620));
@@ -85,7 +82,7 @@ TEST_F(MainWindow, geometryAndControlTableOnAScreen800High) {
 // Without a desktop given, the window follows the screen it is on: the offscreen screen of
 // the tests is 800 x 800 pixels, so the window is 780 x 620, centred on it.
 TEST_F(MainWindow, geometryFollowsTheRealScreen) {
-    CMyZorbanixDlg dlg(game.services());
+    CMyZorbanixDlg dlg{game.services()};
     ASSERT_EQ(desktopSize(&dlg), QSize(800, 800));
     dlg.OnInitDialog();
     EXPECT_EQ(dlg.geometry(), QRect(10, 90, 780, 620));
@@ -94,7 +91,7 @@ TEST_F(MainWindow, geometryFollowsTheRealScreen) {
 // Outside a challenge only the result picture shows, with its neutral picture; the buttons,
 // texts and pictures carry their template texts and colours.
 TEST_F(MainWindow, idleWindowShowsOnlyTheResultPicture) {
-    CMyZorbanixDlg dlg(game.services());
+    CMyZorbanixDlg dlg{game.services()};
     dlg.setDesktopSize(kDesktop800);
     dlg.OnInitDialog();
     for (const ControlSpec& spec : mainWindowControls()) {
@@ -125,7 +122,7 @@ TEST_F(MainWindow, idleWindowShowsOnlyTheResultPicture) {
 // the welcome text and the query count.
 TEST_F(MainWindow, statusBarPanes) {
     game.state.queryCount = 0;
-    CMyZorbanixDlg dlg(game.services());
+    CMyZorbanixDlg dlg{game.services()};
     dlg.setDesktopSize(kDesktop800);
     dlg.OnInitDialog();
     dlg.show();
@@ -145,7 +142,7 @@ TEST_F(MainWindow, statusBarPanes) {
 // The menu: three drop-downs in order, every text, "汇总(&R)" greyed at start, the
 // shortcuts on their items.
 TEST_F(MainWindow, menuTextsOrderAndEnabling) {
-    CMyZorbanixDlg dlg(game.services());
+    CMyZorbanixDlg dlg{game.services()};
     dlg.setDesktopSize(kDesktop800);
     dlg.OnInitDialog();
 
@@ -183,7 +180,7 @@ TEST_F(MainWindow, menuTextsOrderAndEnabling) {
 // A shortcut reaches its command while the item is enabled and does nothing while it is
 // disabled; Escape does not close the window.
 TEST_F(MainWindow, shortcutsOfDisabledItemsAndEscapeDoNothing) {
-    CMyZorbanixDlg dlg(game.services());
+    CMyZorbanixDlg dlg{game.services()};
     dlg.setDesktopSize(kDesktop800);
     dlg.OnInitDialog();
     dlg.show();
@@ -213,7 +210,7 @@ TEST_F(MainWindow, restoresTheLastProfileAndLevel) {
     ASSERT_NE(store.createOrOpen(statusKeyPath()), KeyValueStore::Opened::Failed);
     ASSERT_TRUE(
         store.writeValue(statusKeyPath(), QStringLiteral("FlagStatus"), QStringLiteral("21")));
-    CMyZorbanixDlg dlg(game.services());
+    CMyZorbanixDlg dlg{game.services()};
     dlg.setDesktopSize(kDesktop800);
     dlg.OnInitDialog();
     EXPECT_EQ(game.state.currentProfile, 2);
@@ -233,7 +230,7 @@ TEST_F(MainWindow, aStoreLockedAtStartIsNoFirstStart) {
     {
         StoreWriteLock lock(std::chrono::milliseconds(2600));
         ASSERT_TRUE(lock.isLocked());
-        CMyZorbanixDlg dlg(game.services());
+        CMyZorbanixDlg dlg{game.services()};
         dlg.setDesktopSize(kDesktop800);
         dlg.OnInitDialog();
         EXPECT_EQ(messages.texts, QStringList{QStringLiteral("读写注册表错误! ")});
@@ -270,12 +267,14 @@ TEST_P(MainWindowInitFailure, stopsWithTheMessage) {
         store.writeValue(statusKeyPath(), QStringLiteral("FlagStatus"), QStringLiteral("21"));
     }
 
-    CMyZorbanixDlg dlg(game.services());
+    game.dataDirectory = gameFolder.path();
+    CMyZorbanixDlg dlg{game.services()};
     dlg.setDesktopSize(kDesktop800);
     const QSize templateSize = dlg.size();
-    EXPECT_TRUE(dlg.OnInitDialog());
+    dlg.OnInitDialog();
 
     EXPECT_EQ(messages.texts, QStringList{QString::fromUtf8(c.message)});
+    EXPECT_EQ(messages.kinds, std::vector<MessageKind>{MessageKind::Warning});
     EXPECT_EQ(dlg.size(), templateSize);
     EXPECT_NE(dlg.size(), QSize(780, 620));
     EXPECT_EQ(dlg.findChild<QStatusBar*>(), nullptr);
@@ -321,7 +320,8 @@ TEST_F(MainWindow, aTamperedBankIsADatabaseError) {
         TableDirectory folder(false);
         writeBankFile(folder.filePath(QStringLiteral("game24.db")), c.rows,
                       QByteArray(kDefaultBankKey));
-        CMyZorbanixDlg dlg(game.services());
+        game.dataDirectory = folder.path();
+        CMyZorbanixDlg dlg{game.services()};
         dlg.setDesktopSize(kDesktop800);
         dlg.OnInitDialog();
         dlg.show();

@@ -4,7 +4,7 @@
 #include "core/profiles/ProfileTable.h"
 #include "core/state/ChallengeState.h"
 #include "core/store/ProgressStore.h"
-#include "platform/MessageBox.h"
+#include "platform/MessageResponder.h"
 #include "platform/PictureWidget.h"
 #include "resources/Pictures.h"
 #include "resources/ResourceIds.h"
@@ -219,6 +219,7 @@ TEST_F(PlayChallenge, restartQuestionForACompleteLevel) {
         SCOPED_TRACE(c.name);
         game.state = ChallengeState{};
         messages.texts.clear();
+        messages.kinds.clear();
         messages.answers = {c.answer};
         std::array<QString, 3> texts = fullTexts();
         texts[static_cast<std::size_t>(c.completeLevel)] = solvedText(c.completeLevel);
@@ -228,6 +229,8 @@ TEST_F(PlayChallenge, restartQuestionForACompleteLevel) {
 
         EXPECT_EQ(messages.texts,
                   c.question ? QStringList{QString::fromUtf8(c.question)} : QStringList{});
+        EXPECT_EQ(messages.kinds, c.question ? std::vector<MessageKind>{MessageKind::Question}
+                                             : std::vector<MessageKind>{});
         const char* flagName = c.level == 0 ? "FlagEasy" : c.level == 1 ? "FlagMid" : "FlagDif";
         if (c.answer == MessageAnswer::Yes) {
             EXPECT_TRUE(game.state.challengeRunning);
@@ -465,23 +468,24 @@ TEST_F(PlayChallenge, finalMessageAfterTheLastQuestionOfAllLevels) {
         game.state = ChallengeState{};
         seedStore(0, 0, {progressWithUnsolved(0, {3}), solvedText(1), solvedText(2)});
         openWindow();
-        QStringList shown;
+        messages.texts.clear();
+        messages.kinds.clear();
         bool idleAtFinalMessage = false;
-        setMessageResponder([&](const QString& text, MessageKind, const QString&) {
-            shown << text;
+        messages.onMessage = [&](const QString& text) {
             if (text == kAllComplete)
-                idleAtFinalMessage = !game.state.challengeRunning &&
-                                     !visible(control::kNumber1) &&
+                idleAtFinalMessage = !game.state.challengeRunning && !visible(control::kNumber1) &&
                                      window->statusPaneText(1) == kWelcome;
-            return MessageAnswer::Ok;
-        });
+        };
         start();
         ASSERT_NO_FATAL_FAILURE(solve());
         if (c.nextFirst) click(control::kNext);
         click(control::kEnd);
-        setMessageResponder(nullptr);
+        messages.onMessage = nullptr;
 
-        EXPECT_EQ(shown, c.messages);
+        EXPECT_EQ(messages.texts, c.messages);
+        // Both are good news, not failures.
+        EXPECT_EQ(messages.kinds,
+                  std::vector<MessageKind>(c.messages.size(), MessageKind::Information));
         EXPECT_TRUE(idleAtFinalMessage);
         EXPECT_FALSE(game.state.allLevelsDone);
         EXPECT_EQ(game.state.progress[0].solvedNowEasy, 1);

@@ -27,8 +27,7 @@ using namespace play;
 namespace {
 
 const QString kDivisionByZero = QStringLiteral("除数不能为 0 ，数据将被重置!");
-const QStringList kGoodSound = {"close good.mp3", "open good.mp3", "play good.mp3"};
-const QStringList kFailSound = {"close fail.mp3", "open fail.mp3", "play fail.mp3"};
+const QStringList kGoodSound = {"right"};
 
 // The ten buttons whose enabling the selection rules decide, in the order of the
 // expectation strings below: cards 1 to 4, results of steps 1 and 2, the four operators.
@@ -37,21 +36,23 @@ constexpr std::array<int, 10> kChoiceButtons = {
     control::kStepResult1, control::kStepResult2, control::kPlus,    control::kMinus,
     control::kTimes,       control::kDivide};
 
-// Records, with every sound command, which result picture is drawn at that moment.
-class SoundsBesideResultPicture : public MediaCommands {
+// Records, with every sound, which result picture is drawn at that moment.
+class SoundsBesideResultPicture {
 public:
-    explicit SoundsBesideResultPicture(std::function<QString()> picture)
-        : m_picture(std::move(picture)) {
-        setMediaCommands(this);
+    SoundsBesideResultPicture(RecordingSounds& sounds, std::function<QString()> picture)
+        : m_sounds(sounds) {
+        m_sounds.onEvent = [this, picture = std::move(picture)](const QString& event) {
+            sent << event + " @" + picture();
+        };
     }
-    ~SoundsBesideResultPicture() override { setMediaCommands(nullptr); }
-
-    void send(const QString& command) override { sent << command + " @" + m_picture(); }
+    ~SoundsBesideResultPicture() { m_sounds.onEvent = nullptr; }
+    SoundsBesideResultPicture(const SoundsBesideResultPicture&) = delete;
+    SoundsBesideResultPicture& operator=(const SoundsBesideResultPicture&) = delete;
 
     QStringList sent;
 
 private:
-    std::function<QString()> m_picture;
+    RecordingSounds& m_sounds;
 };
 
 class PlayQuestion : public PlayedWindow {
@@ -90,9 +91,7 @@ protected:
         return QStringLiteral("other");
     }
 
-    QChar progressMark() const {
-        return game.state.progress[0].flag(dealtLevel)[dealtPosition];
-    }
+    QChar progressMark() const { return game.state.progress[0].flag(dealtLevel)[dealtPosition]; }
 
     // The table of a question as dealt: every card on offer, nothing else to click in it. The
     // first question of the run shows the formula control as the template left it.
@@ -218,7 +217,7 @@ TEST_F(PlayQuestion, onlyTheLastClickIsFramedOnScreen) {
 TEST_F(PlayQuestion, rightAnswerThroughFractions) {
     dealOnly({1, 3, 4, 6});
     ASSERT_FALSE(HasFatalFailure());
-    SoundsBesideResultPicture sounds([this] { return resultPictureDrawn(); });
+    SoundsBesideResultPicture beside(game.sounds, [this] { return resultPictureDrawn(); });
     const std::array<int, 4> card = game.state.card;
     const QString logBefore = game.state.solvedLog;
     clickAll({cardButton(card, 3), control::kDivide, cardButton(card, 4), cardButton(card, 1),
@@ -235,8 +234,7 @@ TEST_F(PlayQuestion, rightAnswerThroughFractions) {
     EXPECT_EQ(window->controlText(control::kStepResult3), QStringLiteral("24"));
     const QString formula = QStringLiteral("6 ÷ (1 - (3  ÷  4)) = 24");
     EXPECT_EQ(window->controlText(control::kFormula), formula);
-    EXPECT_EQ(sounds.sent,
-              (QStringList{"close good.mp3 @none", "open good.mp3 @none", "play good.mp3 @none"}));
+    EXPECT_EQ(beside.sent, QStringList{"right @none"});
     EXPECT_EQ(resultPictureDrawn(), QStringLiteral("right"));
     EXPECT_EQ(s.answerState, 1);
     EXPECT_TRUE(s.questionSolved);
@@ -258,7 +256,7 @@ TEST_F(PlayQuestion, rightAnswerThroughFractions) {
 TEST_F(PlayQuestion, wrongAnswerShowsItsFormulaAndSadFace) {
     dealOnly({1, 3, 4, 6});
     ASSERT_FALSE(HasFatalFailure());
-    SoundsBesideResultPicture sounds([this] { return resultPictureDrawn(); });
+    SoundsBesideResultPicture beside(game.sounds, [this] { return resultPictureDrawn(); });
     const std::array<int, 4> c = game.state.card;
     const QString logBefore = game.state.solvedLog;
     clickAll({control::kNumber1, control::kPlus, control::kNumber2, control::kStepResult1,
@@ -271,8 +269,7 @@ TEST_F(PlayQuestion, wrongAnswerShowsItsFormulaAndSadFace) {
     EXPECT_EQ(
         window->controlText(control::kFormula),
         QStringLiteral("((%1  +  %2) + %3) + %4 = 14").arg(c[0]).arg(c[1]).arg(c[2]).arg(c[3]));
-    EXPECT_EQ(sounds.sent, (QStringList{"close fail.mp3 @wrong", "open fail.mp3 @wrong",
-                                        "play fail.mp3 @wrong"}));
+    EXPECT_EQ(beside.sent, QStringList{"wrong @wrong"});
     EXPECT_EQ(s.answerState, 0);
     EXPECT_FALSE(s.questionSolved);
     EXPECT_EQ(progressMark(), u'1');
@@ -304,17 +301,19 @@ TEST_F(PlayQuestion, divisionByZeroResetsTheQuestion) {
         SCOPED_TRACE(c.name);
         game.state = ChallengeState{};
         messages.texts.clear();
-        media.commands.clear();
+        messages.kinds.clear();
+        sounds.events.clear();
         dealOnly({3, 3, 8, 8});
         ASSERT_FALSE(HasFatalFailure());
         clickAll(c.clicks(game.state.card));
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(messages.texts, QStringList{kDivisionByZero});
+        EXPECT_EQ(messages.kinds, std::vector<MessageKind>{MessageKind::Warning});
         expectBoardAsDealt();
-        EXPECT_TRUE(media.commands.isEmpty());
+        EXPECT_TRUE(sounds.events.isEmpty());
         ASSERT_NO_FATAL_FAILURE(solve());
         EXPECT_EQ(game.state.answerState, 1);
-        EXPECT_EQ(media.commands, kGoodSound);
+        EXPECT_EQ(sounds.events, kGoodSound);
         window.reset();
     }
 }
@@ -356,13 +355,12 @@ TEST_F(PlayQuestion, resetAfterARightAnswerKeepsTheSuccess) {
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NO_FATAL_FAILURE(solve());
     const QString logAfterFirst = game.state.solvedLog;
-    const QString line =
-        game.state.questionLabel + window->controlText(control::kFormula) + "\r\n";
+    const QString line = game.state.questionLabel + window->controlText(control::kFormula) + "\r\n";
     click(control::kReset);
     expectBoardAsDealt();
     EXPECT_TRUE(game.state.questionSolved);
     EXPECT_EQ(progressMark(), u'0');
     ASSERT_NO_FATAL_FAILURE(solve());
-    EXPECT_EQ(media.commands, kGoodSound + kGoodSound);
+    EXPECT_EQ(sounds.events, kGoodSound + kGoodSound);
     EXPECT_EQ(game.state.solvedLog, logAfterFirst + line);
 }
