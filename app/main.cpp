@@ -1,6 +1,5 @@
 #include "app/FirstFrameReport.h"
 #include "platform/DataDirectory.h"
-#include "platform/MessagesToStandardError.h"
 #include "ui/main/CMyZorbanixApp.h"
 
 #include <QApplication>
@@ -20,9 +19,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(ZORBANIX_VERSION));
     // Names the desktop entry and the themed icon, so the desktop groups the window with both.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zorbanix.Zorbanix"));
-    if (qEnvironmentVariableIsSet("ZORBANIX_MESSAGES_TO_STDERR")) routeMessagesToStandardError();
-    chooseDataDirectory();
     reportFirstFrameOnRequest();
-    CMyZorbanixApp theApp;
+    CMyZorbanixApp theApp(chooseDataDirectory());
     return theApp.InitInstance();
 }

@@ -11,11 +11,6 @@ namespace {
 #define ZORBANIX_DATA_FROM_BINDIR "../share/zorbanix"
 #endif
 
-QString& chosen() {
-    static QString directory;
-    return directory;
-}
-
 bool holdsBank(const QString& directory) {
     return QFileInfo(QDir(directory).filePath(QStringLiteral("game24.db"))).isFile();
 }
@@ -31,15 +26,11 @@ QString findDataDirectory(const QString& workingDirectory, const QString& progra
     return QDir(workingDirectory).absolutePath();
 }
 
-void chooseDataDirectory() {
-    chosen() = findDataDirectory(QDir::currentPath(), QCoreApplication::applicationDirPath(),
-                                 QStringLiteral(ZORBANIX_DATA_FROM_BINDIR));
+QString chooseDataDirectory() {
+    return findDataDirectory(QDir::currentPath(), QCoreApplication::applicationDirPath(),
+                             QStringLiteral(ZORBANIX_DATA_FROM_BINDIR));
 }
 
-QString dataDirectory() {
-    return chosen().isEmpty() ? QDir::currentPath() : chosen();
-}
-
-QString dataFilePath(const QString& name) {
-    return QDir(dataDirectory()).filePath(name);
+QString dataFilePath(const QString& directory, const QString& name) {
+    return QDir(directory).filePath(name);
 }

@@ -11,11 +11,8 @@
 QString findDataDirectory(const QString& workingDirectory, const QString& programDirectory,
                           const QString& installedRelativeToProgram);
 
-// Picks the folder for this process from its working directory and its program's folder.
-void chooseDataDirectory();
+// The folder for this process, from its working directory and its program's folder.
+QString chooseDataDirectory();
 
-// The chosen folder; the working directory until start-up has chosen one.
-QString dataDirectory();
-
-// A data file by its bare name, in the chosen folder.
-QString dataFilePath(const QString& name);
+// A data file by its bare name, in the folder.
+QString dataFilePath(const QString& directory, const QString& name);

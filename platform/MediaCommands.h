@@ -9,8 +9,3 @@ public:
     virtual ~MediaCommands() = default;
     virtual void send(const QString& command) = 0;
 };
-
-// The process-wide interpreter. Tests install a recording double; nullptr restores the real
-// one.
-MediaCommands& mediaCommands();
-void setMediaCommands(MediaCommands* commands);

@@ -1,14 +1,14 @@
 #include "platform/MessagesToStandardError.h"
 
-#include "platform/MessageBox.h"
+#include <QCoreApplication>
 
 #include <cstdio>
 
-void routeMessagesToStandardError() {
-    setMessageResponder([](const QString& text, MessageKind kind, const QString& caption) {
-        std::fprintf(stderr, "%s: %s\n", caption.toLocal8Bit().constData(),
-                     text.toLocal8Bit().constData());
-        std::fflush(stderr);
-        return kind == MessageKind::Ok ? MessageAnswer::Ok : MessageAnswer::No;
-    });
+MessageAnswer MessagesToStandardError::answer(QWidget*, const QString& text, MessageKind kind,
+                                              const QString& caption) {
+    const QString title = caption.isEmpty() ? QCoreApplication::applicationName() : caption;
+    std::fprintf(stderr, "%s: %s\n", title.toLocal8Bit().constData(),
+                 text.toLocal8Bit().constData());
+    std::fflush(stderr);
+    return kind == MessageKind::Question ? MessageAnswer::No : MessageAnswer::Ok;
 }

@@ -1,7 +1,5 @@
 #include "platform/SoundModule.h"
 
-#include "platform/DataDirectory.h"
-
 #include <QCoreApplication>
 
 namespace {
@@ -14,7 +12,7 @@ bool isClose(const QString& command) {
 
 }  // namespace
 
-SoundModule::SoundModule() {
+SoundModule::SoundModule(const QString& dataDirectory) : m_dataDirectory(dataDirectory) {
     const QString dir = QCoreApplication::applicationDirPath();
     m_candidates = {dir + QLatin1Char('/') + QLatin1String(kModuleName),
                     dir + QLatin1String("/../lib/") + QLatin1String(kModuleName)};
@@ -25,7 +23,8 @@ SoundModule::SoundModule() {
 #endif
 }
 
-SoundModule::SoundModule(const QString& path) : m_candidates{path} {}
+SoundModule::SoundModule(const QString& path, const QString& dataDirectory)
+    : m_candidates{path}, m_dataDirectory(dataDirectory) {}
 
 // The players go before the code that runs them; the library itself stays mapped, since the
 // multimedia stack it loaded may still hold threads and callbacks into it.
@@ -49,7 +48,7 @@ bool SoundModule::load() {
         if (!m_library.load()) continue;
         if (auto create =
                 reinterpret_cast<Create>(m_library.resolve("zorbanixCreateMediaCommands"))) {
-            m_commands.reset(create(dataDirectory()));
+            m_commands.reset(create(m_dataDirectory));
             return true;
         }
         m_library.unload();

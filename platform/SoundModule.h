@@ -13,10 +13,11 @@
 // that cannot play does.
 class SoundModule : public MediaCommands {
 public:
-    // The module by its base name, looked for beside the program and in ../lib from there.
-    SoundModule();
+    // The module by its base name, looked for beside the program and in ../lib from there;
+    // it opens sound files by their bare names in dataDirectory.
+    explicit SoundModule(const QString& dataDirectory);
     // The module at this path (without its platform suffix).
-    explicit SoundModule(const QString& path);
+    SoundModule(const QString& path, const QString& dataDirectory);
     ~SoundModule() override;
     SoundModule(const SoundModule&) = delete;
     SoundModule& operator=(const SoundModule&) = delete;
@@ -30,6 +31,7 @@ private:
     bool load();
 
     QStringList m_candidates;
+    QString m_dataDirectory;
     bool m_tried = false;
     QLibrary m_library;
     std::unique_ptr<MediaCommands> m_commands;

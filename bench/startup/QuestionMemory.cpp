@@ -2,12 +2,18 @@
 // main window on the real bank and store of the current user, prints the process's memory once
 // the window is idle, then turns the music on through the settings dialog, starts a challenge,
 // plays one question to its answer (with its sound) and prints the memory again.
+#include "core/game/SystemClock.h"
 #include "core/state/ChallengeState.h"
+#include "core/store/SqliteKeyValueStore.h"
+#include "platform/MediaSounds.h"
+#include "platform/MessageBoxes.h"
+#include "platform/SoundModule.h"
 #include "ui/dialogs/DlgSet.h"
 #include "ui/main/CMyZorbanixDlg.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
@@ -58,13 +64,19 @@ int main(int argc, char** argv) {
     const int settleMs = qEnvironmentVariableIntValue("ZORBANIX_SETTLE_MS") > 0
                              ? qEnvironmentVariableIntValue("ZORBANIX_SETTLE_MS")
                              : 1500;
-    CMyZorbanixDlg window;
+    ChallengeState state;
+    SqliteKeyValueStore store;
+    SystemClock clock;
+    SoundModule soundModule(QDir::currentPath());
+    MediaSounds sounds(soundModule);
+    MessageBoxes messages;
+    CMyZorbanixDlg window(GameServices{state, store, clock, sounds, messages, QDir::currentPath()});
     window.OnInitDialog();
     window.show();
     settle(settleMs);
     printMemory("idle");
 
-    DlgSet settings(&window);
+    DlgSet settings(state, sounds, &window);
     if (!settings.controlAs<QCheckBox>(1075)->isChecked())
         settings.controlAs<QCheckBox>(1075)->click();
     settings.controlAs<QPushButton>(1)->click();
@@ -77,7 +89,7 @@ int main(int argc, char** argv) {
         if (!click(window, id)) return 1;
     settle(settleMs);
     printMemory("after-question");
-    std::printf("answer %s\n", challengeState().answerState == 1 ? "right" : "wrong");
+    std::printf("answer %s\n", state.answerState == 1 ? "right" : "wrong");
     std::fflush(stdout);
     return 0;
 }

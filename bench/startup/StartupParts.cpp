@@ -60,14 +60,15 @@ void firstStartInOneTransaction(const QString& path) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ChallengeState s;
+    SqliteKeyValueStore store;
     const double bank = timed([&] { loadPuzzleBank(s.levelList); });
     const double first = timed([&] {
-        FirstStart(s);
-        LoadStatus(s);
+        FirstStart(s, store);
+        LoadStatus(s, store);
     });
     const double later = timed([&] {
-        FirstStart(s);
-        LoadStatus(s);
+        FirstStart(s, store);
+        LoadStatus(s, store);
     });
     const QString oneTransactionPath =
         QFileInfo(SqliteKeyValueStore::filePath()).path() + QStringLiteral("/one.db");

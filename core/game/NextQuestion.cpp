@@ -39,8 +39,8 @@ NextBooking BookLeavingQuestion(ChallengeState& s) {
     return booking;
 }
 
-void DealQuestion(ChallengeState& s) {
-    DrawQuestion(s, s.currentLevel);
+void DealQuestion(ChallengeState& s, Clock& clock) {
+    DrawQuestion(s, s.currentLevel, clock);
     s.questionLabel = questionLabelFor(s.card);
 }
 

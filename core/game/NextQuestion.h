@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/game/Clock.h"
 #include "core/state/ChallengeState.h"
 
 // What booking the question that leaves the table changed, for the Next handler to show.
@@ -15,7 +16,7 @@ struct NextBooking {
 NextBooking BookLeavingQuestion(ChallengeState& s);
 
 // Deals from the current level's working list: DrawQuestion and the question label.
-void DealQuestion(ChallengeState& s);
+void DealQuestion(ChallengeState& s, Clock& clock);
 
 // The step state of a freshly dealt question: all resets, no answer, no frame.
 void PrepareDealtQuestion(ChallengeState& s);

@@ -11,14 +11,14 @@ int DrawnEntryIndex(int r, int n, int drawOffset) {
     return i + drawOffset <= n ? i + drawOffset : i;
 }
 
-void DrawQuestion(ChallengeState& s, int level) {
+void DrawQuestion(ChallengeState& s, int level, Clock& clock) {
     const auto L = static_cast<std::size_t>(level);
     QuestionList& list = s.levelList[L];
     // Only a bank that failed to load leaves a challenge with nothing to draw.
     if (list.empty()) return;
     s.drawOffset += 10;
     const int n = static_cast<int>(list.size()) - 1;
-    DrawGenerator generator(gameClock().calendarSeconds());
+    DrawGenerator generator(clock.calendarSeconds());
     const int entry = DrawnEntryIndex(generator.next(), n, s.drawOffset);
     s.questionText = list[static_cast<std::size_t>(entry)];
 

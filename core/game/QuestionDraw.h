@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/game/Clock.h"
 #include "core/state/ChallengeState.h"
 
 #include <QString>
@@ -12,9 +13,9 @@
 int DrawnEntryIndex(int r, int n, int drawOffset);
 
 // Draws the next question of the level from levelList[level] (an empty list changes nothing):
-// raises drawOffset by 10, seeds a fresh generator from gameClock(), sets questionText, the
+// raises drawOffset by 10, seeds a fresh generator from the clock, sets questionText, the
 // level's pool position and card[0..3], and removes every entry equal to the drawn text.
-void DrawQuestion(ChallengeState& s, int level);
+void DrawQuestion(ChallengeState& s, int level, Clock& clock);
 
 // "    %d-%d-%d-%d:    " with a blank in front of every number below 10, so each number
 // takes two characters: cards 3, 8, 12, 5 give "     3- 8-12- 5:    ".

@@ -1,10 +1,5 @@
 #include "core/state/ChallengeState.h"
 
-ChallengeState& challengeState() {
-    static ChallengeState state;
-    return state;
-}
-
 void resetOperands(ChallengeState& s) {
     s.operandAvailable = {1, 1, 1, 1, 0, 0};
 }

@@ -20,7 +20,7 @@ struct FrameRect {
     friend bool operator==(const FrameRect&, const FrameRect&) = default;
 };
 
-// The one process-wide record of the game: the selection, the challenge and the question on
+// The record of the game: the selection, the challenge and the question on
 // the table, the candidate lists, the nine profiles' progress, the step state of play and the
 // settings. Handlers read and change its fields in place.
 struct ChallengeState {
@@ -79,7 +79,7 @@ struct ChallengeState {
     int shownLevel = 0, shownDivisionSign = 0, shownCardFace = 0;
     bool musicOn = false;
 
-    // Other process-wide values of the window.
+    // Other values of the window kept for the whole run.
     int rotateAngle = 0;
     int queryCount = 0;
 
@@ -91,9 +91,6 @@ struct ChallengeState {
         return level == 0 ? currentLeftEasy : level == 1 ? currentLeftMid : currentLeftDif;
     }
 };
-
-// The single instance, alive from program start to program end.
-ChallengeState& challengeState();
 
 // Resets shared by several handlers.
 void resetOperands(ChallengeState& s);   // operandAvailable = 1, 1, 1, 1, 0, 0

@@ -35,9 +35,3 @@ public:
         return value.data;
     }
 };
-
-// The store in use: by default the user's own file, $XDG_DATA_HOME/Zorbanix/registry.db
-// (the path is looked up at every operation). Tests install a double; nullptr restores the
-// real one.
-KeyValueStore& userStore();
-void setUserStore(KeyValueStore* store);

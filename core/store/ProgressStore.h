@@ -13,17 +13,17 @@
 // On a user's first start (no STATUS key yet; a store that cannot be read is a failure, not
 // a first start): writes FlagStatus "00" and profile 0's
 // default texts.
-bool FirstStart(ChallengeState& s, KeyValueStore& kv = userStore());
+bool FirstStart(ChallengeState& s, KeyValueStore& kv);
 // Restores currentProfile and currentLevel from FlagStatus; false when the store could not be
 // read (a missing STATUS key is no failure).
-bool LoadStatus(ChallengeState& s, KeyValueStore& kv = userStore());
-bool LoadProfile(ChallengeState& s, int profile, KeyValueStore& kv = userStore());
-bool SaveProfile(ChallengeState& s, int profile, KeyValueStore& kv = userStore());
-bool SaveStatus(ChallengeState& s, KeyValueStore& kv = userStore());
-bool ResetLevel(ChallengeState& s, int profile, int level, KeyValueStore& kv = userStore());
-bool ResetProfile(ChallengeState& s, int profile, KeyValueStore& kv = userStore());
+bool LoadStatus(ChallengeState& s, KeyValueStore& kv);
+bool LoadProfile(ChallengeState& s, int profile, KeyValueStore& kv);
+bool SaveProfile(ChallengeState& s, int profile, KeyValueStore& kv);
+bool SaveStatus(ChallengeState& s, KeyValueStore& kv);
+bool ResetLevel(ChallengeState& s, int profile, int level, KeyValueStore& kv);
+bool ResetProfile(ChallengeState& s, int profile, KeyValueStore& kv);
 // Unsolved counts of the stored texts (Easy, Mid, Dif), without touching progress[profile].
-std::optional<std::array<int, 3>> ReadProfileCounts(int profile, KeyValueStore& kv = userStore());
+std::optional<std::array<int, 3>> ReadProfileCounts(int profile, KeyValueStore& kv);
 
 // The key of a profile, "Software\Zorbanix\" + its code, and of the status value.
 QString profileKeyPath(int profile);

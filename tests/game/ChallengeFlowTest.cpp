@@ -43,12 +43,12 @@ ChallengeState loadedState(int profile, int level) {
     return s;
 }
 
-void startChallenge(ChallengeState& s) {
+void startChallenge(ChallengeState& s, Clock& clock) {
     ResetChallengeFields(s);
     FormatProgressTexts(s);
     BuildPools(s);
     SetStartCountText(s);
-    DealQuestion(s);
+    DealQuestion(s, clock);
 }
 
 // Every pool question is in exactly one place: the working list, the skipped list, the
@@ -178,7 +178,7 @@ TEST(ChallengeStart, restartedLevelShowsItsFixedPercentage) {
 TEST(ChallengeStart, secondStartBuildsThePoolsAfresh) {
     FixedClock clock(1700000000u);
     ChallengeState s = loadedState(0, 0);
-    startChallenge(s);
+    startChallenge(s, clock);
     EXPECT_EQ(s.drawOffset, 20);
     s.progress[0].flagEasy[10] = QLatin1Char('0');
     ClearChallengeTable(s);
@@ -187,7 +187,7 @@ TEST(ChallengeStart, secondStartBuildsThePoolsAfresh) {
     EXPECT_EQ(s.drawOffset, 100);
     EXPECT_EQ(s.levelList, s.levelMaster);
 
-    startChallenge(s);
+    startChallenge(s, clock);
 
     EXPECT_EQ(s.drawOffset, 20);
     EXPECT_EQ(s.poolList[0].size(), 597u);
@@ -276,7 +276,7 @@ TEST(NextQuestion, skippedQuestionsComeBackInTheOrderTheyWereLeft) {
                                             "12"
                                             "2b2b2b3"}));
     EXPECT_TRUE(s.skippedList[0].empty());
-    DealQuestion(s);
+    DealQuestion(s, clock);
     EXPECT_EQ(s.questionText,
               "12"
               "1b1b1b8");
@@ -297,7 +297,7 @@ TEST(NextQuestion, theOnlyUnsolvedQuestionIsDealtAgainAtOnce) {
         "1b5b5b5";
 
     EXPECT_FALSE(BookLeavingQuestion(s).levelFinished);
-    DealQuestion(s);
+    DealQuestion(s, clock);
 
     EXPECT_EQ(s.questionText,
               "123"
@@ -368,7 +368,7 @@ TEST(ChallengeEnd, solvedQuestionOnTheTableIsCountedOnce) {
     ChallengeState s = loadedState(3, 1);
     s.divisionSign = 0;
     s.cardFace = 0;
-    startChallenge(s);
+    startChallenge(s, clock);
     s.skippedList[1] = {
         "12"
         "9b9b9b9"};

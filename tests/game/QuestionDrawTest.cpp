@@ -63,7 +63,7 @@ TEST(QuestionDraw, clockSecondsChooseTheEntry) {
     for (const Case c : {Case{1700002573u, 23}, Case{1700005500u, 10}}) {
         FixedClock clock(c.seconds);
         ChallengeState s = stateWithPool(pool);
-        DrawQuestion(s, 0);
+        DrawQuestion(s, 0, clock);
         EXPECT_EQ(s.questionText, pool[c.entry]);
         EXPECT_EQ(s.poolPosEasy, static_cast<int>(c.entry));
         EXPECT_EQ(s.drawOffset, 20);
@@ -86,12 +86,12 @@ TEST(QuestionDraw, shortListsGiveTheirFirstEntry) {
             "2b2b2b3",
             "12"
             "1b1b1b8"};  // skipped B then A put back
-        DrawQuestion(s, 1);
+        DrawQuestion(s, 1, clock);
         EXPECT_EQ(s.questionText,
                   "12"
                   "2b2b2b3");
         EXPECT_EQ(s.poolPosMid, 1);
-        DrawQuestion(s, 1);
+        DrawQuestion(s, 1, clock);
         EXPECT_EQ(s.questionText,
                   "12"
                   "1b1b1b8");
@@ -122,7 +122,7 @@ TEST(QuestionDraw, storedSequenceOfDrawsForFixedSeconds) {
     for (const Deal& d : deals) {
         clock.set(d.seconds);
         s.drawOffset = 10;
-        DrawQuestion(s, 0);
+        DrawQuestion(s, 0, clock);
         EXPECT_EQ(s.questionText, d.text);
         EXPECT_EQ(s.poolPosEasy, d.poolPos);
         EXPECT_EQ(s.card, d.card);
@@ -144,7 +144,7 @@ TEST(QuestionDraw, removesEveryEqualEntryAndReadsTheLevelsPrefix) {
         "2b3b4b6",
         "95"
         "1b5b5b5"};
-    DrawQuestion(s, 2);
+    DrawQuestion(s, 2, clock);
     EXPECT_EQ(s.questionText,
               "95"
               "1b5b5b5");
@@ -161,7 +161,7 @@ TEST(QuestionDraw, emptyWorkingListDrawsNothing) {
         "12"
         "1b2b3b4";
     s.card = {1, 2, 3, 4};
-    DrawQuestion(s, 0);
+    DrawQuestion(s, 0, clock);
     EXPECT_EQ(s.questionText,
               "12"
               "1b2b3b4");

@@ -9,10 +9,9 @@
 
 #include <chrono>
 #include <random>
-#include <thread>
-
 #include <signal.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {

@@ -62,12 +62,9 @@ TEST(DataDirectory, passesOverAFolderNamedLikeTheBank) {
     EXPECT_EQ(tree.chosen(), tree.folder("prefix/share/zorbanix"));
 }
 
-// Until start-up chooses, data files resolve against the working directory.
-TEST(DataDirectory, followsTheWorkingDirectoryUntilChosen) {
+// Data files resolve against the folder they are asked in.
+TEST(DataDirectory, dataFilesLieInTheGivenFolder) {
     const QTemporaryDir dir;
-    const QString old = QDir::currentPath();
-    QDir::setCurrent(dir.path());
-    EXPECT_EQ(QDir::cleanPath(dataFilePath(QStringLiteral("rotate.png"))),
-              QDir(QDir::currentPath()).filePath(QStringLiteral("rotate.png")));
-    QDir::setCurrent(old);
+    EXPECT_EQ(QDir::cleanPath(dataFilePath(dir.path(), QStringLiteral("rotate.png"))),
+              QDir(dir.path()).filePath(QStringLiteral("rotate.png")));
 }

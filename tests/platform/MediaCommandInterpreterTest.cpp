@@ -1,7 +1,6 @@
 #include "platform/MediaCommands.h"
 #include "platform/SoundModule.h"
 #include "platform/sound/MediaCommandInterpreter.h"
-#include "support/RecordingMediaCommands.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -144,17 +143,12 @@ TEST_F(MediaCommandStrings, soundsKeepTheirPlayerAndMusicGivesItBack) {
     EXPECT_EQ(sourceOf(QStringLiteral("again")), fileUrlOf("good.wav"));
 }
 
-// The game's commands go to the sound module unless a test installs its own; the module
-// loads on the first command that can make a sound, not on a close.
+// The game's sound module loads on the first command that can make a sound, not on a close,
+// and opens the sound files in the data folder it was given.
 TEST_F(MediaCommandStrings, soundModuleLoadsOnTheFirstSound) {
-    auto* module = dynamic_cast<SoundModule*>(&mediaCommands());
-    ASSERT_NE(module, nullptr);
-    {
-        RecordingMediaCommands recording;
-        mediaCommands().send(QStringLiteral("play start"));
-        EXPECT_EQ(recording.commands, QStringList{QStringLiteral("play start")});
-    }
-    EXPECT_EQ(&mediaCommands(), module);
+    QDir::setCurrent(m_old);
+    SoundModule game(m_dir.path());
+    SoundModule* module = &game;
 
     module->send(QStringLiteral("close start"));
     EXPECT_EQ(module->loaded(), nullptr);
@@ -168,7 +162,7 @@ TEST_F(MediaCommandStrings, soundModuleLoadsOnTheFirstSound) {
 
 // Without its module the game is silent, as with sound files that cannot play.
 TEST_F(MediaCommandStrings, missingModuleLeavesTheGameSilent) {
-    SoundModule module(m_dir.filePath(QStringLiteral("no_such_module")));
+    SoundModule module(m_dir.filePath(QStringLiteral("no_such_module")), m_dir.path());
     module.send(QStringLiteral("open good.wav"));
     module.send(QStringLiteral("play good.wav"));
     EXPECT_EQ(module.loaded(), nullptr);

@@ -40,10 +40,6 @@ TEST(ChallengeState, programStartsIdleWithTheSettingsDefaults) {
     EXPECT_TRUE(s.progress[8].flagDif.isEmpty());
 }
 
-TEST(ChallengeState, oneInstanceForTheWholeProgram) {
-    EXPECT_EQ(&challengeState(), &challengeState());
-}
-
 TEST(ChallengeState, sharedResetsClearTheirOwnPiecesOnly) {
     ChallengeState s;
     s.operandAvailable = {0, 0, 0, 0, 1, 1};

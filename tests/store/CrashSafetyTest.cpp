@@ -40,8 +40,8 @@ void fillTexts(ChallengeState& state, bool second) {
     state.currentLevel = second ? 1 : 0;
 }
 
-bool saveAll(ChallengeState& state) {
-    return SaveStatus(state) && SaveProfile(state, 0);
+bool saveAll(ChallengeState& state, KeyValueStore& store) {
+    return SaveStatus(state, store) && SaveProfile(state, 0, store);
 }
 
 // Saves profile 0 and the status over and over, switching every value between its two
@@ -49,11 +49,12 @@ bool saveAll(ChallengeState& state) {
 // forked child only and leaves by _exit.
 [[noreturn]] void saveUntilKilled() {
     auto state = std::make_unique<ChallengeState>();
-    const bool storedSecond = userStore().readValue(statusKeyPath(), "FlagStatus") == "21";
+    SqliteKeyValueStore store;
+    const bool storedSecond = store.readValue(statusKeyPath(), "FlagStatus") == "21";
     const auto deadline = Clock::now() + kChildLifetime;
     for (bool second = !storedSecond; Clock::now() < deadline; second = !second) {
         fillTexts(*state, second);
-        if (!saveAll(*state)) _exit(2);
+        if (!saveAll(*state, store)) _exit(2);
     }
     _exit(0);
 }
@@ -65,11 +66,12 @@ bool saveAll(ChallengeState& state) {
 TEST(CrashSafety, killedSavesLeaveOnlyCompleteTexts) {
     TempDataHome home;
     auto state = std::make_unique<ChallengeState>();
-    ASSERT_TRUE(FirstStart(*state));
+    SqliteKeyValueStore store;
+    ASSERT_TRUE(FirstStart(*state, store));
     fillTexts(*state, false);
     // Kills are spread over a little more than one whole save of all values.
     const auto before = Clock::now();
-    ASSERT_TRUE(saveAll(*state));
+    ASSERT_TRUE(saveAll(*state, store));
     const auto saveTime = std::chrono::duration_cast<Milliseconds>(Clock::now() - before);
     const Milliseconds longestWait = std::min(kLongestWait, saveTime * 6 / 5 + Milliseconds(5));
 
@@ -78,7 +80,6 @@ TEST(CrashSafety, killedSavesLeaveOnlyCompleteTexts) {
     std::mt19937 random(seed);
     std::uniform_int_distribution<Milliseconds::rep> waitMs(0, longestWait.count());
     const QString journal = SqliteKeyValueStore::filePath() + QStringLiteral("-journal");
-    SqliteKeyValueStore store;
     int interruptedWrites = 0;
     int changedRounds = 0;
     QString lastStatus = QStringLiteral("00");

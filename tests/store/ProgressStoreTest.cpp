@@ -369,11 +369,3 @@ TEST_F(ProgressStoreTest, unreadableValuesAreAFailureNotDefaults) {
     EXPECT_EQ(ReadProfileCounts(5, m_store), std::nullopt);
     EXPECT_TRUE(FirstStart(s, m_store));
 }
-
-// The operations reach the installed store by default.
-TEST_F(ProgressStoreTest, operationsUseTheUserStoreByDefault) {
-    ASSERT_TRUE(FirstStart(s));
-    EXPECT_TRUE(m_store.keyExists(statusKeyPath()));
-    ASSERT_TRUE(LoadProfile(s, 1));
-    EXPECT_EQ(stored(1, 2), ones(285));
-}

@@ -159,15 +159,3 @@ TEST(SqliteKeyValueStore, fileInTheWayOfTheFolderFailsEveryOperation) {
     EXPECT_EQ(store.readValue(kKey, QStringLiteral("FlagEasy")), std::nullopt);
     EXPECT_FALSE(store.writeValue(kKey, QStringLiteral("FlagEasy"), QStringLiteral("1")));
 }
-
-// userStore() is the real file store unless a test installs another; nullptr restores it.
-TEST(SqliteKeyValueStore, userStoreCanBeReplacedAndRestored) {
-    EXPECT_NE(dynamic_cast<SqliteKeyValueStore*>(&userStore()), nullptr);
-    CountingStore counting;
-    setUserStore(&counting);
-    EXPECT_EQ(&userStore(), &counting);
-    userStore().keyExists(kKey);
-    EXPECT_EQ(counting.m_calls, 1);
-    setUserStore(nullptr);
-    EXPECT_NE(dynamic_cast<SqliteKeyValueStore*>(&userStore()), nullptr);
-}

@@ -5,10 +5,8 @@
 #include "core/store/KeyValueStore.h"
 #include "core/store/ProgressStore.h"
 #include "resources/ResourceIds.h"
-#include "support/FixedClock.h"
-#include "support/RecordingMediaCommands.h"
-#include "support/ScriptedMessages.h"
 #include "support/TempDataHome.h"
+#include "support/TestGame.h"
 #include "ui/main/CMyZorbanixDlg.h"
 
 #include <QPushButton>
@@ -58,24 +56,6 @@ inline QString progressWithUnsolved(int level, std::initializer_list<int> unsolv
     QString text(levelSize(level), QLatin1Char('0'));
     for (const int i : unsolved) text[i] = QLatin1Char('1');
     return text;
-}
-
-// Writes the profile's three progress texts and the status value, as an earlier run would
-// have left them.
-inline void seedStore(int profile, int level, const std::array<QString, 3>& texts) {
-    KeyValueStore& kv = userStore();
-    kv.createOrOpen(statusKeyPath());
-    kv.writeValue(statusKeyPath(), QStringLiteral("FlagStatus"),
-                  QString::number(profile) + QString::number(level));
-    const QString key = profileKeyPath(profile);
-    kv.createOrOpen(key);
-    const std::array<QString, 3> names = {QStringLiteral("FlagEasy"), QStringLiteral("FlagMid"),
-                                          QStringLiteral("FlagDif")};
-    for (std::size_t l = 0; l < 3; ++l) kv.writeValue(key, names[l], texts[l]);
-}
-
-inline QString storedValue(const QString& key, const char* name) {
-    return userStore().readValue(key, QString::fromLatin1(name)).value_or(QString());
 }
 
 // The one selection frame: 3 pixels outside the control on every side.
@@ -162,14 +142,10 @@ inline bool isTwentyFour(double v) {
 // run of the game.
 class PlayedWindow : public ::testing::Test {
 protected:
-    PlayedWindow() { challengeState() = ChallengeState{}; }
-    ~PlayedWindow() override {
-        window.reset();
-        challengeState() = ChallengeState{};
-    }
+    ~PlayedWindow() override { window.reset(); }
 
     CMyZorbanixDlg& openWindow() {
-        window = std::make_unique<CMyZorbanixDlg>();
+        window = std::make_unique<CMyZorbanixDlg>(game.services());
         window->setDesktopSize(QSize(1280, 800));
         window->OnInitDialog();
         window->show();
@@ -191,25 +167,42 @@ public:
         }
     }
     void solve() {
-        const auto clicks = findClicks(challengeState().card, isTwentyFour);
+        const auto clicks = findClicks(game.state.card, isTwentyFour);
         ASSERT_TRUE(clicks.has_value());
         clickAll(*clicks);
     }
     void answerWrong() {
-        const auto clicks =
-            findClicks(challengeState().card, [](double v) { return !isTwentyFour(v); });
+        const auto clicks = findClicks(game.state.card, [](double v) { return !isTwentyFour(v); });
         ASSERT_TRUE(clicks.has_value());
         clickAll(*clicks);
     }
 
 protected:
+    // Writes the profile's three progress texts and the status value, as an earlier run would
+    // have left them.
+    void seedStore(int profile, int level, const std::array<QString, 3>& texts) {
+        KeyValueStore& kv = game.store;
+        kv.createOrOpen(statusKeyPath());
+        kv.writeValue(statusKeyPath(), QStringLiteral("FlagStatus"),
+                      QString::number(profile) + QString::number(level));
+        const QString key = profileKeyPath(profile);
+        kv.createOrOpen(key);
+        const std::array<QString, 3> names = {QStringLiteral("FlagEasy"), QStringLiteral("FlagMid"),
+                                              QStringLiteral("FlagDif")};
+        for (std::size_t l = 0; l < 3; ++l) kv.writeValue(key, names[l], texts[l]);
+    }
+
+    QString storedValue(const QString& key, const char* name) {
+        return game.store.readValue(key, QString::fromLatin1(name)).value_or(QString());
+    }
+
     bool enabled(int id) const { return window->control(id)->isEnabled(); }
     bool visible(int id) const { return window->control(id)->isVisibleTo(window.get()); }
 
     TempDataHome home;
-    ScriptedMessages messages;
-    RecordingMediaCommands media;
-    FixedClock clock{1700000000};
+    TestGame game;
+    ScriptedMessages& messages = game.messages;
+    RecordingSounds& sounds = game.sounds;
     std::unique_ptr<CMyZorbanixDlg> window;
 };
 

@@ -6,17 +6,30 @@
 #include <QString>
 #include <QStringList>
 
-// The user's real store, except that the keys named here can neither be created nor opened,
-// as when another program has locked them. Installed as the store in use for the life of
-// the object.
+// The user's real store, except that the keys named by failKeys can neither be created nor
+// opened, as when another program has locked them.
 class FailingKeyStore : public KeyValueStore {
 public:
-    explicit FailingKeyStore(QStringList failingKeys) : m_failing(std::move(failingKeys)) {
-        setUserStore(this);
-    }
-    ~FailingKeyStore() override { setUserStore(nullptr); }
+    FailingKeyStore() = default;
+    explicit FailingKeyStore(QStringList failingKeys) : m_failing(std::move(failingKeys)) {}
     FailingKeyStore(const FailingKeyStore&) = delete;
     FailingKeyStore& operator=(const FailingKeyStore&) = delete;
+
+    // Fails these keys until the returned guard goes out of scope.
+    class Failing {
+    public:
+        explicit Failing(FailingKeyStore& store) : m_store(store) {}
+        ~Failing() { m_store.m_failing.clear(); }
+        Failing(const Failing&) = delete;
+        Failing& operator=(const Failing&) = delete;
+
+    private:
+        FailingKeyStore& m_store;
+    };
+    [[nodiscard]] Failing failKeys(QStringList keys) {
+        m_failing = std::move(keys);
+        return Failing(*this);
+    }
 
     Opened createOrOpen(const QString& keyPath) override {
         return fails(keyPath) ? Opened::Failed : m_real.createOrOpen(keyPath);

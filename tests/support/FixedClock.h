@@ -5,13 +5,10 @@
 #include <cstdint>
 
 // A calendar that stands still at the given second, so every draw starts from the same
-// random value; installed for the life of the object.
+// random value.
 class FixedClock : public Clock {
 public:
-    explicit FixedClock(std::uint32_t seconds) : m_seconds(seconds) { setGameClock(this); }
-    ~FixedClock() override { setGameClock(nullptr); }
-    FixedClock(const FixedClock&) = delete;
-    FixedClock& operator=(const FixedClock&) = delete;
+    explicit FixedClock(std::uint32_t seconds) : m_seconds(seconds) {}
 
     std::uint32_t calendarSeconds() override { return m_seconds; }
     void set(std::uint32_t seconds) { m_seconds = seconds; }

@@ -1,30 +1,33 @@
 #pragma once
 
-#include "platform/MessageBox.h"
+#include "platform/MessageResponder.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <deque>
+#include <functional>
+#include <vector>
 
-// Answers the game's message boxes without showing them and records their texts. Yes/No
-// questions take the queued answers in order (No when the queue is empty).
-class ScriptedMessages {
+// Answers the game's message boxes without showing them and records their texts and kinds.
+// Yes/No questions take the queued answers in order (No when the queue is empty). A test may
+// look at the game while a message is up through onMessage.
+class ScriptedMessages : public MessageResponder {
 public:
-    ScriptedMessages() {
-        setMessageResponder([this](const QString& text, MessageKind kind, const QString&) {
-            texts << text;
-            if (kind == MessageKind::Ok) return MessageAnswer::Ok;
-            if (answers.empty()) return MessageAnswer::No;
-            const MessageAnswer a = answers.front();
-            answers.pop_front();
-            return a;
-        });
-    }
-    ~ScriptedMessages() { setMessageResponder(nullptr); }
-    ScriptedMessages(const ScriptedMessages&) = delete;
-    ScriptedMessages& operator=(const ScriptedMessages&) = delete;
-
     QStringList texts;
+    std::vector<MessageKind> kinds;
     std::deque<MessageAnswer> answers;
+    std::function<void(const QString& text)> onMessage;
+
+protected:
+    MessageAnswer answer(QWidget*, const QString& text, MessageKind kind, const QString&) override {
+        texts << text;
+        kinds.push_back(kind);
+        if (onMessage) onMessage(text);
+        if (kind != MessageKind::Question) return MessageAnswer::Ok;
+        if (answers.empty()) return MessageAnswer::No;
+        const MessageAnswer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
 };

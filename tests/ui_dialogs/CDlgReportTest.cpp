@@ -1,6 +1,7 @@
 #include "DialogTestSupport.h"
 #include "core/profiles/ProfileTable.h"
 #include "resources/ResourceIds.h"
+#include "support/TestGame.h"
 #include "ui/dialogs/CDlgReport.h"
 #include "ui/dialogs/DialogCommands.h"
 #include "ui/dialogs/SummaryCountLine.h"
@@ -14,10 +15,10 @@ namespace {
 
 class CDlgReportTest : public ::testing::Test {
 protected:
-    void SetUp() override { resetGameState(); }
+    TestGame game;
 
     // Runs the summary command and returns the text its dialog showed.
-    static QString showSummary() {
+    QString showSummary() {
         QString shown;
         whenModalOpens([&shown](QWidget* w) {
             auto* dialog = qobject_cast<CDlgReport*>(w);
@@ -25,7 +26,7 @@ protected:
             shown = dialog->shownText();
             dialog->controlAs<QPushButton>(control::kOk)->click();
         });
-        runSummaryCommand(nullptr);
+        runSummaryCommand(nullptr, game.services());
         return shown;
     }
 };
@@ -39,7 +40,7 @@ QString shownForm(QString text) {
 }
 
 TEST_F(CDlgReportTest, rightAfterStartShowsTheHeaderAndACountOfZero) {
-    ChallengeState& s = challengeState();
+    ChallengeState& s = game.state;
     s.currentProfile = 0;
     s.solvedLog = summaryHeader(0);
     EXPECT_EQ(showSummary(), shownForm(summaryHeader(0)) + usualCountLine(0));
@@ -47,7 +48,7 @@ TEST_F(CDlgReportTest, rightAfterStartShowsTheHeaderAndACountOfZero) {
 
 // A solved question counts before the player moves on, and its line is in the log already.
 TEST_F(CDlgReportTest, questionSolvedButNotMovedOnFromIsCounted) {
-    ChallengeState& s = challengeState();
+    ChallengeState& s = game.state;
     s.currentProfile = 2;
     s.currentLevel = 0;
     s.progress[2].solvedNowEasy = 2;
@@ -60,7 +61,7 @@ TEST_F(CDlgReportTest, questionSolvedButNotMovedOnFromIsCounted) {
 
 // Opening the summary leaves the log as it was, so a second opening shows the same text.
 TEST_F(CDlgReportTest, logIsUnchangedAfterClosing) {
-    ChallengeState& s = challengeState();
+    ChallengeState& s = game.state;
     s.solvedLog = summaryHeader(5);
     const QString first = showSummary();
     EXPECT_EQ(s.solvedLog, summaryHeader(5));
@@ -86,8 +87,8 @@ TEST_F(CDlgReportTest, countLineFormatDependsOnProfileLevelAndSolvedQuestion) {
         {1, 1, true, sixBlanks},  {7, 2, true, sixBlanks},
     };
     for (const Case& c : cases) {
-        resetGameState();
-        ChallengeState& s = challengeState();
+        game.state = ChallengeState{};
+        ChallengeState& s = game.state;
         s.currentProfile = c.profile;
         s.currentLevel = c.level;
         s.questionSolved = c.solved;
@@ -98,8 +99,8 @@ TEST_F(CDlgReportTest, countLineFormatDependsOnProfileLevelAndSolvedQuestion) {
 }
 
 TEST_F(CDlgReportTest, textIsBlueReadOnlyInTheLargerSongti) {
-    challengeState().solvedLog = QStringLiteral("x");
-    CDlgReport dialog;
+    game.state.solvedLog = QStringLiteral("x");
+    CDlgReport dialog(game.state);
     const auto* edit = dialog.controlAs<QPlainTextEdit>(control::kSummaryLog);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("数据汇总"));
     EXPECT_TRUE(edit->isReadOnly());

@@ -3,8 +3,8 @@
 #include "core/store/ProgressStore.h"
 #include "resources/ResourceIds.h"
 #include "support/FullStoreFolder.h"
-#include "support/ScriptedMessages.h"
 #include "support/TempDataHome.h"
+#include "support/TestGame.h"
 #include "ui/dialogs/CDlgRestore.h"
 #include "ui/dialogs/DialogCommands.h"
 
@@ -24,29 +24,27 @@ const QString kFlagNames[] = {QStringLiteral("FlagEasy"), QStringLiteral("FlagMi
 
 class CDlgRestoreTest : public ::testing::Test {
 protected:
-    void SetUp() override { resetGameState(); }
-
     // Profile p has solved the first question of every level, in the store and in memory.
-    static void storeOneSolvedEach(int p) {
-        KeyValueStore& kv = userStore();
+    void storeOneSolvedEach(int p) {
+        KeyValueStore& kv = game.store;
         kv.createOrOpen(profileKeyPath(p));
         for (int level = 0; level < kLevelCount; ++level) {
             QString text = defaultFlagText(level);
             text[0] = QLatin1Char('0');
             kv.writeValue(profileKeyPath(p), kFlagNames[level], text);
-            challengeState().progress[static_cast<std::size_t>(p)].flag(level) = text;
+            game.state.progress[static_cast<std::size_t>(p)].flag(level) = text;
         }
     }
-    static bool storedAsDefault(int p) {
+    bool storedAsDefault(int p) {
         for (int level = 0; level < kLevelCount; ++level) {
-            if (userStore().readValue(profileKeyPath(p), kFlagNames[level]) !=
+            if (game.store.readValue(profileKeyPath(p), kFlagNames[level]) !=
                 defaultFlagText(level)) {
                 return false;
             }
         }
         return true;
     }
-    static void tickAndClose(std::initializer_list<int> profiles, bool ok) {
+    void tickAndClose(std::initializer_list<int> profiles, bool ok) {
         const std::vector<int> ticks(profiles);
         whenModalOpens([ticks, ok](QWidget* w) {
             auto* dialog = qobject_cast<CDlgRestore*>(w);
@@ -58,11 +56,12 @@ protected:
                 QTest::keyClick(dialog, Qt::Key_Escape);
             }
         });
-        runRestoreCommand(nullptr);
+        runRestoreCommand(nullptr, game.services());
     }
 
     TempDataHome home;
-    ScriptedMessages messages;
+    TestGame game;
+    ScriptedMessages& messages = game.messages;
 };
 
 TEST_F(CDlgRestoreTest, nineUntickedBoxesWithPaddedNamesInThreeColumns) {
@@ -95,11 +94,11 @@ TEST_F(CDlgRestoreTest, okResetsOnlyTheTickedProfiles) {
     EXPECT_TRUE(storedAsDefault(0));
     EXPECT_TRUE(storedAsDefault(2));
     EXPECT_FALSE(storedAsDefault(1));
-    for (int p = 3; p < kProfileCount; ++p) EXPECT_FALSE(userStore().keyExists(profileKeyPath(p)));
+    for (int p = 3; p < kProfileCount; ++p) EXPECT_FALSE(game.store.keyExists(profileKeyPath(p)));
     for (int level = 0; level < kLevelCount; ++level) {
-        EXPECT_EQ(challengeState().progress[0].flag(level), defaultFlagText(level));
-        EXPECT_EQ(challengeState().progress[2].flag(level), defaultFlagText(level));
-        EXPECT_NE(challengeState().progress[1].flag(level), defaultFlagText(level));
+        EXPECT_EQ(game.state.progress[0].flag(level), defaultFlagText(level));
+        EXPECT_EQ(game.state.progress[2].flag(level), defaultFlagText(level));
+        EXPECT_NE(game.state.progress[1].flag(level), defaultFlagText(level));
     }
     EXPECT_TRUE(messages.texts.isEmpty());
 }
@@ -113,8 +112,8 @@ TEST_F(CDlgRestoreTest, escapeChangesNothingWhateverIsTicked) {
     storeOneSolvedEach(0);
     tickAndClose({0, 4}, false);
     EXPECT_FALSE(storedAsDefault(0));
-    EXPECT_FALSE(userStore().keyExists(profileKeyPath(4)));
-    EXPECT_NE(challengeState().progress[0].flagEasy, defaultFlagText(0));
+    EXPECT_FALSE(game.store.keyExists(profileKeyPath(4)));
+    EXPECT_NE(game.state.progress[0].flagEasy, defaultFlagText(0));
 }
 
 TEST_F(CDlgRestoreTest, okWithNothingTickedChangesNothing) {
@@ -143,9 +142,9 @@ class CDlgRestoreFailureTest : public ::testing::TestWithParam<int> {};
 // profiles before it are reset in memory, profiles after it are not.
 TEST_P(CDlgRestoreFailureTest, storeFailureShowsTheMessageAndQuits) {
     const int failing = GetParam();
-    resetGameState();
     TempDataHome home;
-    ScriptedMessages messages;
+    TestGame game;
+    ScriptedMessages& messages = game.messages;
     blockStoreBelowFile(home.path());
 
     whenModalOpens([failing](QWidget* w) {
@@ -155,12 +154,12 @@ TEST_P(CDlgRestoreFailureTest, storeFailureShowsTheMessageAndQuits) {
         dialog->controlAs<QCheckBox>(control::kProfileBox9)->click();
         dialog->controlAs<QPushButton>(control::kOk)->click();
     });
-    runRestoreCommand(nullptr);
+    runRestoreCommand(nullptr, game.services());
 
     const QString expected =
         failing == 7 ? QStringLiteral("注册表读写错误！") : QStringLiteral("注册表读写错误！ ");
     EXPECT_EQ(messages.texts, QStringList{expected});
-    const ChallengeState& s = challengeState();
+    const ChallengeState& s = game.state;
     EXPECT_EQ(s.progress[static_cast<std::size_t>(failing)].flagEasy, defaultFlagText(0));
     EXPECT_TRUE(s.progress[8].flagEasy.isEmpty());
     EXPECT_TRUE(quitWasPosted());

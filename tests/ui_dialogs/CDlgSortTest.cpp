@@ -2,8 +2,8 @@
 #include "core/profiles/ProfileTable.h"
 #include "core/store/ProgressStore.h"
 #include "resources/ResourceIds.h"
-#include "support/ScriptedMessages.h"
 #include "support/TempDataHome.h"
+#include "support/TestGame.h"
 #include "ui/dialogs/CDlgSort.h"
 
 #include <QHeaderView>
@@ -16,10 +16,9 @@ namespace {
 
 class CDlgSortTest : public ::testing::Test {
 protected:
-    void SetUp() override { resetGameState(); }
-
     TempDataHome home;
-    ScriptedMessages messages;
+    TestGame game;
+    ScriptedMessages& messages = game.messages;
 };
 
 QStringList rowTexts(const QTableWidget& board, int row) {
@@ -40,8 +39,7 @@ QString textWithSolved(int level, int solved) {
     return text;
 }
 
-void storeSolved(int profile, int easy, int mid, int dif) {
-    KeyValueStore& kv = userStore();
+void storeSolved(KeyValueStore& kv, int profile, int easy, int mid, int dif) {
     ASSERT_NE(kv.createOrOpen(profileKeyPath(profile)), KeyValueStore::Opened::Failed);
     kv.writeValue(profileKeyPath(profile), QStringLiteral("FlagEasy"), textWithSolved(0, easy));
     kv.writeValue(profileKeyPath(profile), QStringLiteral("FlagMid"), textWithSolved(1, mid));
@@ -50,7 +48,7 @@ void storeSolved(int profile, int easy, int mid, int dif) {
 
 // The board opens with no cell current or selected, so no row looks chosen.
 TEST_F(CDlgSortTest, opensWithoutAFocusFrameOnAnyCell) {
-    CDlgSort dialog;
+    CDlgSort dialog(game.state, game.store, game.messages);
     dialog.show();
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
@@ -64,7 +62,7 @@ TEST_F(CDlgSortTest, opensWithoutAFocusFrameOnAnyCell) {
 // On a fresh store all totals tie, so the later profile stands higher, and every profile's
 // key is created with its default texts.
 TEST_F(CDlgSortTest, freshStoreListsNineEmptyRowsFromTheLastProfileDown) {
-    CDlgSort dialog;
+    CDlgSort dialog(game.state, game.store, game.messages);
     const auto& board = *dialog.controlAs<QTableWidget>(control::kLeaderboard);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("成绩排行榜"));
     ASSERT_EQ(board.rowCount(), 9);
@@ -73,16 +71,16 @@ TEST_F(CDlgSortTest, freshStoreListsNineEmptyRowsFromTheLastProfileDown) {
     }
     for (int p = 0; p < kProfileCount; ++p) {
         const QString key = profileKeyPath(p);
-        EXPECT_TRUE(userStore().keyExists(key)) << p;
-        EXPECT_EQ(userStore().readValue(key, QStringLiteral("FlagEasy")), defaultFlagText(0));
-        EXPECT_EQ(userStore().readValue(key, QStringLiteral("FlagMid")), defaultFlagText(1));
-        EXPECT_EQ(userStore().readValue(key, QStringLiteral("FlagDif")), defaultFlagText(2));
+        EXPECT_TRUE(game.store.keyExists(key)) << p;
+        EXPECT_EQ(game.store.readValue(key, QStringLiteral("FlagEasy")), defaultFlagText(0));
+        EXPECT_EQ(game.store.readValue(key, QStringLiteral("FlagMid")), defaultFlagText(1));
+        EXPECT_EQ(game.store.readValue(key, QStringLiteral("FlagDif")), defaultFlagText(2));
     }
     EXPECT_TRUE(messages.texts.isEmpty());
 }
 
 TEST_F(CDlgSortTest, boardHasFiveCentredColumnsOfEqualWidthAndSelectsWholeRows) {
-    CDlgSort dialog;
+    CDlgSort dialog(game.state, game.store, game.messages);
     const auto& board = *dialog.controlAs<QTableWidget>(control::kLeaderboard);
     const QStringList headers = {QStringLiteral("用户"), QStringLiteral("初级"),
                                  QStringLiteral("中级"), QStringLiteral("高级"),
@@ -100,12 +98,12 @@ TEST_F(CDlgSortTest, boardHasFiveCentredColumnsOfEqualWidthAndSelectsWholeRows) 
 
 // Higher totals stand higher; equal totals put the later profile above the earlier one.
 TEST_F(CDlgSortTest, rowsAreOrderedByTotalWithTiesInReverseProfileOrder) {
-    storeSolved(2, 1, 2, 3);
-    storeSolved(5, 6, 0, 0);
-    storeSolved(7, 598, 479, 285);
-    storeSolved(0, 10, 0, 0);
+    storeSolved(game.store, 2, 1, 2, 3);
+    storeSolved(game.store, 5, 6, 0, 0);
+    storeSolved(game.store, 7, 598, 479, 285);
+    storeSolved(game.store, 0, 10, 0, 0);
 
-    CDlgSort dialog;
+    CDlgSort dialog(game.state, game.store, game.messages);
     const auto& board = *dialog.controlAs<QTableWidget>(control::kLeaderboard);
     ASSERT_EQ(board.rowCount(), 9);
     EXPECT_EQ(rowTexts(board, 0), expectedRow(7, 598, 479, 285, QStringLiteral("100.00 %")));
@@ -118,34 +116,34 @@ TEST_F(CDlgSortTest, rowsAreOrderedByTotalWithTiesInReverseProfileOrder) {
 
 // The running challenge is ahead of the store; its profile's key is not even opened.
 TEST_F(CDlgSortTest, runningChallengeShowsTheActiveProfileFromMemory) {
-    ChallengeState& s = challengeState();
+    ChallengeState& s = game.state;
     s.currentProfile = 3;
     s.challengeRunning = true;
     s.currentLeftEasy = 598 - 4;
     s.currentLeftMid = 479 - 1;
     s.currentLeftDif = 285;
 
-    CDlgSort dialog;
+    CDlgSort dialog(game.state, game.store, game.messages);
     const auto& board = *dialog.controlAs<QTableWidget>(control::kLeaderboard);
     ASSERT_EQ(board.rowCount(), 9);
     EXPECT_EQ(rowTexts(board, 0), expectedRow(3, 4, 1, 0, QStringLiteral("0.37 %")));
-    EXPECT_FALSE(userStore().keyExists(profileKeyPath(3)));
+    EXPECT_FALSE(game.store.keyExists(profileKeyPath(3)));
 }
 
 TEST_F(CDlgSortTest, withoutARunningChallengeTheActiveProfileIsReadFromTheStore) {
-    ChallengeState& s = challengeState();
+    ChallengeState& s = game.state;
     s.currentProfile = 3;
     s.currentLeftEasy = 0;
-    storeSolved(3, 2, 0, 0);
+    storeSolved(game.store, 3, 2, 0, 0);
 
-    CDlgSort dialog;
+    CDlgSort dialog(game.state, game.store, game.messages);
     const auto& board = *dialog.controlAs<QTableWidget>(control::kLeaderboard);
     EXPECT_EQ(rowTexts(board, 0), expectedRow(3, 2, 0, 0, QStringLiteral("0.15 %")));
 }
 
 TEST_F(CDlgSortTest, storeFailureShowsTheMessageAndAnEmptyBoard) {
     blockStoreBelowFile(home.path());
-    CDlgSort dialog;
+    CDlgSort dialog(game.state, game.store, game.messages);
     const auto& board = *dialog.controlAs<QTableWidget>(control::kLeaderboard);
     EXPECT_EQ(messages.texts, QStringList{QStringLiteral("读写注册表错误! ")});
     EXPECT_EQ(board.columnCount(), 0);

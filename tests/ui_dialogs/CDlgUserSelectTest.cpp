@@ -4,6 +4,7 @@
 #include "resources/Pictures.h"
 #include "resources/ResourceIds.h"
 #include "support/TempDataHome.h"
+#include "support/TestGame.h"
 #include "ui/dialogs/CDlgUserSelect.h"
 #include "ui/dialogs/DialogCommands.h"
 #include "ui/dialogs/PictureFrame.h"
@@ -23,10 +24,10 @@ namespace {
 
 class CDlgUserSelectTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        resetGameState();
-        challengeState().solvedLog = summaryHeader(0);
-    }
+    void SetUp() override { game.state.solvedLog = summaryHeader(0); }
+
+    TempDataHome home;
+    TestGame game;
 
     static QListWidget* profileList(const CDlgUserSelect& dialog) {
         return dialog.controlAs<QListWidget>(control::kProfileList);
@@ -52,8 +53,8 @@ protected:
 
 // Before any click the active profile is shown, although no item is selected.
 TEST_F(CDlgUserSelectTest, opensWithTheActiveProfileAndNoSelection) {
-    challengeState().currentProfile = 5;
-    CDlgUserSelect dialog;
+    game.state.currentProfile = 5;
+    CDlgUserSelect dialog(game.state);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("用户选择"));
     const QListWidget* list = profileList(dialog);
     ASSERT_EQ(list->count(), kProfileCount);
@@ -66,8 +67,8 @@ TEST_F(CDlgUserSelectTest, opensWithTheActiveProfileAndNoSelection) {
 // Opened while another profile is active, the list shows no profile as current: no focus
 // frame on the first icon, and the first key press does not pick a profile by itself.
 TEST_F(CDlgUserSelectTest, opensWithoutAFocusFrameOnAnyProfile) {
-    challengeState().currentProfile = 4;
-    CDlgUserSelect dialog;
+    game.state.currentProfile = 4;
+    CDlgUserSelect dialog(game.state);
     dialog.show();
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
@@ -75,7 +76,7 @@ TEST_F(CDlgUserSelectTest, opensWithoutAFocusFrameOnAnyProfile) {
     const QListWidget* list = profileList(dialog);
     EXPECT_FALSE(list->currentIndex().isValid());
     EXPECT_TRUE(list->selectedItems().isEmpty());
-    EXPECT_EQ(challengeState().currentProfile, 4);
+    EXPECT_EQ(game.state.currentProfile, 4);
 }
 
 // Lines of the caption as the label lays them out: its own breaks, then the breaks at blanks
@@ -102,8 +103,8 @@ static QStringList laidOutLines(const QLabel& label) {
 TEST_F(CDlgUserSelectTest, everyCaptionShowsNameAndEraUnbroken) {
     for (int p = 0; p < kProfileCount; ++p) {
         SCOPED_TRACE(p);
-        challengeState().currentProfile = p;
-        CDlgUserSelect dialog;
+        game.state.currentProfile = p;
+        CDlgUserSelect dialog(game.state);
         dialog.show();
         const auto& label = *dialog.controlAs<QLabel>(control::kProfileCaption);
         const ProfileInfo& info = profileInfo(p);
@@ -129,7 +130,7 @@ TEST_F(CDlgUserSelectTest, everyCaptionShowsNameAndEraUnbroken) {
 
 // The list, the portrait and the caption are placed from the client size.
 TEST_F(CDlgUserSelectTest, controlsArePlacedFromTheClientSize) {
-    CDlgUserSelect dialog;
+    CDlgUserSelect dialog(game.state);
     const int w = dialog.width();
     const int h = dialog.height();
     const int m = w / 50;
@@ -141,40 +142,39 @@ TEST_F(CDlgUserSelectTest, controlsArePlacedFromTheClientSize) {
 }
 
 TEST_F(CDlgUserSelectTest, clickMakesTheProfileActiveAtOnceAndEmptiesTheLog) {
-    CDlgUserSelect dialog;
+    CDlgUserSelect dialog(game.state);
     dialog.show();
     clickItem(dialog, 3);
-    EXPECT_EQ(challengeState().currentProfile, 3);
-    EXPECT_TRUE(challengeState().solvedLog.isEmpty());
+    EXPECT_EQ(game.state.currentProfile, 3);
+    EXPECT_TRUE(game.state.solvedLog.isEmpty());
     expectShowsProfile(dialog, 3);
 }
 
 // A click beside the icons selects nobody: the profile stays, the log is emptied all the same.
 TEST_F(CDlgUserSelectTest, clickOnEmptySpaceKeepsTheProfileButEmptiesTheLog) {
-    challengeState().currentProfile = 2;
-    CDlgUserSelect dialog;
+    game.state.currentProfile = 2;
+    CDlgUserSelect dialog(game.state);
     dialog.show();
     clickEmptySpace(dialog);
-    EXPECT_EQ(challengeState().currentProfile, 2);
-    EXPECT_TRUE(challengeState().solvedLog.isEmpty());
+    EXPECT_EQ(game.state.currentProfile, 2);
+    EXPECT_TRUE(game.state.solvedLog.isEmpty());
     expectShowsProfile(dialog, 2);
 }
 
 // Cancel undoes nothing, and the chosen profile is the one the status value carries.
 TEST_F(CDlgUserSelectTest, cancelKeepsTheClickedProfileForTheStatusValue) {
-    TempDataHome home;
-    challengeState().currentLevel = 1;
-    whenModalOpens([](QWidget* w) {
+    game.state.currentLevel = 1;
+    whenModalOpens([&](QWidget* w) {
         auto* dialog = qobject_cast<CDlgUserSelect*>(w);
         ASSERT_NE(dialog, nullptr);
         clickItem(*dialog, 3);
         dialog->controlAs<QPushButton>(control::kCancel)->click();
     });
-    runUserSelectCommand(nullptr);
-    EXPECT_EQ(challengeState().currentProfile, 3);
+    runUserSelectCommand(nullptr, game.services());
+    EXPECT_EQ(game.state.currentProfile, 3);
 
-    ASSERT_TRUE(SaveStatus(challengeState()));
-    EXPECT_EQ(userStore().readValue(statusKeyPath(), QStringLiteral("FlagStatus")),
+    ASSERT_TRUE(SaveStatus(game.state, game.store));
+    EXPECT_EQ(game.store.readValue(statusKeyPath(), QStringLiteral("FlagStatus")),
               QStringLiteral("31"));
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/state/ChallengeState.h"
-
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -25,11 +23,6 @@ inline void whenModalOpens(std::function<void(QWidget* dialog)> action) {
             stillOpen->reject();
         }
     });
-}
-
-// Every test starts from the state of a fresh program run.
-inline void resetGameState() {
-    challengeState() = ChallengeState{};
 }
 
 // Points XDG_DATA_HOME below a regular file, so the store's folder cannot be made.

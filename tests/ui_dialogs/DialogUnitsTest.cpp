@@ -30,7 +30,8 @@ TEST(DialogUnitsTest, unitsFollowTheFontsCharacterSize) {
 
 // Dialogs and their controls keep the proportions of their tables.
 TEST(DialogUnitsTest, dialogsTakeTheirSizeAndPlacesFromTheirTables) {
-    DlgObv query;
+    ChallengeState state;
+    DlgObv query(state);
     const DialogUnits& units = query.units();
     const DialogTemplate& table = dialogTemplate(dialog::kQuery);
     EXPECT_EQ(query.size(), QSize(units.toPixelsX(table.width), units.toPixelsY(table.height)));
@@ -43,7 +44,7 @@ TEST(DialogUnitsTest, dialogsTakeTheirSizeAndPlacesFromTheirTables) {
     }
     EXPECT_EQ(query.control(control::kSolutionList)->height(), units.toPixelsY(94));
 
-    CDlgReport summary;
+    CDlgReport summary(state);
     EXPECT_EQ(summary.control(control::kSummaryLog)->geometry(),
               summary.units().toPixels(10, 8, 326, 228));
 }

@@ -1,5 +1,6 @@
 #include "DialogTestSupport.h"
 #include "resources/ResourceIds.h"
+#include "support/TestGame.h"
 #include "ui/dialogs/DialogCommands.h"
 #include "ui/dialogs/DlgObv.h"
 
@@ -16,11 +17,11 @@ namespace {
 
 class DlgObvTest : public ::testing::Test {
 protected:
-    void SetUp() override { resetGameState(); }
+    TestGame game;
 
     // A dialog whose status pane texts land in paneTexts.
     std::unique_ptr<DlgObv> openDialog() {
-        return std::make_unique<DlgObv>(nullptr,
+        return std::make_unique<DlgObv>(game.state, nullptr,
                                         [this](const QString& text) { paneTexts << text; });
     }
     static void choose(DlgObv& dialog, std::array<int, 4> numbers) {
@@ -97,7 +98,7 @@ TEST_F(DlgObvTest, aRepeatedQueryReplacesTheListAndCountsOnAcrossOpenings) {
     query(*dialog);
     EXPECT_EQ(dialog->resultLines().size(), 3);
     EXPECT_EQ(paneTexts.last(), QStringLiteral("查询次数：2 "));
-    EXPECT_EQ(challengeState().queryCount, 2);
+    EXPECT_EQ(game.state.queryCount, 2);
 
     dialog.reset();
     auto reopened = openDialog();
@@ -125,14 +126,14 @@ TEST_F(DlgObvTest, resultsFillColumnsTopToBottomThenRight) {
 // The query button keeps the dialog open; only Cancel closes it.
 TEST_F(DlgObvTest, commandRunsQueriesUntilCancel) {
     QStringList texts;
-    whenModalOpens([](QWidget* w) {
+    whenModalOpens([&](QWidget* w) {
         auto* dialog = qobject_cast<DlgObv*>(w);
         ASSERT_NE(dialog, nullptr);
         dialog->controlAs<QPushButton>(control::kOk)->click();
         EXPECT_TRUE(dialog->isVisible());
         dialog->controlAs<QPushButton>(control::kCancel)->click();
     });
-    runQueryCommand(nullptr, [&texts](const QString& text) { texts << text; });
+    runQueryCommand(nullptr, game.services(), [&texts](const QString& text) { texts << text; });
     EXPECT_EQ(texts, QStringList{QStringLiteral("查询次数：1 ")});
 }
 

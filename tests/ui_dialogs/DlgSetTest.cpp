@@ -1,6 +1,6 @@
 #include "DialogTestSupport.h"
 #include "resources/ResourceIds.h"
-#include "support/RecordingMediaCommands.h"
+#include "support/TestGame.h"
 #include "ui/dialogs/DialogCommands.h"
 #include "ui/dialogs/DlgSet.h"
 
@@ -15,8 +15,7 @@ namespace {
 
 class DlgSetTest : public ::testing::Test {
 protected:
-    void SetUp() override { resetGameState(); }
-    RecordingMediaCommands media;
+    TestGame game;
 };
 
 bool isChecked(const DlgSet& dialog, int id) {
@@ -33,7 +32,7 @@ void clickInOpenDialog(int buttonId) {
 
 // The dialog shows the choices of the last finished challenge, not the current settings.
 TEST_F(DlgSetTest, opensWithTheChoicesShownWhenTheLastChallengeEnded) {
-    ChallengeState& s = challengeState();
+    ChallengeState& s = game.state;
     s.currentLevel = 2;
     s.divisionSign = 0;
     s.cardFace = 0;
@@ -42,7 +41,7 @@ TEST_F(DlgSetTest, opensWithTheChoicesShownWhenTheLastChallengeEnded) {
     s.shownCardFace = 1;
     s.musicOn = true;
 
-    DlgSet dialog;
+    DlgSet dialog(game.state, game.sounds);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("设置"));
     EXPECT_TRUE(isChecked(dialog, control::kLevelIntermediate));
     EXPECT_FALSE(isChecked(dialog, control::kLevelBeginner));
@@ -56,7 +55,7 @@ TEST_F(DlgSetTest, opensWithTheChoicesShownWhenTheLastChallengeEnded) {
 
 // Each radio group holds exactly one choice, independently of the other groups.
 TEST_F(DlgSetTest, radioGroupsAreIndependent) {
-    DlgSet dialog;
+    DlgSet dialog(game.state, game.sounds);
     dialog.controlAs<QRadioButton>(control::kLevelAdvanced)->click();
     dialog.controlAs<QRadioButton>(control::kDivisionSign)->click();
     EXPECT_TRUE(isChecked(dialog, control::kLevelAdvanced));
@@ -66,7 +65,7 @@ TEST_F(DlgSetTest, radioGroupsAreIndependent) {
 }
 
 TEST_F(DlgSetTest, controlTextsKeepTheirBlanks) {
-    DlgSet dialog;
+    DlgSet dialog(game.state, game.sounds);
     const std::pair<int, QString> texts[] = {
         {control::kLevelGroup, QStringLiteral("难度选择")},
         {control::kLevelBeginner, QStringLiteral(" 初  级")},
@@ -92,17 +91,17 @@ TEST_F(DlgSetTest, controlTextsKeepTheirBlanks) {
 
 // Before any challenge has ended, OK at once resets all three settings to the first choice.
 TEST_F(DlgSetTest, okAtProgramStartChoosesTheFirstOfEachGroup) {
-    ChallengeState& s = challengeState();
+    ChallengeState& s = game.state;
     s.currentLevel = 2;
     clickInOpenDialog(1);
-    runSettingsCommand(nullptr);
+    runSettingsCommand(nullptr, game.services());
     EXPECT_EQ(s.currentLevel, 0);
     EXPECT_EQ(s.divisionSign, 0);
     EXPECT_EQ(s.cardFace, 0);
 }
 
 TEST_F(DlgSetTest, okCopiesTheChangedChoices) {
-    whenModalOpens([](QWidget* w) {
+    whenModalOpens([&](QWidget* w) {
         auto* dialog = qobject_cast<DlgSet*>(w);
         ASSERT_NE(dialog, nullptr);
         dialog->controlAs<QRadioButton>(control::kLevelAdvanced)->click();
@@ -110,8 +109,8 @@ TEST_F(DlgSetTest, okCopiesTheChangedChoices) {
         dialog->controlAs<QRadioButton>(control::kDigitFaces)->click();
         dialog->controlAs<QPushButton>(control::kOk)->click();
     });
-    runSettingsCommand(nullptr);
-    const ChallengeState& s = challengeState();
+    runSettingsCommand(nullptr, game.services());
+    const ChallengeState& s = game.state;
     EXPECT_EQ(s.currentLevel, 2);
     EXPECT_EQ(s.divisionSign, 1);
     EXPECT_EQ(s.cardFace, 1);
@@ -119,57 +118,56 @@ TEST_F(DlgSetTest, okCopiesTheChangedChoices) {
 
 // The music box acts at once, but only OK sends music commands; Cancel copies nothing.
 TEST_F(DlgSetTest, cancelWithTheMusicBoxTickedKeepsMusicOnButSendsNothing) {
-    ChallengeState& s = challengeState();
+    ChallengeState& s = game.state;
     s.currentLevel = 2;
-    whenModalOpens([](QWidget* w) {
+    whenModalOpens([&](QWidget* w) {
         auto* dialog = qobject_cast<DlgSet*>(w);
         ASSERT_NE(dialog, nullptr);
         dialog->controlAs<QCheckBox>(control::kMusic)->click();
-        EXPECT_TRUE(challengeState().musicOn);
+        EXPECT_TRUE(game.state.musicOn);
         dialog->controlAs<QRadioButton>(control::kLevelIntermediate)->click();
         dialog->controlAs<QPushButton>(control::kCancel)->click();
     });
-    runSettingsCommand(nullptr);
+    runSettingsCommand(nullptr, game.services());
     EXPECT_TRUE(s.musicOn);
-    EXPECT_TRUE(media.commands.isEmpty());
+    EXPECT_TRUE(game.sounds.events.isEmpty());
     EXPECT_EQ(s.currentLevel, 2);
     EXPECT_EQ(s.divisionSign, 1);
     EXPECT_EQ(s.cardFace, 1);
 
-    DlgSet reopened;
+    DlgSet reopened(game.state, game.sounds);
     EXPECT_TRUE(isChecked(reopened, control::kMusic));
 }
 
-TEST_F(DlgSetTest, okSendsTheMusicCommandsOfTheBox) {
+TEST_F(DlgSetTest, okTurnsTheMusicAsTheBoxSays) {
     struct Case {
         bool musicOn;
         QStringList commands;
     };
     const Case cases[] = {
-        {true,
-         {QStringLiteral("open Eternity.mp3 alias start"), QStringLiteral("play start repeat")}},
-        {false, {QStringLiteral("close start")}},
+        {true, {QStringLiteral("music on")}},
+        {false, {QStringLiteral("music off")}},
     };
     for (const Case& c : cases) {
-        media.commands.clear();
-        challengeState().musicOn = c.musicOn;
+        game.sounds.events.clear();
+        game.state.musicOn = c.musicOn;
         clickInOpenDialog(1);
-        runSettingsCommand(nullptr);
-        EXPECT_EQ(media.commands, c.commands) << c.musicOn;
+        runSettingsCommand(nullptr, game.services());
+        EXPECT_EQ(game.sounds.events, c.commands) << c.musicOn;
     }
 }
 
 TEST_F(DlgSetTest, escapeCopiesNothing) {
-    challengeState().currentLevel = 1;
-    whenModalOpens([](QWidget* w) {
+    game.state.currentLevel = 1;
+    whenModalOpens([&](QWidget* w) {
         auto* dialog = qobject_cast<DlgSet*>(w);
         ASSERT_NE(dialog, nullptr);
         dialog->controlAs<QRadioButton>(control::kLevelAdvanced)->click();
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
-    runSettingsCommand(nullptr);
-    EXPECT_EQ(challengeState().currentLevel, 1);
-    EXPECT_TRUE(media.commands.isEmpty());
+    runSettingsCommand(nullptr, game.services());
+    EXPECT_EQ(game.state.currentLevel, 1);
+    EXPECT_TRUE(game.sounds.events.isEmpty());
 }
 
 }  // namespace

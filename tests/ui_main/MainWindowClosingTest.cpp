@@ -1,10 +1,9 @@
 #include "core/state/ChallengeState.h"
 #include "core/store/ProgressStore.h"
 #include "core/store/SqliteKeyValueStore.h"
-#include "support/FailingKeyStore.h"
-#include "support/ScriptedMessages.h"
 #include "support/TableDirectory.h"
 #include "support/TempDataHome.h"
+#include "support/TestGame.h"
 #include "ui/main/CMyZorbanixDlg.h"
 
 #include <QCloseEvent>
@@ -41,14 +40,12 @@ QString flagText(int level, int solvedPosition) {
 class LeavingTheGame : public ::testing::Test {
 protected:
     LeavingTheGame() {
-        challengeState() = ChallengeState{};
         QGuiApplication::setQuitOnLastWindowClosed(false);
         dlg.setDesktopSize(QSize(1280, 800));
         dlg.OnInitDialog();
         dlg.show();
         EXPECT_TRUE(messages.texts.isEmpty());
     }
-    ~LeavingTheGame() override { challengeState() = ChallengeState{}; }
 
     std::optional<QString> stored(const QString& key, const char* name) {
         return store.readValue(key, QString::fromLatin1(name));
@@ -58,7 +55,7 @@ protected:
     // Profile p at level L in the middle of a challenge whose progress is not saved yet,
     // having solved question 5 of every level.
     void challengeRunning(int profile, int level) {
-        ChallengeState& s = challengeState();
+        ChallengeState& s = game.state;
         s.currentProfile = profile;
         s.currentLevel = level;
         s.challengeRunning = true;
@@ -72,16 +69,17 @@ protected:
 
     TempDataHome home;
     TableDirectory folder;
-    ScriptedMessages messages;
+    TestGame game;
+    ScriptedMessages& messages = game.messages;
     SqliteKeyValueStore store;
-    CMyZorbanixDlg dlg;
+    CMyZorbanixDlg dlg{game.services()};
 };
 
 }  // namespace
 
 // Closing with no challenge writes the profile and level and nothing else, then ends.
 TEST_F(LeavingTheGame, closeWithoutChallengeWritesOnlyTheStatus) {
-    ChallengeState& s = challengeState();
+    ChallengeState& s = game.state;
     s.currentProfile = 3;
     s.currentLevel = 1;
     s.progress[3].flagEasy = flagText(0, 5);
@@ -101,7 +99,7 @@ TEST_F(LeavingTheGame, closeDuringChallengeWritesStatusAndProgress) {
     EXPECT_EQ(stored(profileKeyPath(0), "FlagEasy"), flagText(0, 5));
     EXPECT_EQ(stored(profileKeyPath(0), "FlagMid"), flagText(1, 5));
     EXPECT_EQ(stored(profileKeyPath(0), "FlagDif"), flagText(2, 5));
-    EXPECT_TRUE(challengeState().progressSaved);
+    EXPECT_TRUE(game.state.progressSaved);
     EXPECT_FALSE(dlg.isVisible());
 }
 
@@ -112,7 +110,7 @@ TEST_F(LeavingTheGame, exitDuringChallengeWritesProgressButNotStatus) {
     EXPECT_EQ(storedStatus(), QStringLiteral("00"));
     EXPECT_EQ(stored(profileKeyPath(0), "FlagEasy"), flagText(0, 5));
     EXPECT_EQ(stored(profileKeyPath(0), "FlagDif"), flagText(2, 5));
-    EXPECT_TRUE(challengeState().progressSaved);
+    EXPECT_TRUE(game.state.progressSaved);
     EXPECT_TRUE(quitPosted());
 }
 
@@ -121,8 +119,8 @@ TEST_F(LeavingTheGame, exitDuringChallengeWritesProgressButNotStatus) {
 TEST_F(LeavingTheGame, exitWithProgressSavedWritesNothing) {
     for (const bool running : {true, false}) {
         challengeRunning(0, 1);
-        challengeState().challengeRunning = running;
-        challengeState().progressSaved = true;
+        game.state.challengeRunning = running;
+        game.state.progressSaved = true;
         dlg.OnExit();
         EXPECT_EQ(stored(profileKeyPath(0), "FlagEasy"), defaultFlagText(0)) << running;
         EXPECT_EQ(storedStatus(), QStringLiteral("00")) << running;
@@ -133,14 +131,14 @@ TEST_F(LeavingTheGame, exitWithProgressSavedWritesNothing) {
 // The STATUS key cannot be opened: the close box reports it and the window stays, with
 // nothing written; the exit command still saves the progress and ends the game.
 TEST_F(LeavingTheGame, statusKeyFailingKeepsTheWindowButExitStillEnds) {
-    FailingKeyStore failing({statusKeyPath()});
+    const auto failing = game.store.failKeys({statusKeyPath()});
     challengeRunning(0, 0);
     EXPECT_FALSE(requestClose());
     EXPECT_EQ(messages.texts, QStringList{kRegistryError});
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_FALSE(quitPosted());
     EXPECT_EQ(stored(profileKeyPath(0), "FlagEasy"), defaultFlagText(0));
-    EXPECT_FALSE(challengeState().progressSaved);
+    EXPECT_FALSE(game.state.progressSaved);
 
     dlg.OnExit();
     EXPECT_EQ(messages.texts.size(), 1);
@@ -151,17 +149,17 @@ TEST_F(LeavingTheGame, statusKeyFailingKeepsTheWindowButExitStillEnds) {
 // The profile's key cannot be opened: closing reports it after writing the status and ends
 // the game; exiting reports it and ends the game. The progress stays unsaved.
 TEST_F(LeavingTheGame, profileKeyFailingIsReportedAndTheGameEnds) {
-    FailingKeyStore failing({profileKeyPath(4)});
+    const auto failing = game.store.failKeys({profileKeyPath(4)});
     challengeRunning(4, 1);
     EXPECT_FALSE(requestClose());
     EXPECT_EQ(messages.texts, QStringList{kRegistryError});
     EXPECT_EQ(storedStatus(), QStringLiteral("41"));
-    EXPECT_FALSE(challengeState().progressSaved);
+    EXPECT_FALSE(game.state.progressSaved);
     EXPECT_TRUE(quitPosted());
 
     dlg.OnExit();
     EXPECT_EQ(messages.texts, (QStringList{kRegistryError, kRegistryError}));
-    EXPECT_FALSE(challengeState().progressSaved);
+    EXPECT_FALSE(game.state.progressSaved);
     EXPECT_TRUE(quitPosted());
 }
 
@@ -169,7 +167,7 @@ TEST_F(LeavingTheGame, profileKeyFailingIsReportedAndTheGameEnds) {
 // the status before the window closes.
 TEST_F(LeavingTheGame, closeWithProgressSavedWritesOnlyTheStatus) {
     challengeRunning(0, 1);
-    challengeState().progressSaved = true;
+    game.state.progressSaved = true;
     EXPECT_TRUE(requestClose());
     EXPECT_EQ(storedStatus(), QStringLiteral("01"));
     EXPECT_EQ(stored(profileKeyPath(0), "FlagEasy"), defaultFlagText(0));

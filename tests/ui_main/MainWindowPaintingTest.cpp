@@ -2,9 +2,9 @@
 #include "platform/PictureWidget.h"
 #include "resources/Pictures.h"
 #include "resources/ResourceIds.h"
-#include "support/ScriptedMessages.h"
 #include "support/TableDirectory.h"
 #include "support/TempDataHome.h"
+#include "support/TestGame.h"
 #include "ui/main/CMyZorbanixDlg.h"
 #include "ui/main/MainTable.h"
 #include "ui/main/MainWindowGeometry.h"
@@ -42,12 +42,10 @@ bool sameOpaquePixels(const QImage& a, const QImage& b) {
 class Painting : public ::testing::Test {
 protected:
     Painting() {
-        challengeState() = ChallengeState{};
         dlg.setDesktopSize(QSize(1280, 800));
         dlg.OnInitDialog();
         dlg.show();
     }
-    ~Painting() override { challengeState() = ChallengeState{}; }
 
     QImage table() {
         dlg.requestRepaint();
@@ -56,8 +54,9 @@ protected:
 
     TempDataHome home;
     TableDirectory folder;
-    ScriptedMessages messages;
-    CMyZorbanixDlg dlg;
+    TestGame game;
+    ScriptedMessages& messages = game.messages;
+    CMyZorbanixDlg dlg{game.services()};
 };
 
 }  // namespace
@@ -70,7 +69,7 @@ TEST_F(Painting, logoWhileNoChallengeRuns) {
     const QImage expected = stretched(logo.size(), picture::kLogo);
     EXPECT_TRUE(sameOpaquePixels(idle.copy(logo), expected));
 
-    challengeState().challengeRunning = true;
+    game.state.challengeRunning = true;
     const QImage running = table();
     const QColor background = running.pixelColor(5, dlg.clientHeight() - 40);
     for (const QPoint p : {logo.center(), logo.topLeft() + QPoint(10, 10)})
@@ -80,10 +79,10 @@ TEST_F(Painting, logoWhileNoChallengeRuns) {
 // The red frame of highlightRect is painted around the selection, its inside untouched, and
 // goes when the rectangle is emptied.
 TEST_F(Painting, selectionFrameFromHighlightRect) {
-    challengeState().challengeRunning = true;
+    game.state.challengeRunning = true;
     const QColor background = table().pixelColor(300, 150);
-    challengeState().highlightRect = FrameRect{100, 100, 200, 150};
-    challengeState().noHighlight = false;
+    game.state.highlightRect = FrameRect{100, 100, 200, 150};
+    game.state.noHighlight = false;
     const QImage framed = table();
     for (const QPoint p :
          {QPoint(100, 125), QPoint(199, 125), QPoint(150, 100), QPoint(150, 149), QPoint(101, 125)})
@@ -91,7 +90,7 @@ TEST_F(Painting, selectionFrameFromHighlightRect) {
     for (const QPoint p : {QPoint(150, 125), QPoint(95, 125), QPoint(205, 125)})
         EXPECT_EQ(framed.pixelColor(p), background) << p.x() << "," << p.y();
 
-    removeFrameState(challengeState());
+    removeFrameState(game.state);
     EXPECT_EQ(table().pixelColor(100, 125), background);
 }
 
@@ -108,7 +107,7 @@ class CardPainting : public Painting, public ::testing::WithParamInterface<CardC
 // faces show the same card at every position; a card of value 0 shows nothing.
 TEST_P(CardPainting, cardsFollowTheCardPictureRule) {
     const CardCase c = GetParam();
-    ChallengeState& s = challengeState();
+    ChallengeState& s = game.state;
     s.challengeRunning = true;
     s.cardFace = c.cardFace;
     s.card = c.card;
@@ -142,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The portrait follows the current profile; the result picture follows answerState, the
 // neutral one at its own size.
 TEST_F(Painting, portraitAndResultPicture) {
-    ChallengeState& s = challengeState();
+    ChallengeState& s = game.state;
     s.challengeRunning = true;
     s.currentProfile = 4;
     dlg.showControl(control::kPortrait);

@@ -3,9 +3,9 @@
 #include "platform/TurnedPicture.h"
 #include "resources/ResourceIds.h"
 #include "support/QuadrantPicture.h"
-#include "support/ScriptedMessages.h"
 #include "support/TableDirectory.h"
 #include "support/TempDataHome.h"
+#include "support/TestGame.h"
 #include "ui/main/CMyZorbanixDlg.h"
 
 #include <QPainter>
@@ -19,13 +19,11 @@ namespace {
 class RotatingPicture : public ::testing::Test {
 protected:
     RotatingPicture() {
-        challengeState() = ChallengeState{};
         quadrantPicture(40).save(folder.filePath(QStringLiteral("rotate.png")));
         dlg.setDesktopSize(QSize(1280, 800));
         dlg.OnInitDialog();
         dlg.show();
     }
-    ~RotatingPicture() override { challengeState() = ChallengeState{}; }
 
     PictureWidget* picture() { return dlg.pictureControl(control::kRotatingPicture); }
     QImage frameAt(int angle) {
@@ -34,8 +32,9 @@ protected:
 
     TempDataHome home;
     TableDirectory folder;
-    ScriptedMessages messages;
-    CMyZorbanixDlg dlg;
+    TestGame game;
+    ScriptedMessages& messages = game.messages;
+    CMyZorbanixDlg dlg{game.services()};
 };
 
 }  // namespace
@@ -43,25 +42,25 @@ protected:
 // Start shows the control and runs both timers; the short one draws the first frame at 0
 // degrees and stops itself; the long one turns it 30 degrees a tick, 0 again after 330.
 TEST_F(RotatingPicture, turnsThirtyDegreesATick) {
-    challengeState().rotateAngle = 120;
+    game.state.rotateAngle = 120;
     dlg.startRotation();
-    EXPECT_EQ(challengeState().rotateAngle, 0);
+    EXPECT_EQ(game.state.rotateAngle, 0);
     EXPECT_TRUE(dlg.control(control::kRotatingPicture)->isVisible());
     EXPECT_TRUE(dlg.isTimerRunning(timer::kRotation));
     EXPECT_TRUE(dlg.isTimerRunning(timer::kFirstFrame));
 
     ASSERT_TRUE(QTest::qWaitFor([this] { return !dlg.isTimerRunning(timer::kFirstFrame); }, 5000));
-    EXPECT_EQ(challengeState().rotateAngle, 30);
+    EXPECT_EQ(game.state.rotateAngle, 30);
     EXPECT_EQ(picture()->drawing(), frameAt(0));
     EXPECT_TRUE(dlg.isTimerRunning(timer::kRotation));
 
-    challengeState().rotateAngle = 360;
-    ASSERT_TRUE(QTest::qWaitFor([] { return challengeState().rotateAngle != 360; }, 5000));
-    EXPECT_EQ(challengeState().rotateAngle, 30);
+    game.state.rotateAngle = 360;
+    ASSERT_TRUE(QTest::qWaitFor([this] { return game.state.rotateAngle != 360; }, 5000));
+    EXPECT_EQ(game.state.rotateAngle, 30);
     EXPECT_EQ(picture()->drawing(), frameAt(0));
 
-    challengeState().rotateAngle = 90;
-    ASSERT_TRUE(QTest::qWaitFor([] { return challengeState().rotateAngle != 90; }, 5000));
+    game.state.rotateAngle = 90;
+    ASSERT_TRUE(QTest::qWaitFor([this] { return game.state.rotateAngle != 90; }, 5000));
     EXPECT_EQ(picture()->drawing(), frameAt(90));
 }
 
@@ -83,7 +82,7 @@ TEST_F(RotatingPicture, stopBeforeTheFirstFrameLeavesNoTimer) {
     EXPECT_TRUE(dlg.isTimerRunning(timer::kFirstFrame));
     ASSERT_TRUE(QTest::qWaitFor([this] { return !dlg.isTimerRunning(timer::kFirstFrame); }, 5000));
     EXPECT_FALSE(dlg.isTimerRunning(timer::kRotation));
-    EXPECT_EQ(challengeState().rotateAngle, 30);
+    EXPECT_EQ(game.state.rotateAngle, 30);
     EXPECT_FALSE(dlg.control(control::kRotatingPicture)->isVisible());
 }
 
@@ -92,7 +91,7 @@ TEST_F(RotatingPicture, missingPictureLeavesTheControlBlank) {
     QFile::remove(folder.filePath(QStringLiteral("rotate.png")));
     dlg.startRotation();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !dlg.isTimerRunning(timer::kFirstFrame); }, 5000));
-    EXPECT_EQ(challengeState().rotateAngle, 30);
+    EXPECT_EQ(game.state.rotateAngle, 30);
     const QImage drawing = picture()->drawing();
     ASSERT_FALSE(drawing.isNull());
     EXPECT_EQ(drawing.pixelColor(drawing.width() / 2, drawing.height() / 2).alpha(), 0);

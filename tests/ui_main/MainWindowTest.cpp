@@ -11,10 +11,10 @@
 #include "resources/Pictures.h"
 #include "resources/ResourceIds.h"
 #include "support/FullSizeBank.h"
-#include "support/ScriptedMessages.h"
 #include "support/StoreWriteLock.h"
 #include "support/TableDirectory.h"
 #include "support/TempDataHome.h"
+#include "support/TestGame.h"
 #include "ui/main/CMyZorbanixDlg.h"
 #include "ui/main/MainTable.h"
 #include "ui/main/MainWindowGeometry.h"
@@ -39,12 +39,10 @@ const QSize kDesktop800(1280, 800);
 // A user with no store yet, the game's folder with a small bank, and message boxes answered.
 class MainWindow : public ::testing::Test {
 protected:
-    MainWindow() { challengeState() = ChallengeState{}; }
-    ~MainWindow() override { challengeState() = ChallengeState{}; }
-
     TempDataHome home;
     TableDirectory folder;
-    ScriptedMessages messages;
+    TestGame game;
+    ScriptedMessages& messages = game.messages;
 };
 
 QStringList menuTexts(const QMenu* menu) {
@@ -58,9 +56,9 @@ QStringList menuTexts(const QMenu* menu) {
 // On a screen 800 pixels high the window is 780 x 620, centred, fixed in size, with the
 // controls at the places of the layout table for its client area below the menu bar.
 TEST_F(MainWindow, geometryAndControlTableOnAScreen800High) {
-    CMyZorbanixDlg dlg;
+    CMyZorbanixDlg dlg{game.services()};
     dlg.setDesktopSize(kDesktop800);
-    EXPECT_TRUE(dlg.OnInitDialog());
+    dlg.OnInitDialog();
     EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'|').toStdString();
 
     EXPECT_EQ(dlg.geometry(), QRect(250, 90, 780, 620));
@@ -86,7 +84,7 @@ TEST_F(MainWindow, geometryAndControlTableOnAScreen800High) {
 // Without a desktop given, the window follows the screen it is on: the offscreen screen of
 // the tests is 800 x 800 pixels, so the window is 780 x 620, centred on it.
 TEST_F(MainWindow, geometryFollowsTheRealScreen) {
-    CMyZorbanixDlg dlg;
+    CMyZorbanixDlg dlg{game.services()};
     ASSERT_EQ(desktopSize(&dlg), QSize(800, 800));
     dlg.OnInitDialog();
     EXPECT_EQ(dlg.geometry(), QRect(10, 90, 780, 620));
@@ -95,7 +93,7 @@ TEST_F(MainWindow, geometryFollowsTheRealScreen) {
 // Outside a challenge only the result picture shows, with its neutral picture; the buttons,
 // texts and pictures carry their template texts and colours.
 TEST_F(MainWindow, idleWindowShowsOnlyTheResultPicture) {
-    CMyZorbanixDlg dlg;
+    CMyZorbanixDlg dlg{game.services()};
     dlg.setDesktopSize(kDesktop800);
     dlg.OnInitDialog();
     for (const ControlSpec& spec : mainWindowControls()) {
@@ -125,8 +123,8 @@ TEST_F(MainWindow, idleWindowShowsOnlyTheResultPicture) {
 // The status bar: 30 pixels at the bottom of the client area, three panes with the credit,
 // the welcome text and the query count.
 TEST_F(MainWindow, statusBarPanes) {
-    challengeState().queryCount = 0;
-    CMyZorbanixDlg dlg;
+    game.state.queryCount = 0;
+    CMyZorbanixDlg dlg{game.services()};
     dlg.setDesktopSize(kDesktop800);
     dlg.OnInitDialog();
     dlg.show();
@@ -146,7 +144,7 @@ TEST_F(MainWindow, statusBarPanes) {
 // The menu: three drop-downs in order, every text, "汇总(&R)" greyed at start, the
 // shortcuts on their items.
 TEST_F(MainWindow, menuTextsOrderAndEnabling) {
-    CMyZorbanixDlg dlg;
+    CMyZorbanixDlg dlg{game.services()};
     dlg.setDesktopSize(kDesktop800);
     dlg.OnInitDialog();
 
@@ -184,7 +182,7 @@ TEST_F(MainWindow, menuTextsOrderAndEnabling) {
 // A shortcut reaches its command while the item is enabled and does nothing while it is
 // disabled; Escape does not close the window.
 TEST_F(MainWindow, shortcutsOfDisabledItemsAndEscapeDoNothing) {
-    CMyZorbanixDlg dlg;
+    CMyZorbanixDlg dlg{game.services()};
     dlg.setDesktopSize(kDesktop800);
     dlg.OnInitDialog();
     dlg.show();
@@ -198,7 +196,7 @@ TEST_F(MainWindow, shortcutsOfDisabledItemsAndEscapeDoNothing) {
     EXPECT_EQ(triggered.count(), 0);
 
     // Back to the idle state before the command runs for real.
-    challengeState() = ChallengeState{};
+    game.state = ChallengeState{};
     dlg.setMenuItemEnabled(0, 0, true);
     QTest::keyClick(&dlg, Qt::Key_F2, Qt::ControlModifier);
     EXPECT_EQ(triggered.count(), 1);
@@ -214,19 +212,19 @@ TEST_F(MainWindow, restoresTheLastProfileAndLevel) {
     ASSERT_NE(store.createOrOpen(statusKeyPath()), KeyValueStore::Opened::Failed);
     ASSERT_TRUE(
         store.writeValue(statusKeyPath(), QStringLiteral("FlagStatus"), QStringLiteral("21")));
-    CMyZorbanixDlg dlg;
+    CMyZorbanixDlg dlg{game.services()};
     dlg.setDesktopSize(kDesktop800);
     dlg.OnInitDialog();
-    EXPECT_EQ(challengeState().currentProfile, 2);
-    EXPECT_EQ(challengeState().currentLevel, 1);
-    EXPECT_EQ(challengeState().levelMaster, challengeState().levelList);
+    EXPECT_EQ(game.state.currentProfile, 2);
+    EXPECT_EQ(game.state.currentLevel, 1);
+    EXPECT_EQ(game.state.levelMaster, game.state.levelList);
     for (int level = 0; level < kLevelCount; ++level)
-        EXPECT_EQ(std::ssize(challengeState().levelMaster[static_cast<std::size_t>(level)]),
+        EXPECT_EQ(std::ssize(game.state.levelMaster[static_cast<std::size_t>(level)]),
                   levelSize(level));
-    EXPECT_EQ(challengeState().levelMaster[0][0], "123b3b8b8");
-    EXPECT_EQ(challengeState().levelMaster[0][1], "121b2b3b4");
-    EXPECT_EQ(challengeState().levelMaster[1][0], "124b6b8b8");
-    EXPECT_EQ(challengeState().levelMaster[2][0], "1231b5b5b5");
+    EXPECT_EQ(game.state.levelMaster[0][0], "123b3b8b8");
+    EXPECT_EQ(game.state.levelMaster[0][1], "121b2b3b4");
+    EXPECT_EQ(game.state.levelMaster[1][0], "124b6b8b8");
+    EXPECT_EQ(game.state.levelMaster[2][0], "1231b5b5b5");
 }
 
 // Another program holds the store's write lock for longer than the game waits at start-up:
@@ -242,7 +240,7 @@ TEST_F(MainWindow, aStoreLockedAtStartIsNoFirstStart) {
         // machine.
         StoreWriteLock lock(std::chrono::milliseconds(4500));
         ASSERT_TRUE(lock.isLocked());
-        CMyZorbanixDlg dlg;
+        CMyZorbanixDlg dlg{game.services()};
         dlg.setDesktopSize(kDesktop800);
         dlg.OnInitDialog();
         EXPECT_EQ(messages.texts, QStringList{QStringLiteral("读写注册表错误! ")});
@@ -279,18 +277,20 @@ TEST_P(MainWindowInitFailure, stopsWithTheMessage) {
         store.writeValue(statusKeyPath(), QStringLiteral("FlagStatus"), QStringLiteral("21"));
     }
 
-    CMyZorbanixDlg dlg;
+    game.dataDirectory = gameFolder.path();
+    CMyZorbanixDlg dlg{game.services()};
     dlg.setDesktopSize(kDesktop800);
     const QSize templateSize = dlg.size();
-    EXPECT_TRUE(dlg.OnInitDialog());
+    dlg.OnInitDialog();
 
     EXPECT_EQ(messages.texts, QStringList{QString::fromUtf8(c.message)});
+    EXPECT_EQ(messages.kinds, std::vector<MessageKind>{MessageKind::Warning});
     EXPECT_EQ(dlg.size(), templateSize);
     EXPECT_NE(dlg.size(), QSize(780, 620));
     EXPECT_EQ(dlg.findChild<QStatusBar*>(), nullptr);
     EXPECT_EQ(dlg.clientWidth(), 0);
-    EXPECT_EQ(challengeState().currentProfile, 0);
-    EXPECT_EQ(challengeState().currentLevel, 0);
+    EXPECT_EQ(game.state.currentProfile, 0);
+    EXPECT_EQ(game.state.currentLevel, 0);
     EXPECT_EQ(dlg.menuItem(1, 2)->isEnabled(), !c.summaryGreyed);
     // Without a bank nothing that deals or needs the store is on offer, not even by its
     // shortcut; the query, the settings, the rules and the about box stay.
@@ -337,21 +337,22 @@ TEST_F(MainWindow, aTamperedBankIsADatabaseError) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        challengeState() = ChallengeState{};
+        game.state = ChallengeState{};
         messages.texts.clear();
         TableDirectory folder(false);
         writeBankFile(folder.filePath(QStringLiteral("game24.db")), c.rows,
                       QByteArray(kDefaultBankKey));
-        CMyZorbanixDlg dlg;
+        game.dataDirectory = folder.path();
+        CMyZorbanixDlg dlg{game.services()};
         dlg.setDesktopSize(kDesktop800);
         dlg.OnInitDialog();
         dlg.show();
         EXPECT_EQ(messages.texts, QStringList{QStringLiteral("数据库错误！")});
         EXPECT_FALSE(dlg.menuItem(0, 0)->isEnabled());
         QTest::keyClick(&dlg, Qt::Key_F2, Qt::ControlModifier);
-        EXPECT_FALSE(challengeState().challengeRunning);
+        EXPECT_FALSE(game.state.challengeRunning);
         EXPECT_FALSE(dlg.control(control::kNumber1)->isVisibleTo(&dlg));
-        for (const auto& list : challengeState().levelList) EXPECT_TRUE(list.empty());
+        for (const auto& list : game.state.levelList) EXPECT_TRUE(list.empty());
     }
 }
 

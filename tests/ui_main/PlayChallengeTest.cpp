@@ -4,12 +4,11 @@
 #include "core/profiles/ProfileTable.h"
 #include "core/state/ChallengeState.h"
 #include "core/store/ProgressStore.h"
-#include "platform/MessageBox.h"
+#include "platform/MessageResponder.h"
 #include "platform/PictureWidget.h"
 #include "resources/Pictures.h"
 #include "resources/ResourceIds.h"
 #include "support/ChallengeTable.h"
-#include "support/FailingKeyStore.h"
 #include "ui/main/CMyZorbanixDlg.h"
 #include "ui/main/MainTable.h"
 #include "ui/main/MainWindowGeometry.h"
@@ -76,11 +75,11 @@ protected:
     void expectIdle() {
         for (const int id : kTableControls) EXPECT_FALSE(visible(id)) << id;
         EXPECT_TRUE(visible(control::kResultPicture));
-        EXPECT_FALSE(challengeState().challengeRunning);
+        EXPECT_FALSE(game.state.challengeRunning);
         EXPECT_EQ(menuState(), QStringLiteral("11111101"));
         EXPECT_FALSE(window->isTimerRunning(timer::kRotation));
         EXPECT_EQ(window->statusPaneText(1), kWelcome);
-        EXPECT_TRUE(challengeState().highlightRect.isEmpty());
+        EXPECT_TRUE(game.state.highlightRect.isEmpty());
     }
 
     // After a declined restart the logo stands centred in its own size, and the idle logo does
@@ -124,11 +123,11 @@ TEST_F(PlayChallenge, startShowsTheFirstQuestionAndLocksTheMenu) {
     texts[0][5] = u'0';
     seedStore(3, 0, texts);
     openWindow();
-    challengeState().cardFace = 0;
+    game.state.cardFace = 0;
     EXPECT_EQ(menuState(), QStringLiteral("11111101"));
     start();
 
-    const ChallengeState& s = challengeState();
+    const ChallengeState& s = game.state;
     EXPECT_TRUE(messages.texts.isEmpty());
     EXPECT_TRUE(s.challengeRunning);
     EXPECT_EQ(s.currentProfile, 3);
@@ -218,8 +217,9 @@ TEST_F(PlayChallenge, restartQuestionForACompleteLevel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        challengeState() = ChallengeState{};
+        game.state = ChallengeState{};
         messages.texts.clear();
+        messages.kinds.clear();
         messages.answers = {c.answer};
         std::array<QString, 3> texts = fullTexts();
         texts[static_cast<std::size_t>(c.completeLevel)] = solvedText(c.completeLevel);
@@ -229,12 +229,14 @@ TEST_F(PlayChallenge, restartQuestionForACompleteLevel) {
 
         EXPECT_EQ(messages.texts,
                   c.question ? QStringList{QString::fromUtf8(c.question)} : QStringList{});
+        EXPECT_EQ(messages.kinds, c.question ? std::vector<MessageKind>{MessageKind::Question}
+                                             : std::vector<MessageKind>{});
         const char* flagName = c.level == 0 ? "FlagEasy" : c.level == 1 ? "FlagMid" : "FlagDif";
         if (c.answer == MessageAnswer::Yes) {
-            EXPECT_TRUE(challengeState().challengeRunning);
+            EXPECT_TRUE(game.state.challengeRunning);
             EXPECT_EQ(window->controlText(control::kProgressPercent), QString::fromUtf8(c.percent));
             EXPECT_EQ(storedValue(profileKeyPath(c.profile), flagName), defaultFlagText(c.level));
-            EXPECT_NE(challengeState().card[0], 0);
+            EXPECT_NE(game.state.card[0], 0);
             EXPECT_TRUE(visible(control::kNumber1));
         } else {
             expectIdle();
@@ -249,10 +251,10 @@ TEST_F(PlayChallenge, restartQuestionForACompleteLevel) {
 // the menu stays as it was.
 TEST_F(PlayChallenge, startStopsWhenTheProfileCannotBeLoaded) {
     openWindow();
-    FailingKeyStore failing({profileKeyPath(0)});
+    const auto failing = game.store.failKeys({profileKeyPath(0)});
     start();
     EXPECT_EQ(messages.texts, QStringList{kRegistryError});
-    EXPECT_FALSE(challengeState().challengeRunning);
+    EXPECT_FALSE(game.state.challengeRunning);
     for (const int id : kTableControls) EXPECT_FALSE(visible(id)) << id;
     EXPECT_EQ(menuState(), QStringLiteral("11111101"));
     EXPECT_FALSE(window->isTimerRunning(timer::kRotation));
@@ -288,7 +290,7 @@ TEST_F(PlayChallenge, aPartPlayedQuestionOffersNothingAfterTheCongratulation) {
     } cases[] = {{"one step", 3}, {"one card", 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        challengeState() = ChallengeState{};
+        game.state = ChallengeState{};
         messages.texts.clear();
         std::array<QString, 3> texts = fullTexts();
         texts[0] = progressWithUnsolved(0, {3});
@@ -297,7 +299,7 @@ TEST_F(PlayChallenge, aPartPlayedQuestionOffersNothingAfterTheCongratulation) {
         start();
         ASSERT_NO_FATAL_FAILURE(solve());
         click(control::kReset);
-        const auto clicks = findClicks(challengeState().card, isTwentyFour);
+        const auto clicks = findClicks(game.state.card, isTwentyFour);
         ASSERT_TRUE(clicks.has_value());
         ASSERT_NO_FATAL_FAILURE(
             clickAll(std::vector<int>(clicks->begin(), clicks->begin() + c.clicksBeforeNext)));
@@ -309,7 +311,7 @@ TEST_F(PlayChallenge, aPartPlayedQuestionOffersNothingAfterTheCongratulation) {
               control::kStepResult1, control::kStepResult2, control::kStepResult3})
             EXPECT_FALSE(enabled(id)) << id;
         EXPECT_TRUE(enabled(control::kEnd));
-        EXPECT_EQ(challengeState().progress[0].solvedNowEasy, 1);
+        EXPECT_EQ(game.state.progress[0].solvedNowEasy, 1);
         window.reset();
     }
 }
@@ -343,7 +345,7 @@ TEST_F(PlayChallenge, nextBooksQuestionsUntilTheLevelIsComplete) {
     seedStore(0, 1, texts);
     openWindow();
     start();
-    const ChallengeState& s = challengeState();
+    const ChallengeState& s = game.state;
     const std::string first = bankLists()[1][10];
     const std::string second = bankLists()[1][20];
     ASSERT_EQ(s.questionText, first);
@@ -413,7 +415,7 @@ TEST_F(PlayChallenge, endRightAfterARightAnswerCountsItOnce) {
     seedStore(3, 0, texts);
     openWindow();
     start();
-    ChallengeState& s = challengeState();
+    ChallengeState& s = game.state;
     ASSERT_EQ(s.questionText, bankLists()[0][7]);
     ASSERT_NO_FATAL_FAILURE(solve());
     click(control::kEnd);
@@ -463,29 +465,30 @@ TEST_F(PlayChallenge, finalMessageAfterTheLastQuestionOfAllLevels) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        challengeState() = ChallengeState{};
+        game.state = ChallengeState{};
         seedStore(0, 0, {progressWithUnsolved(0, {3}), solvedText(1), solvedText(2)});
         openWindow();
-        QStringList shown;
+        messages.texts.clear();
+        messages.kinds.clear();
         bool idleAtFinalMessage = false;
-        setMessageResponder([&](const QString& text, MessageKind, const QString&) {
-            shown << text;
+        messages.onMessage = [&](const QString& text) {
             if (text == kAllComplete)
-                idleAtFinalMessage = !challengeState().challengeRunning &&
-                                     !visible(control::kNumber1) &&
+                idleAtFinalMessage = !game.state.challengeRunning && !visible(control::kNumber1) &&
                                      window->statusPaneText(1) == kWelcome;
-            return MessageAnswer::Ok;
-        });
+        };
         start();
         ASSERT_NO_FATAL_FAILURE(solve());
         if (c.nextFirst) click(control::kNext);
         click(control::kEnd);
-        setMessageResponder(nullptr);
+        messages.onMessage = nullptr;
 
-        EXPECT_EQ(shown, c.messages);
+        EXPECT_EQ(messages.texts, c.messages);
+        // Both are good news, not failures.
+        EXPECT_EQ(messages.kinds,
+                  std::vector<MessageKind>(c.messages.size(), MessageKind::Information));
         EXPECT_TRUE(idleAtFinalMessage);
-        EXPECT_FALSE(challengeState().allLevelsDone);
-        EXPECT_EQ(challengeState().progress[0].solvedNowEasy, 1);
+        EXPECT_FALSE(game.state.allLevelsDone);
+        EXPECT_EQ(game.state.progress[0].solvedNowEasy, 1);
         EXPECT_EQ(storedValue(profileKeyPath(0), "FlagEasy"), solvedText(0));
         window.reset();
     }
@@ -506,17 +509,17 @@ TEST_F(PlayChallenge, endStopsWhereTheStoreFails) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        challengeState() = ChallengeState{};
+        game.state = ChallengeState{};
         messages.texts.clear();
         seedStore(0, 0, {progressWithUnsolved(0, {3, 4}), defaultFlagText(1), defaultFlagText(2)});
         openWindow();
         start();
         ASSERT_NO_FATAL_FAILURE(solve());
         {
-            FailingKeyStore failing({c.failingKey});
+            const auto failing = game.store.failKeys({c.failingKey});
             click(control::kEnd);
         }
-        const ChallengeState& s = challengeState();
+        const ChallengeState& s = game.state;
         EXPECT_EQ(messages.texts, QStringList{kRegistryError});
         for (const int id : kTableControls) {
             if (id != control::kRotatingPicture) {

@@ -27,8 +27,7 @@ using namespace play;
 namespace {
 
 const QString kDivisionByZero = QStringLiteral("除数不能为 0 ，数据将被重置!");
-const QStringList kGoodSound = {"close good.mp3", "open good.mp3", "play good.mp3"};
-const QStringList kFailSound = {"close fail.mp3", "open fail.mp3", "play fail.mp3"};
+const QStringList kGoodSound = {"right"};
 
 // The ten buttons whose enabling the selection rules decide, in the order of the
 // expectation strings below: cards 1 to 4, results of steps 1 and 2, the four operators.
@@ -37,21 +36,23 @@ constexpr std::array<int, 10> kChoiceButtons = {
     control::kStepResult1, control::kStepResult2, control::kPlus,    control::kMinus,
     control::kTimes,       control::kDivide};
 
-// Records, with every sound command, which result picture is drawn at that moment.
-class SoundsBesideResultPicture : public MediaCommands {
+// Records, with every sound, which result picture is drawn at that moment.
+class SoundsBesideResultPicture {
 public:
-    explicit SoundsBesideResultPicture(std::function<QString()> picture)
-        : m_picture(std::move(picture)) {
-        setMediaCommands(this);
+    SoundsBesideResultPicture(RecordingSounds& sounds, std::function<QString()> picture)
+        : m_sounds(sounds) {
+        m_sounds.onEvent = [this, picture = std::move(picture)](const QString& event) {
+            sent << event + " @" + picture();
+        };
     }
-    ~SoundsBesideResultPicture() override { setMediaCommands(nullptr); }
-
-    void send(const QString& command) override { sent << command + " @" + m_picture(); }
+    ~SoundsBesideResultPicture() { m_sounds.onEvent = nullptr; }
+    SoundsBesideResultPicture(const SoundsBesideResultPicture&) = delete;
+    SoundsBesideResultPicture& operator=(const SoundsBesideResultPicture&) = delete;
 
     QStringList sent;
 
 private:
-    std::function<QString()> m_picture;
+    RecordingSounds& m_sounds;
 };
 
 class PlayQuestion : public PlayedWindow {
@@ -70,7 +71,7 @@ protected:
             dealtPosition = *position;
             openWindow();
             window->menuItem(0, 0)->trigger();
-            ASSERT_TRUE(challengeState().challengeRunning);
+            ASSERT_TRUE(game.state.challengeRunning);
             return;
         }
         FAIL() << "no question with these values in the bank";
@@ -90,14 +91,12 @@ protected:
         return QStringLiteral("other");
     }
 
-    QChar progressMark() const {
-        return challengeState().progress[0].flag(dealtLevel)[dealtPosition];
-    }
+    QChar progressMark() const { return game.state.progress[0].flag(dealtLevel)[dealtPosition]; }
 
     // The table of a question as dealt: every card on offer, nothing else to click in it. The
     // first question of the run shows the formula control as the template left it.
     void expectBoardAsDealt(const QString& formula = QStringLiteral(" ")) {
-        const ChallengeState& s = challengeState();
+        const ChallengeState& s = game.state;
         EXPECT_EQ(enabledChoices(), QStringLiteral("1111000000"));
         EXPECT_FALSE(enabled(control::kStepResult3));
         EXPECT_FALSE(enabled(control::kReset));
@@ -161,7 +160,7 @@ TEST_F(PlayQuestion, onlyValidChoicesAreOfferedAndTheFrameFollowsEveryClick) {
     };
     for (const ChoiceCase& c : cases) {
         SCOPED_TRACE(c.name);
-        challengeState() = ChallengeState{};
+        game.state = ChallengeState{};
         dealOnly({1, 3, 4, 6});
         ASSERT_FALSE(HasFatalFailure());
         expectBoardAsDealt(QString());
@@ -169,8 +168,8 @@ TEST_F(PlayQuestion, onlyValidChoicesAreOfferedAndTheFrameFollowsEveryClick) {
             click(step.button);
             ASSERT_FALSE(HasFatalFailure());
             EXPECT_EQ(enabledChoices(), QString::fromLatin1(step.enabledAfter)) << step.button;
-            EXPECT_EQ(challengeState().highlightRect, frameAround(*window, step.button));
-            EXPECT_FALSE(challengeState().noHighlight);
+            EXPECT_EQ(game.state.highlightRect, frameAround(*window, step.button));
+            EXPECT_FALSE(game.state.noHighlight);
             EXPECT_TRUE(enabled(control::kReset));
         }
         EXPECT_TRUE(enabled(control::kStepResult3));
@@ -185,7 +184,7 @@ TEST_F(PlayQuestion, onlyValidChoicesAreOfferedAndTheFrameFollowsEveryClick) {
 TEST_F(PlayQuestion, aCompletedStepShowsItsTextAndResult) {
     dealOnly({1, 3, 4, 6});
     ASSERT_FALSE(HasFatalFailure());
-    const std::array<int, 4> card = challengeState().card;
+    const std::array<int, 4> card = game.state.card;
     clickAll({control::kNumber2, control::kPlus, control::kNumber3});
     EXPECT_EQ(window->controlText(control::kStepText1),
               QStringLiteral("%1  +  %2").arg(card[1]).arg(card[2]));
@@ -218,15 +217,15 @@ TEST_F(PlayQuestion, onlyTheLastClickIsFramedOnScreen) {
 TEST_F(PlayQuestion, rightAnswerThroughFractions) {
     dealOnly({1, 3, 4, 6});
     ASSERT_FALSE(HasFatalFailure());
-    SoundsBesideResultPicture sounds([this] { return resultPictureDrawn(); });
-    const std::array<int, 4> card = challengeState().card;
-    const QString logBefore = challengeState().solvedLog;
+    SoundsBesideResultPicture beside(game.sounds, [this] { return resultPictureDrawn(); });
+    const std::array<int, 4> card = game.state.card;
+    const QString logBefore = game.state.solvedLog;
     clickAll({cardButton(card, 3), control::kDivide, cardButton(card, 4), cardButton(card, 1),
               control::kMinus, control::kStepResult1, cardButton(card, 6), control::kDivide,
               control::kStepResult2});
     ASSERT_FALSE(HasFatalFailure());
 
-    const ChallengeState& s = challengeState();
+    const ChallengeState& s = game.state;
     EXPECT_EQ(window->controlText(control::kStepText1), QStringLiteral("3  ÷  4"));
     EXPECT_EQ(window->controlText(control::kStepResult1), QStringLiteral("3/4"));
     EXPECT_EQ(window->controlText(control::kStepText2), QStringLiteral("1  -  3/4"));
@@ -235,13 +234,12 @@ TEST_F(PlayQuestion, rightAnswerThroughFractions) {
     EXPECT_EQ(window->controlText(control::kStepResult3), QStringLiteral("24"));
     const QString formula = QStringLiteral("6 ÷ (1 - (3  ÷  4)) = 24");
     EXPECT_EQ(window->controlText(control::kFormula), formula);
-    EXPECT_EQ(sounds.sent,
-              (QStringList{"close good.mp3 @none", "open good.mp3 @none", "play good.mp3 @none"}));
+    EXPECT_EQ(beside.sent, QStringList{"right @none"});
     EXPECT_EQ(resultPictureDrawn(), QStringLiteral("right"));
     EXPECT_EQ(s.answerState, 1);
     EXPECT_TRUE(s.questionSolved);
     EXPECT_EQ(progressMark(), u'0');
-    EXPECT_EQ(challengeState().currentLeft(dealtLevel), 0);
+    EXPECT_EQ(game.state.currentLeft(dealtLevel), 0);
     EXPECT_EQ(storedValue(profileKeyPath(0), dealtLevel == 0   ? "FlagEasy"
                                              : dealtLevel == 1 ? "FlagMid"
                                                                : "FlagDif")[dealtPosition],
@@ -258,21 +256,20 @@ TEST_F(PlayQuestion, rightAnswerThroughFractions) {
 TEST_F(PlayQuestion, wrongAnswerShowsItsFormulaAndSadFace) {
     dealOnly({1, 3, 4, 6});
     ASSERT_FALSE(HasFatalFailure());
-    SoundsBesideResultPicture sounds([this] { return resultPictureDrawn(); });
-    const std::array<int, 4> c = challengeState().card;
-    const QString logBefore = challengeState().solvedLog;
+    SoundsBesideResultPicture beside(game.sounds, [this] { return resultPictureDrawn(); });
+    const std::array<int, 4> c = game.state.card;
+    const QString logBefore = game.state.solvedLog;
     clickAll({control::kNumber1, control::kPlus, control::kNumber2, control::kStepResult1,
               control::kPlus, control::kNumber3, control::kStepResult2, control::kPlus,
               control::kNumber4});
     ASSERT_FALSE(HasFatalFailure());
 
-    const ChallengeState& s = challengeState();
+    const ChallengeState& s = game.state;
     EXPECT_EQ(window->controlText(control::kStepResult3), QStringLiteral("14"));
     EXPECT_EQ(
         window->controlText(control::kFormula),
         QStringLiteral("((%1  +  %2) + %3) + %4 = 14").arg(c[0]).arg(c[1]).arg(c[2]).arg(c[3]));
-    EXPECT_EQ(sounds.sent, (QStringList{"close fail.mp3 @wrong", "open fail.mp3 @wrong",
-                                        "play fail.mp3 @wrong"}));
+    EXPECT_EQ(beside.sent, QStringList{"wrong @wrong"});
     EXPECT_EQ(s.answerState, 0);
     EXPECT_FALSE(s.questionSolved);
     EXPECT_EQ(progressMark(), u'1');
@@ -302,19 +299,21 @@ TEST_F(PlayQuestion, divisionByZeroResetsTheQuestion) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        challengeState() = ChallengeState{};
+        game.state = ChallengeState{};
         messages.texts.clear();
-        media.commands.clear();
+        messages.kinds.clear();
+        sounds.events.clear();
         dealOnly({3, 3, 8, 8});
         ASSERT_FALSE(HasFatalFailure());
-        clickAll(c.clicks(challengeState().card));
+        clickAll(c.clicks(game.state.card));
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(messages.texts, QStringList{kDivisionByZero});
+        EXPECT_EQ(messages.kinds, std::vector<MessageKind>{MessageKind::Warning});
         expectBoardAsDealt();
-        EXPECT_TRUE(media.commands.isEmpty());
+        EXPECT_TRUE(sounds.events.isEmpty());
         ASSERT_NO_FATAL_FAILURE(solve());
-        EXPECT_EQ(challengeState().answerState, 1);
-        EXPECT_EQ(media.commands, kGoodSound);
+        EXPECT_EQ(game.state.answerState, 1);
+        EXPECT_EQ(sounds.events, kGoodSound);
         window.reset();
     }
 }
@@ -336,7 +335,7 @@ TEST_F(PlayQuestion, resetGivesTheDealtQuestionBack) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        challengeState() = ChallengeState{};
+        game.state = ChallengeState{};
         dealOnly({1, 3, 4, 6});
         ASSERT_FALSE(HasFatalFailure());
         c.before(*this);
@@ -344,7 +343,7 @@ TEST_F(PlayQuestion, resetGivesTheDealtQuestionBack) {
         click(control::kReset);
         expectBoardAsDealt();
         ASSERT_NO_FATAL_FAILURE(solve());
-        EXPECT_EQ(challengeState().answerState, 1);
+        EXPECT_EQ(game.state.answerState, 1);
         window.reset();
     }
 }
@@ -355,14 +354,13 @@ TEST_F(PlayQuestion, resetAfterARightAnswerKeepsTheSuccess) {
     dealOnly({1, 3, 4, 6});
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NO_FATAL_FAILURE(solve());
-    const QString logAfterFirst = challengeState().solvedLog;
-    const QString line =
-        challengeState().questionLabel + window->controlText(control::kFormula) + "\r\n";
+    const QString logAfterFirst = game.state.solvedLog;
+    const QString line = game.state.questionLabel + window->controlText(control::kFormula) + "\r\n";
     click(control::kReset);
     expectBoardAsDealt();
-    EXPECT_TRUE(challengeState().questionSolved);
+    EXPECT_TRUE(game.state.questionSolved);
     EXPECT_EQ(progressMark(), u'0');
     ASSERT_NO_FATAL_FAILURE(solve());
-    EXPECT_EQ(media.commands, kGoodSound + kGoodSound);
-    EXPECT_EQ(challengeState().solvedLog, logAfterFirst + line);
+    EXPECT_EQ(sounds.events, kGoodSound + kGoodSound);
+    EXPECT_EQ(game.state.solvedLog, logAfterFirst + line);
 }

@@ -26,11 +26,11 @@ TEST_F(ProfileName, everyProfileShowsOnOneLineUnderThePortrait) {
     for (int p = 0; p < kProfileCount; ++p) {
         SCOPED_TRACE(p);
         window.reset();
-        challengeState() = ChallengeState{};
+        game.state = ChallengeState{};
         seedStore(p, 0, {defaultFlagText(0), defaultFlagText(1), defaultFlagText(2)});
         openWindow();
         window->menuItem(0, 0)->trigger();
-        ASSERT_TRUE(challengeState().challengeRunning);
+        ASSERT_TRUE(game.state.challengeRunning);
 
         const auto* label = qobject_cast<const QLabel*>(window->control(control::kProfileName));
         ASSERT_NE(label, nullptr);

@@ -34,9 +34,9 @@ protected:
         seedStore(0, 0, {defaultFlagText(0), defaultFlagText(1), defaultFlagText(2)});
         openWindow();
         window->menuItem(0, 0)->trigger();
-        ASSERT_TRUE(challengeState().challengeRunning);
+        ASSERT_TRUE(game.state.challengeRunning);
         ASSERT_NO_FATAL_FAILURE(solve());
-        ASSERT_EQ(challengeState().answerState, 1);
+        ASSERT_EQ(game.state.answerState, 1);
     }
 };
 
@@ -49,8 +49,8 @@ TEST_F(SaveOnFullDisk, endReportsTheLostSaveAndKeepsTheChallengeUnsaved) {
         if (!full.isFull()) GTEST_SKIP() << "the store's folder cannot be filled here";
         click(control::kEnd);
         EXPECT_EQ(messages.texts, QStringList{kRegistryError});
-        EXPECT_TRUE(challengeState().challengeRunning);
-        EXPECT_FALSE(challengeState().progressSaved);
+        EXPECT_TRUE(game.state.challengeRunning);
+        EXPECT_FALSE(game.state.progressSaved);
     }
     EXPECT_EQ(storedValue(profileKeyPath(0), "FlagEasy"), defaultFlagText(0));
 }
@@ -62,7 +62,7 @@ TEST_F(SaveOnFullDisk, exitReportsTheLostSaveBeforeItEnds) {
         if (!full.isFull()) GTEST_SKIP() << "the store's folder cannot be filled here";
         window->menuItem(0, 3)->trigger();
         EXPECT_EQ(messages.texts, QStringList{kRegistryError});
-        EXPECT_FALSE(challengeState().progressSaved);
+        EXPECT_FALSE(game.state.progressSaved);
         EXPECT_TRUE(quitPosted());
     }
     EXPECT_EQ(storedValue(profileKeyPath(0), "FlagEasy"), defaultFlagText(0));

@@ -1,6 +1,5 @@
 #include "ui/dialogs/CDlgReport.h"
 
-#include "core/state/ChallengeState.h"
 #include "platform/Fonts.h"
 #include "resources/ResourceIds.h"
 
@@ -8,17 +7,18 @@
 
 namespace {}
 
-CDlgReport::CDlgReport(QWidget* owner) : TemplateDialog(dialog::kSummary, owner) {
-    OnInitDialog();
+CDlgReport::CDlgReport(const ChallengeState& state, QWidget* owner)
+    : TemplateDialog(dialog::kSummary, owner) {
+    OnInitDialog(state);
 }
 
-void CDlgReport::OnInitDialog() {
+void CDlgReport::OnInitDialog(const ChallengeState& s) {
     auto* edit = controlAs<QPlainTextEdit>(control::kSummaryLog);
     edit->setFont(songtiFont(12.8));
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Text, QColor(0, 0, 255));
     edit->setPalette(palette);
-    QString text = challengeState().solvedLog;
+    QString text = s.solvedLog;
     edit->setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 

@@ -1,9 +1,7 @@
 #include "ui/dialogs/CDlgSort.h"
 
 #include "core/profiles/ProfileTable.h"
-#include "core/state/ChallengeState.h"
 #include "core/store/ProgressStore.h"
-#include "platform/MessageBox.h"
 #include "resources/ResourceIds.h"
 #include "resources/Strings.h"
 
@@ -13,16 +11,19 @@
 
 namespace {}
 
-CDlgSort::CDlgSort(QWidget* owner) : TemplateDialog(dialog::kLeaderboard, owner) {
-    OnInitDialog();
+CDlgSort::CDlgSort(const ChallengeState& state, KeyValueStore& store, MessageResponder& messages,
+                   QWidget* owner)
+    : TemplateDialog(dialog::kLeaderboard, owner) {
+    OnInitDialog(state, store, messages);
 }
 
-void CDlgSort::OnInitDialog() {
+void CDlgSort::OnInitDialog(const ChallengeState& s, KeyValueStore& store,
+                            MessageResponder& messages) {
     // A board that takes the focus at opening frames its top-left cell as if it were chosen;
     // the focus starts on 关 闭 instead.
     control(control::kCancel)->setFocus();
     // A store failure leaves the board without columns and rows; the dialog still opens.
-    if (!readRows()) return;
+    if (!readRows(s, store, messages)) return;
     sortRows();
     setUpColumns();
     fillBoard();
@@ -30,8 +31,7 @@ void CDlgSort::OnInitDialog() {
     controlAs<QTableWidget>(control::kLeaderboard)->selectionModel()->clearCurrentIndex();
 }
 
-bool CDlgSort::readRows() {
-    const ChallengeState& s = challengeState();
+bool CDlgSort::readRows(const ChallengeState& s, KeyValueStore& store, MessageResponder& messages) {
     for (int p = 0; p < kProfileCount; ++p) {
         LeaderboardRow& row = m_leaderboardRows[static_cast<std::size_t>(p)];
         row.name = profileInfo(p).paddedName;
@@ -40,9 +40,10 @@ bool CDlgSort::readRows() {
             // The running challenge is ahead of the store.
             left = {s.currentLeftEasy, s.currentLeftMid, s.currentLeftDif};
         } else {
-            const auto counts = ReadProfileCounts(p);
+            const auto counts = ReadProfileCounts(p, store);
             if (!counts) {
-                showMessage(parentWidget(), QString::fromUtf8(text::kRegistryError));
+                messages.show(parentWidget(), QString::fromUtf8(text::kRegistryError),
+                              MessageKind::Warning);
                 return false;
             }
             left = *counts;

@@ -1,7 +1,6 @@
 #include "ui/dialogs/CDlgUserSelect.h"
 
 #include "core/profiles/ProfileTable.h"
-#include "core/state/ChallengeState.h"
 #include "core/state/Level.h"
 #include "resources/Pictures.h"
 #include "resources/ResourceIds.h"
@@ -14,7 +13,8 @@
 
 namespace {}  // namespace
 
-CDlgUserSelect::CDlgUserSelect(QWidget* owner) : TemplateDialog(dialog::kUserSelect, owner) {
+CDlgUserSelect::CDlgUserSelect(ChallengeState& state, QWidget* owner)
+    : TemplateDialog(dialog::kUserSelect, owner), m_state(state) {
     OnInitDialog();
 }
 
@@ -61,7 +61,7 @@ bool CDlgUserSelect::eventFilter(QObject* watched, QEvent* event) {
 // A click that leaves no profile selected keeps the active one; the log starts afresh
 // either way.
 void CDlgUserSelect::OnListClick() {
-    ChallengeState& s = challengeState();
+    ChallengeState& s = m_state;
     const auto* list = controlAs<QListWidget>(control::kProfileList);
     for (int p = 0; p < list->count(); ++p) {
         if (list->item(p)->isSelected()) {
@@ -74,8 +74,8 @@ void CDlgUserSelect::OnListClick() {
 }
 
 void CDlgUserSelect::showActiveProfile() {
-    const ProfileInfo& info = profileInfo(challengeState().currentProfile);
+    const ProfileInfo& info = profileInfo(m_state.currentProfile);
     controlAs<PictureFrame>(control::kProfilePortrait)
-        ->setPicture(resourcePicture(picture::portrait(challengeState().currentProfile)));
+        ->setPicture(resourcePicture(picture::portrait(m_state.currentProfile)));
     controlAs<QLabel>(control::kProfileCaption)->setText(info.caption);
 }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "core/state/ChallengeState.h"
 #include "ui/dialogs/TemplateDialog.h"
 
 // Profile selection: a click on a profile's icon makes it the active profile at once.
 class CDlgUserSelect : public TemplateDialog {
     Q_OBJECT
 public:
-    explicit CDlgUserSelect(QWidget* owner = nullptr);
+    explicit CDlgUserSelect(ChallengeState& state, QWidget* owner = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -16,4 +17,6 @@ private:
     void layOutFromClientSize();
     void OnListClick();
     void showActiveProfile();
+
+    ChallengeState& m_state;
 };

@@ -1,8 +1,6 @@
 #include "ui/dialogs/DialogCommands.h"
 
-#include "core/state/ChallengeState.h"
 #include "core/store/ProgressStore.h"
-#include "platform/MessageBox.h"
 #include "platform/QuitMessage.h"
 #include "ui/dialogs/CDlgAbout.h"
 #include "ui/dialogs/CDlgReport.h"
@@ -14,54 +12,57 @@
 #include "ui/dialogs/DlgSet.h"
 #include "ui/dialogs/SummaryCountLine.h"
 
-void runSettingsCommand(QWidget* owner) {
-    DlgSet dialog(owner);
+void runSettingsCommand(QWidget* owner, const GameServices& game) {
+    DlgSet dialog(game.state, game.sounds, owner);
     if (dialog.exec() != QDialog::Accepted) return;
-    ChallengeState& s = challengeState();
+    ChallengeState& s = game.state;
     s.currentLevel = dialog.chosenLevel();
     s.divisionSign = dialog.chosenDivisionSign();
     s.cardFace = dialog.chosenCardFace();
 }
 
-void runQueryCommand(QWidget* owner, const std::function<void(const QString&)>& setQueryPaneText) {
-    DlgObv dialog(owner, setQueryPaneText);
+void runQueryCommand(QWidget* owner, const GameServices& game,
+                     const std::function<void(const QString&)>& setQueryPaneText) {
+    DlgObv dialog(game.state, owner, setQueryPaneText);
     dialog.exec();
 }
 
-void runLeaderboardCommand(QWidget* owner) {
-    CDlgSort dialog(owner);
+void runLeaderboardCommand(QWidget* owner, const GameServices& game) {
+    CDlgSort dialog(game.state, game.store, game.messages, owner);
     dialog.exec();
 }
 
 // The count line is shown with the log but never stays in it.
-void runSummaryCommand(QWidget* owner) {
-    ChallengeState& s = challengeState();
+void runSummaryCommand(QWidget* owner, const GameServices& game) {
+    ChallengeState& s = game.state;
     const QString kept = s.solvedLog;
     s.solvedLog += summaryCountLine(s);
     {
-        CDlgReport dialog(owner);
+        CDlgReport dialog(s, owner);
         dialog.exec();
     }
     s.solvedLog = kept;
 }
 
-void runRestoreCommand(QWidget* owner) {
+void runRestoreCommand(QWidget* owner, const GameServices& game) {
     CDlgRestore dialog(owner);
     if (dialog.exec() != QDialog::Accepted) return;
-    ChallengeState& s = challengeState();
+    ChallengeState& s = game.state;
     for (int p = 0; p < kProfileCount; ++p) {
         if (!dialog.ticked()[static_cast<std::size_t>(p)]) continue;
-        if (!ResetProfile(s, p)) {
-            showMessage(owner, p == 7 ? QStringLiteral("注册表读写错误！")
-                                      : QStringLiteral("注册表读写错误！ "));
+        if (!ResetProfile(s, p, game.store)) {
+            game.messages.show(
+                owner,
+                p == 7 ? QStringLiteral("注册表读写错误！") : QStringLiteral("注册表读写错误！ "),
+                MessageKind::Warning);
             postQuitMessage();
             return;
         }
     }
 }
 
-void runUserSelectCommand(QWidget* owner) {
-    CDlgUserSelect dialog(owner);
+void runUserSelectCommand(QWidget* owner, const GameServices& game) {
+    CDlgUserSelect dialog(game.state, owner);
     dialog.exec();
 }
 

@@ -1,7 +1,6 @@
 #include "ui/dialogs/DlgObv.h"
 
 #include "core/solver/SolveQuery.h"
-#include "core/state/ChallengeState.h"
 #include "resources/ResourceIds.h"
 
 #include <QComboBox>
@@ -14,8 +13,11 @@ namespace {
 constexpr int kBlankLinesBeforeNoSolution = 16;
 }  // namespace
 
-DlgObv::DlgObv(QWidget* owner, std::function<void(const QString&)> setQueryPaneText)
-    : TemplateDialog(dialog::kQuery, owner), m_setQueryPaneText(std::move(setQueryPaneText)) {
+DlgObv::DlgObv(ChallengeState& state, QWidget* owner,
+               std::function<void(const QString&)> setQueryPaneText)
+    : TemplateDialog(dialog::kQuery, owner),
+      m_state(state),
+      m_setQueryPaneText(std::move(setQueryPaneText)) {
     OnInitDialog();
 }
 
@@ -28,7 +30,7 @@ void DlgObv::OnInitDialog() {
 }
 
 void DlgObv::onOk() {
-    ChallengeState& s = challengeState();
+    ChallengeState& s = m_state;
     ++s.queryCount;
     if (m_setQueryPaneText) m_setQueryPaneText(QString::asprintf("查询次数：%d ", s.queryCount));
 

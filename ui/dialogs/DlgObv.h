@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/state/ChallengeState.h"
 #include "ui/dialogs/TemplateDialog.h"
 
 #include <QString>
@@ -11,7 +12,7 @@ class DlgObv : public TemplateDialog {
     Q_OBJECT
 public:
     // setQueryPaneText receives the query counter's text after each query.
-    explicit DlgObv(QWidget* owner = nullptr,
+    explicit DlgObv(ChallengeState& state, QWidget* owner = nullptr,
                     std::function<void(const QString&)> setQueryPaneText = {});
 
     // The list box's lines, in list order.
@@ -24,5 +25,6 @@ private:
     void OnInitDialog();
     void fitColumnsToLines();
 
+    ChallengeState& m_state;
     std::function<void(const QString&)> m_setQueryPaneText;
 };

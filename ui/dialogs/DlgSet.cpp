@@ -1,12 +1,11 @@
 #include "ui/dialogs/DlgSet.h"
 
-#include "core/state/ChallengeState.h"
-#include "platform/MediaCommands.h"
 #include "resources/ResourceIds.h"
 
 #include <QCheckBox>
 
-DlgSet::DlgSet(QWidget* owner) : TemplateDialog(dialog::kSettings, owner) {
+DlgSet::DlgSet(ChallengeState& state, GameSounds& sounds, QWidget* owner)
+    : TemplateDialog(dialog::kSettings, owner), m_state(state), m_sounds(sounds) {
     connect(controlAs<QCheckBox>(control::kMusic), &QCheckBox::clicked, this,
             [this] { OnMusicClicked(); });
     OnInitDialog();
@@ -14,7 +13,7 @@ DlgSet::DlgSet(QWidget* owner) : TemplateDialog(dialog::kSettings, owner) {
 
 // Preset from the choices as they stood when the last challenge ended, not the current ones.
 void DlgSet::OnInitDialog() {
-    const ChallengeState& s = challengeState();
+    const ChallengeState& s = m_state;
     checkRadio(control::kLevelBeginner + s.shownLevel);
     checkRadio(s.shownDivisionSign == 0 ? control::kSlashSign : control::kDivisionSign);
     checkRadio(s.shownCardFace == 0 ? control::kPokerFaces : control::kDigitFaces);
@@ -22,16 +21,11 @@ void DlgSet::OnInitDialog() {
 }
 
 void DlgSet::OnMusicClicked() {
-    challengeState().musicOn = controlAs<QCheckBox>(control::kMusic)->isChecked();
+    m_state.musicOn = controlAs<QCheckBox>(control::kMusic)->isChecked();
 }
 
 void DlgSet::onOk() {
-    if (challengeState().musicOn) {
-        mediaCommands().send(QStringLiteral("open Eternity.mp3 alias start"));
-        mediaCommands().send(QStringLiteral("play start repeat"));
-    } else {
-        mediaCommands().send(QStringLiteral("close start"));
-    }
+    m_sounds.setMusic(m_state.musicOn);
     m_level = checkedOffset(control::kLevelBeginner);
     m_divisionSign = checkedOffset(control::kSlashSign);
     m_cardFace = checkedOffset(control::kPokerFaces);

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "core/state/ChallengeState.h"
+#include "platform/GameSounds.h"
 #include "ui/dialogs/TemplateDialog.h"
 
 // Settings: level, division sign, card face and the background music.
 class DlgSet : public TemplateDialog {
     Q_OBJECT
 public:
-    explicit DlgSet(QWidget* owner = nullptr);
+    DlgSet(ChallengeState& state, GameSounds& sounds, QWidget* owner = nullptr);
 
     // The choices read from the radio groups when OK ends the dialog.
     int chosenLevel() const { return m_level; }
@@ -20,6 +22,8 @@ private:
     void OnInitDialog();
     void OnMusicClicked();
 
+    ChallengeState& m_state;
+    GameSounds& m_sounds;
     int m_level = 0;
     int m_divisionSign = 0;
     int m_cardFace = 0;

@@ -1,8 +1,8 @@
 #include "ui/main/CMyZorbanixApp.h"
 
-#include "core/state/ChallengeState.h"
-#include "platform/DataDirectory.h"
-#include "platform/MessageBox.h"
+#include "platform/MessageBoxes.h"
+#include "platform/MessagesToStandardError.h"
+#include "platform/QtTranslation.h"
 #include "resources/Strings.h"
 #include "ui/main/CMyZorbanixDlg.h"
 
@@ -17,8 +17,8 @@ namespace {
 // the window. Exit code 0 when the bank loaded.
 int checkStart(CMyZorbanixDlg& dlg) {
     dlg.OnInitDialog();
-    const LevelLists& levels = challengeState().levelMaster;
-    std::printf("data %s\nbank %zu %zu %zu\n", dataDirectory().toLocal8Bit().constData(),
+    const LevelLists& levels = dlg.state().levelMaster;
+    std::printf("data %s\nbank %zu %zu %zu\n", dlg.game().dataDirectory.toLocal8Bit().constData(),
                 levels[0].size(), levels[1].size(), levels[2].size());
     std::fflush(stdout);
     return levels[0].empty() || levels[1].empty() || levels[2].empty() ? 1 : 0;
@@ -26,15 +26,26 @@ int checkStart(CMyZorbanixDlg& dlg) {
 
 }  // namespace
 
-CMyZorbanixApp::CMyZorbanixApp() : m_instanceLock(QStringLiteral("Zorbanix")) {}
+CMyZorbanixApp::CMyZorbanixApp(const QString& dataDirectory)
+    : m_instanceLock(QStringLiteral("Zorbanix")),
+      m_dataDirectory(dataDirectory),
+      m_soundModule(dataDirectory),
+      m_sounds(m_soundModule) {
+    if (qEnvironmentVariableIsSet("ZORBANIX_MESSAGES_TO_STDERR"))
+        m_messages = std::make_unique<MessagesToStandardError>();
+    else
+        m_messages = std::make_unique<MessageBoxes>();
+    installQtChineseTranslation(m_qtTranslation);
+}
 
 int CMyZorbanixApp::InitInstance() {
     if (!m_instanceLock.tryAcquire()) {
-        showMessage(nullptr, QString::fromUtf8(text::kAlreadyRunning), MessageKind::Ok,
-                    QCoreApplication::applicationName());
+        m_messages->show(nullptr, QString::fromUtf8(text::kAlreadyRunning), MessageKind::Warning,
+                         QCoreApplication::applicationName());
         return 0;
     }
-    CMyZorbanixDlg dlg;
+    CMyZorbanixDlg dlg(
+        GameServices{m_state, m_store, m_clock, m_sounds, *m_messages, m_dataDirectory});
     if (qEnvironmentVariableIsSet("ZORBANIX_CHECK_START")) return checkStart(dlg);
     return dlg.DoModal();
 }

@@ -1,16 +1,39 @@
 #pragma once
 
+#include "core/game/SystemClock.h"
+#include "core/state/ChallengeState.h"
+#include "core/store/SqliteKeyValueStore.h"
+#include "platform/MediaSounds.h"
+#include "platform/MessageResponder.h"
 #include "platform/SingleInstanceLock.h"
+#include "platform/SoundModule.h"
 
-// The application: keeps other instances of this user session away and runs the main window
-// for the life of the program.
+#include <QString>
+#include <QTranslator>
+
+#include <memory>
+
+// The application: keeps other instances of this user session away, owns the game's record
+// and the services of the whole run (the progress store, the clock, the sounds, the message
+// boxes, the data folder) and runs the main window with them.
 class CMyZorbanixApp {
 public:
-    CMyZorbanixApp();
+    // The data folder holds the bank, the rotating picture and the sound files.
+    explicit CMyZorbanixApp(const QString& dataDirectory);
 
     // Runs the game, or refuses a second start with a message; the process's exit code.
     int InitInstance();
 
 private:
     SingleInstanceLock m_instanceLock;
+    QTranslator m_qtTranslation;
+    QString m_dataDirectory;
+    ChallengeState m_state;
+    SqliteKeyValueStore m_store;
+    SystemClock m_clock;
+    // The music plays on for the whole game; the sound module loads on the first sound.
+    SoundModule m_soundModule;
+    MediaSounds m_sounds;
+    // Message boxes, or lines on standard error when ZORBANIX_MESSAGES_TO_STDERR is set.
+    std::unique_ptr<MessageResponder> m_messages;
 };

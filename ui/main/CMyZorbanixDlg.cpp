@@ -6,7 +6,6 @@
 #include "platform/DataDirectory.h"
 #include "platform/DesktopSize.h"
 #include "platform/Fonts.h"
-#include "platform/MessageBox.h"
 #include "platform/PaneStatusBar.h"
 #include "platform/PictureWidget.h"
 #include "resources/MainMenu.h"
@@ -81,14 +80,15 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent) {
 
 }  // namespace
 
-CMyZorbanixDlg::CMyZorbanixDlg(QWidget* parent) : QMainWindow(parent) {
+CMyZorbanixDlg::CMyZorbanixDlg(const GameServices& game, QWidget* parent)
+    : QMainWindow(parent), m_game(game) {
     setWindowTitle(QString::fromUtf8(text::kWindowTitle));
     // The icon theme's icon of the installed game, else the one built into the program.
     setWindowIcon(
         QIcon::fromTheme(QGuiApplication::desktopFileName(), resourceIcon(icon::kApplication)));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    m_table = new MainTable(this);
+    m_table = new MainTable(game.state, this);
     setCentralWidget(m_table);
     createControls();
     createMenu();
@@ -119,7 +119,7 @@ void CMyZorbanixDlg::createControls() {
             connect(button, &QPushButton::clicked, this, [this, id = spec.id] { OnCommand(id); });
         }
     }
-    ChallengeState& s = challengeState();
+    ChallengeState& s = m_game.state;
     for (int k = 0; k < 4; ++k) {
         pictureControl(control::kCard1 + k)->setSource([k, &s] {
             return pictureOrNull(
@@ -155,16 +155,17 @@ void CMyZorbanixDlg::createCommandMap() {
     using namespace command;
     m_commands = {
         {kStartChallenge, [this] { OnStartChallenge(); }},
-        {kUserSelect, [this] { runUserSelectCommand(this); }},
-        {kSettings, [this] { runSettingsCommand(this); }},
+        {kUserSelect, [this] { runUserSelectCommand(this, m_game); }},
+        {kSettings, [this] { runSettingsCommand(this, m_game); }},
         {kExit, [this] { OnExit(); }},
-        {kLeaderboard, [this] { runLeaderboardCommand(this); }},
+        {kLeaderboard, [this] { runLeaderboardCommand(this, m_game); }},
         {kQuery,
          [this] {
-             runQueryCommand(this, [this](const QString& t) { setStatusPaneText(kQueryPane, t); });
+             runQueryCommand(this, m_game,
+                             [this](const QString& t) { setStatusPaneText(kQueryPane, t); });
          }},
-        {kSummary, [this] { runSummaryCommand(this); }},
-        {kRestore, [this] { runRestoreCommand(this); }},
+        {kSummary, [this] { runSummaryCommand(this, m_game); }},
+        {kRestore, [this] { runRestoreCommand(this, m_game); }},
         {kRules, [this] { runRulesCommand(this); }},
         // Linux windows have no system menu to extend: the Help menu's item is the one way
         // to the about box.
@@ -186,24 +187,25 @@ void CMyZorbanixDlg::OnCommand(int id) {
 }
 
 bool CMyZorbanixDlg::OnInitDialog() {
-    ChallengeState& s = challengeState();
+    ChallengeState& s = m_game.state;
     m_largeFont = songtiFont(19.2);
     m_smallFont = songtiFont(15.6);
 
-    BankLoadResult bank = loadPuzzleBank(s.levelList, dataFilePath(QStringLiteral("game24.db")));
+    BankLoadResult bank = loadPuzzleBank(
+        s.levelList, dataFilePath(m_game.dataDirectory, QStringLiteral("game24.db")));
     if (bank == BankLoadResult::Ok && !isPlayableBank(s.levelList)) {
         for (auto& list : s.levelList) list.clear();
         bank = BankLoadResult::DatabaseError;
     }
     if (bank != BankLoadResult::Ok) {
-        showMessage(this, bankFailureMessage(bank));
+        m_game.messages.show(this, bankFailureMessage(bank), MessageKind::Warning);
         lockItemsWithoutBank();
         return true;
     }
     setMenuItemEnabled(1, 2, false);
     s.levelMaster = s.levelList;
-    if (!FirstStart(s) || !LoadStatus(s)) {
-        showMessage(this, QString::fromUtf8(text::kRegistryError));
+    if (!FirstStart(s, m_game.store) || !LoadStatus(s, m_game.store)) {
+        m_game.messages.show(this, QString::fromUtf8(text::kRegistryError), MessageKind::Warning);
         return true;
     }
 
@@ -251,7 +253,7 @@ void CMyZorbanixDlg::createStatusBar() {
     setStatusPaneText(kCreditPane, QString::fromUtf8(text::kCreditCaption));
     setStatusPaneText(kLevelPane, QString::fromUtf8(text::kWelcome));
     setStatusPaneText(kQueryPane,
-                      QString::asprintf(text::kQueryCountFormat, challengeState().queryCount));
+                      QString::asprintf(text::kQueryCountFormat, m_game.state.queryCount));
     layout()->activate();
 }
 
@@ -313,7 +315,7 @@ void CMyZorbanixDlg::drawPicture(int id, int resource) {
 }
 
 void CMyZorbanixDlg::requestRepaint() {
-    if (challengeState().answerState == -1) setPicture(control::kResultPicture, picture::kNeutral);
+    if (m_game.state.answerState == -1) setPicture(control::kResultPicture, picture::kNeutral);
     m_table->clearDrawing();
     m_table->update();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/dialogs/GameServices.h"
+
 #include <QFont>
 #include <QMainWindow>
 #include <QPoint>
@@ -31,7 +33,9 @@ public:
     enum class FontSize { Large, Small };
     enum StatusPane { kCreditPane = 0, kLevelPane = 1, kQueryPane = 2 };
 
-    explicit CMyZorbanixDlg(QWidget* parent = nullptr);
+    // The window works with the application's record, store, clock, sounds and message boxes,
+    // which outlive it, and hands them on to the dialogs it opens.
+    explicit CMyZorbanixDlg(const GameServices& game, QWidget* parent = nullptr);
     ~CMyZorbanixDlg() override;
 
     // Loads the bank, prepares the store, sizes the window, lays out the controls and adds
@@ -40,6 +44,9 @@ public:
     bool OnInitDialog();
     // Initialises, shows the window and runs the game until it ends; the exit code.
     int DoModal();
+
+    const GameServices& game() const { return m_game; }
+    ChallengeState& state() const { return m_game.state; }
 
     // The desktop the geometry is computed for, instead of the window's screen.
     void setDesktopSize(QSize size) { m_desktopSize = size; }
@@ -112,6 +119,7 @@ private:
     void createStatusBar();
     void OnTimer(int id);
 
+    GameServices m_game;
     MainTable* m_table = nullptr;
     std::map<int, QWidget*> m_controls;
     std::array<QMenu*, 3> m_menus{};

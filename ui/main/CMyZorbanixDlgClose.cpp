@@ -1,7 +1,7 @@
 // Leaving the game: the exit command and the close request, each saving what it must first.
 #include "core/state/ChallengeState.h"
 #include "core/store/ProgressStore.h"
-#include "platform/MessageBox.h"
+#include "platform/MessageResponder.h"
 #include "platform/QuitMessage.h"
 #include "resources/Strings.h"
 #include "ui/main/CMyZorbanixDlg.h"
@@ -9,16 +9,17 @@
 #include <QCloseEvent>
 
 namespace {
-void showRegistryError(QWidget* owner) {
-    showMessage(owner, QString::fromUtf8(text::kRegistryError));
+void showRegistryError(CMyZorbanixDlg* owner) {
+    owner->game().messages.show(owner, QString::fromUtf8(text::kRegistryError),
+                                MessageKind::Warning);
 }
 }  // namespace
 
 // Saves the running challenge's progress but not the profile and level.
 void CMyZorbanixDlg::OnExit() {
-    ChallengeState& s = challengeState();
+    ChallengeState& s = m_game.state;
     if (s.challengeRunning && !s.progressSaved) {
-        if (SaveProfile(s, s.currentProfile))
+        if (SaveProfile(s, s.currentProfile, m_game.store))
             s.progressSaved = true;
         else
             showRegistryError(this);
@@ -27,9 +28,9 @@ void CMyZorbanixDlg::OnExit() {
 }
 
 void CMyZorbanixDlg::closeEvent(QCloseEvent* event) {
-    ChallengeState& s = challengeState();
+    ChallengeState& s = m_game.state;
     event->ignore();
-    if (!SaveStatus(s)) {
+    if (!SaveStatus(s, m_game.store)) {
         showRegistryError(this);
         return;
     }
@@ -37,7 +38,7 @@ void CMyZorbanixDlg::closeEvent(QCloseEvent* event) {
         postQuitMessage();
         return;
     }
-    if (!s.progressSaved && !SaveProfile(s, s.currentProfile)) {
+    if (!s.progressSaved && !SaveProfile(s, s.currentProfile, m_game.store)) {
         showRegistryError(this);
         postQuitMessage();
         return;

@@ -1,5 +1,4 @@
 // The rotating picture beside the number buttons while a challenge runs.
-#include "core/state/ChallengeState.h"
 #include "platform/DataDirectory.h"
 #include "platform/PictureWidget.h"
 #include "platform/TurnedPicture.h"
@@ -9,7 +8,7 @@
 #include "ui/main/CMyZorbanixDlg.h"
 
 void CMyZorbanixDlg::startRotation() {
-    challengeState().rotateAngle = 0;
+    m_game.state.rotateAngle = 0;
     showControl(control::kRotatingPicture);
     m_rotationTimer.start();
     m_firstFrameTimer.start();
@@ -30,8 +29,8 @@ bool CMyZorbanixDlg::isTimerRunning(int id) const {
 void CMyZorbanixDlg::OnTimer(int id) {
     PictureWidget* picture = pictureControl(control::kRotatingPicture);
     // Read from the data folder at every tick: the picture may be replaced while the game runs.
-    const QImage image(dataFilePath(QString::fromUtf8(text::kRotatePicture)));
-    int& angle = challengeState().rotateAngle;
+    const QImage image(dataFilePath(m_game.dataDirectory, QString::fromUtf8(text::kRotatePicture)));
+    int& angle = m_game.state.rotateAngle;
     if (angle >= 360) angle = 0;
     const int frameAngle = angle;
     angle += 30;

@@ -2,7 +2,7 @@
 #include "core/game/ChallengeEnd.h"
 #include "core/state/ChallengeState.h"
 #include "core/store/ProgressStore.h"
-#include "platform/MessageBox.h"
+#include "platform/MessageResponder.h"
 #include "resources/MainWindowControls.h"
 #include "resources/ResourceIds.h"
 #include "resources/Strings.h"
@@ -43,7 +43,7 @@ void clearTableTexts(CMyZorbanixDlg& dlg) {
 // A store that cannot be written stops the end where it fails: the table is put away, but the
 // challenge still runs, so closing the game tries to save its progress again.
 void CMyZorbanixDlg::OnEnd() {
-    ChallengeState& s = challengeState();
+    ChallengeState& s = m_game.state;
     const QString registryError = QString::fromUtf8(text::kRegistryError);
 
     ClearChallengeTable(s);
@@ -52,13 +52,13 @@ void CMyZorbanixDlg::OnEnd() {
     for (const int id : kHiddenAtEnd) showControl(id, false);
     RemoveSelectionFrame(*this);
 
-    if (!SaveStatus(s)) {
-        showMessage(this, registryError);
+    if (!SaveStatus(s, m_game.store)) {
+        m_game.messages.show(this, registryError, MessageKind::Warning);
         return;
     }
     BookEndOfChallenge(s);
-    if (!SaveProfile(s, s.currentProfile)) {
-        showMessage(this, registryError);
+    if (!SaveProfile(s, s.currentProfile, m_game.store)) {
+        m_game.messages.show(this, registryError, MessageKind::Warning);
         return;
     }
     FinishChallengeEnd(s);
@@ -67,7 +67,8 @@ void CMyZorbanixDlg::OnEnd() {
     setStatusPaneText(kLevelPane, QString::fromUtf8(text::kWelcome));
     requestRepaint();
     if (s.allLevelsDone) {
-        showMessage(this, QString::fromUtf8(text::kAllLevelsComplete));
+        m_game.messages.show(this, QString::fromUtf8(text::kAllLevelsComplete),
+                             MessageKind::Information);
         s.allLevelsDone = false;
     }
 }

@@ -4,7 +4,6 @@
 
 #include "core/game/QuestionDraw.h"
 #include "core/game/QuestionReset.h"
-#include "core/state/ChallengeState.h"
 #include "resources/MainWindowControls.h"
 #include "resources/Pictures.h"
 #include "resources/ResourceIds.h"
@@ -38,7 +37,7 @@ constexpr int kFrameGap = 3;
 }  // namespace
 
 void ShowQuestion(CMyZorbanixDlg& dlg, CardPictureForm form) {
-    ChallengeState& s = challengeState();
+    ChallengeState& s = dlg.state();
     s.questionLabel = questionLabelFor(s.card);
     for (std::size_t k = 0; k < kCardPictures.size(); ++k) {
         const int resource = cardPictureResource(s.cardFace, static_cast<int>(k) + 1, s.card[k]);
@@ -50,13 +49,13 @@ void ShowQuestion(CMyZorbanixDlg& dlg, CardPictureForm form) {
 }
 
 void ShowCardCaptions(CMyZorbanixDlg& dlg) {
-    const ChallengeState& s = challengeState();
+    const ChallengeState& s = dlg.state();
     for (std::size_t k = 0; k < kNumberButtons.size(); ++k)
         dlg.setControlText(kNumberButtons[k], QString::asprintf("%d", s.card[k]));
 }
 
 void DrawSelectionFrame(CMyZorbanixDlg& dlg, int id) {
-    ChallengeState& s = challengeState();
+    ChallengeState& s = dlg.state();
     const QRect r = dlg.controlRect(id);
     // FrameRect's right and bottom lie just outside the rectangle, as QRect's x + width do.
     s.highlightRect = FrameRect{r.left() - kFrameGap, r.top() - kFrameGap,
@@ -70,7 +69,7 @@ void RemoveSelectionFrame(CMyZorbanixDlg& dlg) {
 }
 
 void EnableAvailableOperands(CMyZorbanixDlg& dlg) {
-    const ChallengeState& s = challengeState();
+    const ChallengeState& s = dlg.state();
     for (std::size_t k = 0; k < kNumberButtons.size(); ++k)
         if (s.operandAvailable[k] == 1) dlg.enableControl(kNumberButtons[k]);
     if (s.operandAvailable[4] == 1) dlg.enableControl(kResultButtons[0]);
@@ -78,7 +77,7 @@ void EnableAvailableOperands(CMyZorbanixDlg& dlg) {
 }
 
 void ResetQuestion(CMyZorbanixDlg& dlg) {
-    ResetQuestionState(challengeState());
+    ResetQuestionState(dlg.state());
     RemoveSelectionFrame(dlg);
     for (const int id : kResultButtons) dlg.setControlText(id, QString());
     for (const int id : kStepTexts) dlg.setControlText(id, QString());

@@ -5,7 +5,7 @@
 #include "core/profiles/ProfileTable.h"
 #include "core/state/ChallengeState.h"
 #include "core/store/ProgressStore.h"
-#include "platform/MessageBox.h"
+#include "platform/MessageResponder.h"
 #include "resources/MainWindowControls.h"
 #include "resources/Pictures.h"
 #include "resources/ResourceIds.h"
@@ -90,23 +90,24 @@ void showLogoCentred(CMyZorbanixDlg& dlg) {
 }  // namespace
 
 void CMyZorbanixDlg::OnStartChallenge() {
-    ChallengeState& s = challengeState();
+    ChallengeState& s = m_game.state;
     const int profile = s.currentProfile;
     const int level = s.currentLevel;
 
     requestRepaint();
     ResetChallengeFields(s);
-    if (!LoadProfile(s, profile)) {
-        showMessage(this, QString::fromUtf8(text::kRegistryError));
+    if (!LoadProfile(s, profile, m_game.store)) {
+        m_game.messages.show(this, QString::fromUtf8(text::kRegistryError), MessageKind::Warning);
         s.challengeRunning = false;
         return;
     }
     FormatProgressTexts(s);
     if (s.progress[static_cast<std::size_t>(profile)].left(level) == 0) {
         const QString question = QString::fromUtf8(levelTexts(level).restartQuestion);
-        if (showMessage(this, question, MessageKind::YesNoQuestion) == MessageAnswer::Yes) {
-            if (!ResetLevel(s, profile, level)) {
-                showMessage(this, QString::fromUtf8(text::kRegistryError));
+        if (m_game.messages.show(this, question, MessageKind::Question) == MessageAnswer::Yes) {
+            if (!ResetLevel(s, profile, level, m_game.store)) {
+                m_game.messages.show(this, QString::fromUtf8(text::kRegistryError),
+                                     MessageKind::Warning);
                 s.challengeRunning = false;
                 return;
             }
@@ -126,7 +127,7 @@ void CMyZorbanixDlg::OnStartChallenge() {
     setControlText(control::kProgressPercent,
                    s.progressPercentText[static_cast<std::size_t>(level)]);
 
-    DealQuestion(s);
+    DealQuestion(s, m_game.clock);
     showTable(*this);
     ShowQuestion(*this, CardPictureForm::Kept);
     setPicture(control::kPortrait, picture::portrait(profile));

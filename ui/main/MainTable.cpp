@@ -1,6 +1,5 @@
 #include "ui/main/MainTable.h"
 
-#include "core/state/ChallengeState.h"
 #include "resources/Pictures.h"
 #include "resources/ResourceIds.h"
 #include "ui/main/MainWindowGeometry.h"
@@ -10,7 +9,8 @@
 
 namespace {}
 
-MainTable::MainTable(QWidget* parent) : QWidget(parent) {
+MainTable::MainTable(const ChallengeState& state, QWidget* parent)
+    : QWidget(parent), m_state(state) {
     QPalette p = palette();
     p.setColor(QPalette::Window, p.color(QPalette::Button));
     setPalette(p);
@@ -29,7 +29,7 @@ void MainTable::clearDrawing() {
 }
 
 void MainTable::paintEvent(QPaintEvent*) {
-    const ChallengeState& s = challengeState();
+    const ChallengeState& s = m_state;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // A picture drawn on the cleared table (the logo after a declined restart) stands in for

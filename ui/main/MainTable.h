@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/state/ChallengeState.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QSize>
@@ -14,7 +16,7 @@
 class MainTable : public QWidget {
     Q_OBJECT
 public:
-    explicit MainTable(QWidget* parent = nullptr);
+    explicit MainTable(const ChallengeState& state, QWidget* parent = nullptr);
 
     // The client size measured at initialisation; the logo follows it. Zero until measured.
     void setClientSize(QSize size) { m_clientSize = size; }
@@ -27,6 +29,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    const ChallengeState& m_state;
     QSize m_clientSize;
     QImage m_drawing;
     QPoint m_drawingAt;

@@ -1,7 +1,7 @@
 // The next-question button: books the question leaving the table and deals the next one.
 #include "core/game/NextQuestion.h"
 #include "core/state/ChallengeState.h"
-#include "platform/MessageBox.h"
+#include "platform/MessageResponder.h"
 #include "platform/PictureWidget.h"
 #include "resources/MainWindowControls.h"
 #include "resources/ResourceIds.h"
@@ -26,7 +26,7 @@ void keepCardsAtTableSize(CMyZorbanixDlg& dlg) {
 }  // namespace
 
 void CMyZorbanixDlg::OnNext() {
-    ChallengeState& s = challengeState();
+    ChallengeState& s = m_game.state;
     const auto level = static_cast<std::size_t>(s.currentLevel);
 
     const NextBooking booking = BookLeavingQuestion(s);
@@ -36,7 +36,8 @@ void CMyZorbanixDlg::OnNext() {
     }
     RemoveSelectionFrame(*this);
     if (booking.levelFinished) {
-        showMessage(this, QString::fromUtf8(text::kLevelComplete));
+        m_game.messages.show(this, QString::fromUtf8(text::kLevelComplete),
+                             MessageKind::Information);
         enableControl(control::kNext, false);
         enableControl(control::kReset, false);
         // The cards are cleared: nothing of a question replayed after it was solved (a step
@@ -48,7 +49,7 @@ void CMyZorbanixDlg::OnNext() {
         return;
     }
 
-    DealQuestion(s);
+    DealQuestion(s, m_game.clock);
     for (const int id : kOperatorButtons) enableControl(id, false);
     enableControl(kResultButtons[0], false);
     enableControl(kResultButtons[1], false);

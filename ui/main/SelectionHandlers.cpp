@@ -2,8 +2,7 @@
 // table and, after the third step, the answer's picture, sound and formula.
 #include "core/game/OperandSelection.h"
 #include "core/state/ChallengeState.h"
-#include "platform/MediaCommands.h"
-#include "platform/MessageBox.h"
+#include "platform/MessageResponder.h"
 #include "resources/MainWindowControls.h"
 #include "resources/ResourceIds.h"
 #include "ui/main/CMyZorbanixDlg.h"
@@ -29,28 +28,22 @@ std::optional<OperandSource> operandSourceOf(int id) {
     return std::nullopt;
 }
 
-void playSound(const char* file) {
-    const QString name = QString::fromUtf8(file);
-    for (const char* verb : {"close ", "open ", "play "})
-        mediaCommands().send(QString::fromUtf8(verb) + name);
-}
-
 // The success sound starts before the happy face shows; the sad face shows before the
 // failure sound.
 void ShowAnswer(CMyZorbanixDlg& dlg, const AnswerOutcome& answer) {
     if (answer.right) {
-        playSound("good.mp3");
+        dlg.game().sounds.play(GameSound::AnswerRight);
         dlg.drawPicture(control::kResultPicture, picture::kRightAnswer);
     } else {
         dlg.drawPicture(control::kResultPicture, picture::kWrongAnswer);
-        playSound("fail.mp3");
+        dlg.game().sounds.play(GameSound::AnswerWrong);
     }
     dlg.setControlText(control::kFormula, answer.formula);
 }
 
 // The completed step in its row and its result as the caption of its result button.
 void ShowCompletedStep(CMyZorbanixDlg& dlg, const OperandTaken& taken) {
-    const ChallengeState& s = challengeState();
+    const ChallengeState& s = dlg.state();
     const auto row = static_cast<std::size_t>(taken.operandNumber / 2 - 1);
     dlg.setControlText(kStepTexts[row], s.stepText);
     dlg.enableControl(kResultButtons[row]);
@@ -63,7 +56,7 @@ void ShowCompletedStep(CMyZorbanixDlg& dlg, const OperandTaken& taken) {
 void CMyZorbanixDlg::SelectOperand(int id) {
     const std::optional<OperandSource> source = operandSourceOf(id);
     if (!source) return;
-    ChallengeState& s = challengeState();
+    ChallengeState& s = m_game.state;
 
     DrawSelectionFrame(*this, id);
     if (isCard(*source)) enableControl(control::kReset);
@@ -73,7 +66,7 @@ void CMyZorbanixDlg::SelectOperand(int id) {
 
     const OperandTaken taken = TakeOperand(s, *source);
     if (taken.divisionByZero) {
-        showMessage(this, QString::fromUtf8(text::kDivisionByZero));
+        m_game.messages.show(this, QString::fromUtf8(text::kDivisionByZero), MessageKind::Warning);
         ResetQuestion(*this);
         return;
     }
@@ -87,7 +80,7 @@ void CMyZorbanixDlg::SelectOperand(int id) {
 void CMyZorbanixDlg::SelectOperator(int id) {
     for (std::size_t k = 0; k < kOperatorButtons.size(); ++k) {
         if (kOperatorButtons[k] != id) continue;
-        TakeOperator(challengeState(), kOperators[k]);
+        TakeOperator(m_game.state, kOperators[k]);
         for (const int button : kOperatorButtons) enableControl(button, false);
         DrawSelectionFrame(*this, id);
         EnableAvailableOperands(*this);

@@ -1,0 +1,19 @@
+#include "platform/MessageBoxes.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+MessageAnswer MessageBoxes::answer(QWidget* owner, const QString& text, MessageKind kind,
+                                   const QString& caption) {
+    const QString title = caption.isEmpty() ? QCoreApplication::applicationName() : caption;
+    if (kind == MessageKind::Question) {
+        QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
+                        owner);
+        return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+    }
+    const QMessageBox::Icon icon =
+        kind == MessageKind::Information ? QMessageBox::Information : QMessageBox::Warning;
+    QMessageBox box(icon, title, text, QMessageBox::Ok, owner);
+    box.exec();
+    return MessageAnswer::Ok;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/game/Clock.h"
+#include "core/state/ChallengeState.h"
+#include "core/store/KeyValueStore.h"
+#include "platform/GameSounds.h"
+#include "platform/MessageResponder.h"
+
+#include <QString>
+
+// What the window and its dialogs work with, owned by the application for the whole run:
+// the game's record, the progress store, the calendar of the draws, the sounds, the message
+// boxes, and the folder of the bank, the rotating picture and the sound files.
+struct GameServices {
+    ChallengeState& state;
+    KeyValueStore& store;
+    Clock& clock;
+    GameSounds& sounds;
+    MessageResponder& messages;
+    QString dataDirectory;
+};
