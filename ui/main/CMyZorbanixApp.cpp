@@ -1,5 +1,6 @@
 #include "ui/main/CMyZorbanixApp.h"
 
+#include "core/bank/PuzzleBankPreload.h"
 #include "core/state/ChallengeState.h"
 #include "platform/DataDirectory.h"
 #include "platform/MessageBox.h"
@@ -34,7 +35,10 @@ int CMyZorbanixApp::InitInstance() {
                     QCoreApplication::applicationName());
         return 0;
     }
+    // The bank is read while the window is built.
+    PuzzleBankPreload bank(dataFilePath(QStringLiteral("game24.db")));
     CMyZorbanixDlg dlg;
+    dlg.setBankPreload(&bank);
     if (qEnvironmentVariableIsSet("ZORBANIX_CHECK_START")) return checkStart(dlg);
     return dlg.DoModal();
 }
