@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // The per-user key-value store that keeps the game's progress: keys named by paths such as
@@ -25,6 +26,10 @@ public:
     virtual Value findValue(const QString& keyPath, const QString& name) = 0;
     // Writes one value in one transaction; false when it could not be written.
     virtual bool writeValue(const QString& keyPath, const QString& name, const QString& data) = 0;
+    // Runs writes (which create keys and write values in this store) as one transaction: when
+    // it returns true and the transaction is kept, all of its changes are stored; otherwise
+    // none is, and the result is false. A transaction inside another one is part of it.
+    virtual bool writeTogether(const std::function<bool()>& writes) = 0;
 
     // Whether the key is known to exist.
     bool keyExists(const QString& keyPath) { return findKey(keyPath) == Found::Present; }

@@ -89,12 +89,17 @@ bool FirstStart(ChallengeState&, KeyValueStore& kv) {
     const KeyValueStore::Found status = kv.findKey(statusKeyPath());
     if (status == KeyValueStore::Found::Unreadable) return false;
     if (status == KeyValueStore::Found::Present) return true;
-    if (kv.createOrOpen(statusKeyPath()) == KeyValueStore::Opened::Failed) return false;
-    if (!kv.writeValue(statusKeyPath(), kStatusName, QStringLiteral("00"))) return false;
-    const QString key = profileKeyPath(0);
-    const KeyValueStore::Opened opened = kv.createOrOpen(key);
-    if (opened == KeyValueStore::Opened::Failed) return false;
-    return opened == KeyValueStore::Opened::Existing || writeProgressTexts(kv, key, defaultTexts());
+    // All or nothing: a start cut short leaves no STATUS key, so the next start is a first
+    // start again.
+    return kv.writeTogether([&kv] {
+        if (kv.createOrOpen(statusKeyPath()) == KeyValueStore::Opened::Failed) return false;
+        if (!kv.writeValue(statusKeyPath(), kStatusName, QStringLiteral("00"))) return false;
+        const QString key = profileKeyPath(0);
+        const KeyValueStore::Opened opened = kv.createOrOpen(key);
+        if (opened == KeyValueStore::Opened::Failed) return false;
+        return opened == KeyValueStore::Opened::Existing ||
+               writeProgressTexts(kv, key, defaultTexts());
+    });
 }
 
 bool LoadStatus(ChallengeState& s, KeyValueStore& kv) {

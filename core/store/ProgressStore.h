@@ -11,8 +11,8 @@
 // shows "读写注册表错误! " itself.
 
 // On a user's first start (no STATUS key yet; a store that cannot be read is a failure, not
-// a first start): writes FlagStatus "00" and profile 0's
-// default texts.
+// a first start): writes FlagStatus "00" and profile 0's default texts, all of them in one
+// transaction or, on failure, none.
 bool FirstStart(ChallengeState& s, KeyValueStore& kv);
 // Restores currentProfile and currentLevel from FlagStatus; false when the store could not be
 // read (a missing STATUS key is no failure).

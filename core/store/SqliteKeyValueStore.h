@@ -2,6 +2,11 @@
 
 #include "core/store/KeyValueStore.h"
 
+#include <memory>
+
+class SqliteDatabase;
+struct stat;
+
 // The user's own store: an SQLite file, $XDG_DATA_HOME/Zorbanix/registry.db, private to the
 // user (mode 0600), with the documented schema
 //     keys(path TEXT PRIMARY KEY)
@@ -9,13 +14,41 @@
 // Its place is looked up at every operation, so moving XDG_DATA_HOME moves the store.
 // Each write is one transaction with a synced rollback journal: a crash or power cut
 // leaves either the old or the new value.
+// One connection is kept from one operation to the next while the file at that place stays
+// the same file; it is opened again when the file was moved, deleted or replaced, or when the
+// process was forked.
 class SqliteKeyValueStore : public KeyValueStore {
 public:
+    SqliteKeyValueStore();
+    ~SqliteKeyValueStore() override;
+    SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
+    SqliteKeyValueStore& operator=(const SqliteKeyValueStore&) = delete;
+
     Opened createOrOpen(const QString& keyPath) override;
     Found findKey(const QString& keyPath) override;
     Value findValue(const QString& keyPath, const QString& name) override;
     bool writeValue(const QString& keyPath, const QString& name, const QString& data) override;
+    bool writeTogether(const std::function<bool()>& writes) override;
 
     // The file the next operation uses.
     static QString filePath();
+
+private:
+    struct OpenFile;
+
+    // The connection for reading: nullptr with found Missing when no store file is there,
+    // Unreadable when it is there but cannot be opened.
+    SqliteDatabase* forReading(Found& found);
+    // The connection for writing, with the folder, the file and the tables made when missing;
+    // nullptr when they cannot be. Inside writeTogether, its connection as it is.
+    SqliteDatabase* forWriting();
+    // The same without the tables.
+    SqliteDatabase* openForWriting();
+    // The kept connection when it still belongs to the file at path (as info describes it)
+    // in this process, else a new one.
+    SqliteDatabase* connectTo(const QString& path, const struct stat& info, bool creating);
+    Value lookUp(const char* sql, std::initializer_list<QString> params);
+
+    std::unique_ptr<OpenFile> m_open;
+    bool m_inTransaction = false;
 };

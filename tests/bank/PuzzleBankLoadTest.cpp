@@ -1,5 +1,6 @@
 #include "core/bank/BankWriter.h"
 #include "core/bank/PuzzleBank.h"
+#include "core/bank/PuzzleBankPreload.h"
 
 #include <QDir>
 #include <QFile>
@@ -127,6 +128,32 @@ TEST_F(PuzzleBankLoad, damagedPageIsDatabaseErrorWithEmptyLists) {
     m_lists = LevelLists{};
     EXPECT_EQ(loadPuzzleBank(m_lists, path, kKey), BankLoadResult::DatabaseError);
     EXPECT_EQ(m_lists, LevelLists{});
+}
+
+// A bank read ahead on its own thread hands over what a load into empty lists gives, in its
+// place of whatever the lists held; one nobody takes is simply let go.
+TEST_F(PuzzleBankLoad, readAheadGivesWhatALoadIntoEmptyListsGives) {
+    const QString bank = makeBank("INSERT INTO data24 VALUES('12a', '0'), ('12b', '2');");
+    const struct {
+        const char* name;
+        QString path;
+        QByteArray key;
+        BankLoadResult result;
+    } cases[] = {
+        {"bank", bank, kKey, BankLoadResult::Ok},
+        {"missing", pathOf("missing.db"), kKey, BankLoadResult::OpenFailed},
+        {"wrong key", bank, "61739585", BankLoadResult::DatabaseError},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelLists inPlace;
+        ASSERT_EQ(loadPuzzleBank(inPlace, c.path, c.key), c.result);
+        PuzzleBankPreload ahead(c.path, c.key);
+        LevelLists taken = levels({"old"}, {}, {"older"});
+        EXPECT_EQ(ahead.take(taken), c.result);
+        EXPECT_EQ(taken, inPlace);
+    }
+    PuzzleBankPreload untaken(bank, kKey);
 }
 
 // Each failure has the window's message; success has none.

@@ -2,6 +2,7 @@
 #include "core/store/ProgressStore.h"
 #include "support/TempDataHome.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -59,7 +60,98 @@ bool saveAll(ChallengeState& state, KeyValueStore& store) {
     _exit(0);
 }
 
+// A first start on an empty store, in the forked child only.
+[[noreturn]] void firstStartOnce() {
+    auto state = std::make_unique<ChallengeState>();
+    SqliteKeyValueStore store;
+    _exit(FirstStart(*state, store) ? 0 : 2);
+}
+
+// What a first start leaves: nothing at all, or the status "00" and the first profile's three
+// default texts, never a part of them.
+enum class FirstStartLeft { Nothing, Everything, Torn };
+
+FirstStartLeft whatFirstStartLeft() {
+    const QStringList keys = raw::keys();
+    const QStringList values = raw::query(
+        "SELECT path || '/' || name || '=' || data FROM key_values "
+        "ORDER BY path, name");
+    if (keys.isEmpty() && values.isEmpty()) return FirstStartLeft::Nothing;
+    const QString profile = profileKeyPath(0) + QLatin1Char('/');
+    const QStringList everything = {
+        profile + QStringLiteral("FlagDif=") + defaultFlagText(2),
+        profile + QStringLiteral("FlagEasy=") + defaultFlagText(0),
+        profile + QStringLiteral("FlagMid=") + defaultFlagText(1),
+        statusKeyPath() + QStringLiteral("/FlagStatus=00"),
+    };
+    return keys == QStringList({profileKeyPath(0), statusKeyPath()}) && values == everything
+               ? FirstStartLeft::Everything
+               : FirstStartLeft::Torn;
+}
+
 }  // namespace
+
+// A first start killed at any moment leaves the store empty or complete: the next start then
+// either starts afresh or finds everything in place.
+TEST(CrashSafety, killedFirstStartLeavesNothingOrEverything) {
+    TempDataHome home;
+    const QString path = SqliteKeyValueStore::filePath();
+    const QString journal = path + QStringLiteral("-journal");
+    const auto before = Clock::now();
+    {
+        auto state = std::make_unique<ChallengeState>();
+        SqliteKeyValueStore store;
+        ASSERT_TRUE(FirstStart(*state, store));
+    }
+    const auto startTime = std::chrono::duration_cast<Milliseconds>(Clock::now() - before);
+    ASSERT_EQ(whatFirstStartLeft(), FirstStartLeft::Everything);
+    const Milliseconds longestWait = std::min(kLongestWait, startTime * 6 / 5 + Milliseconds(5));
+
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<Milliseconds::rep> waitMs(0, longestWait.count());
+    int interrupted = 0;
+    int nothing = 0;
+    int everything = 0;
+
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        // A journal killed before its header was written is no hot journal and stays behind.
+        QFile::remove(path);
+        QFile::remove(journal);
+        ASSERT_FALSE(QFileInfo::exists(path));
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) firstStartOnce();
+
+        std::this_thread::sleep_for(Milliseconds(waitMs(random)));
+        ASSERT_EQ(kill(child, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) ? WTERMSIG(status) == SIGKILL : WEXITSTATUS(status) == 0)
+            << status;
+
+        // Killed before the file was made.
+        if (!QFileInfo::exists(path)) {
+            ++nothing;
+            continue;
+        }
+        if (QFileInfo::exists(journal)) ++interrupted;
+        // Reading rolls an interrupted transaction back, as the game's next start would.
+        const FirstStartLeft left = whatFirstStartLeft();
+        ASSERT_NE(left, FirstStartLeft::Torn);
+        ASSERT_EQ(raw::query("PRAGMA integrity_check"), QStringList{QStringLiteral("ok")});
+        ++(left == FirstStartLeft::Nothing ? nothing : everything);
+    }
+    EXPECT_GT(interrupted, 0);
+    EXPECT_GT(nothing, 0);
+    EXPECT_GT(everything, 0);
+    RecordProperty("interruptedFirstStarts", interrupted);
+    RecordProperty("nothingLeft", nothing);
+    RecordProperty("everythingLeft", everything);
+    RecordProperty("longestWaitMs", static_cast<int>(longestWait.count()));
+}
 
 // However a save is cut short by SIGKILL, every value in the store is afterwards exactly one
 // of its complete texts: nothing torn, nothing lost, the file intact.

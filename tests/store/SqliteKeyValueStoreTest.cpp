@@ -1,5 +1,6 @@
 #include "RawRegistry.h"
 #include "core/store/SqliteKeyValueStore.h"
+#include "support/StoreWriteLock.h"
 #include "support/TempDataHome.h"
 
 #include <QFileInfo>
@@ -13,27 +14,6 @@ namespace {
 using Opened = KeyValueStore::Opened;
 
 const QString kKey = QStringLiteral("Software\\Zorbanix\\ORL");
-
-// A store that only remembers that it was asked.
-class CountingStore : public KeyValueStore {
-public:
-    Opened createOrOpen(const QString&) override {
-        ++m_calls;
-        return Opened::Existing;
-    }
-    Found findKey(const QString&) override {
-        ++m_calls;
-        return Found::Present;
-    }
-    Value findValue(const QString&, const QString&) override {
-        ++m_calls;
-        return {};
-    }
-    bool writeValue(const QString&, const QString&, const QString&) override {
-        return ++m_calls > 0;
-    }
-    int m_calls = 0;
-};
 
 }  // namespace
 
@@ -158,4 +138,83 @@ TEST(SqliteKeyValueStore, fileInTheWayOfTheFolderFailsEveryOperation) {
     EXPECT_FALSE(store.keyExists(kKey));
     EXPECT_EQ(store.readValue(kKey, QStringLiteral("FlagEasy")), std::nullopt);
     EXPECT_FALSE(store.writeValue(kKey, QStringLiteral("FlagEasy"), QStringLiteral("1")));
+}
+
+// Writes made together are kept together: all of them when the batch succeeds, none when it
+// gives up part way, also for a batch nested inside it. Reads inside a batch see its writes.
+TEST(SqliteKeyValueStore, writesTogetherAreKeptAllOrNothing) {
+    TempDataHome home;
+    SqliteKeyValueStore store;
+    const QString other = QStringLiteral("Software\\Zorbanix\\BRV");
+    for (const bool giveUp : {true, false}) {
+        SCOPED_TRACE(giveUp);
+        const bool kept = store.writeTogether([&] {
+            if (store.createOrOpen(kKey) != Opened::Created) return false;
+            if (!store.writeValue(kKey, QStringLiteral("FlagEasy"), QStringLiteral("0")))
+                return false;
+            if (store.readValue(kKey, QStringLiteral("FlagEasy")) != QStringLiteral("0"))
+                return false;
+            return store.writeTogether(
+                [&] { return store.createOrOpen(other) == Opened::Created && !giveUp; });
+        });
+        EXPECT_EQ(kept, !giveUp);
+        EXPECT_EQ(raw::keys(), giveUp ? QStringList() : QStringList({other, kKey}));
+        EXPECT_EQ(raw::query("SELECT data FROM key_values"),
+                  giveUp ? QStringList() : QStringList{QStringLiteral("0")});
+    }
+}
+
+// Another program holding the write lock past the game's wait: the batch fails and leaves
+// nothing behind.
+TEST(SqliteKeyValueStore, aBusyStoreFailsWritesTogether) {
+    TempDataHome home;
+    SqliteKeyValueStore store;
+    ASSERT_EQ(store.createOrOpen(kKey), Opened::Created);
+    {
+        StoreWriteLock lock(std::chrono::milliseconds(2600));
+        ASSERT_TRUE(lock.isLocked());
+        bool ran = false;
+        EXPECT_FALSE(store.writeTogether([&] {
+            ran = true;
+            return store.writeValue(kKey, QStringLiteral("FlagEasy"), QStringLiteral("0"));
+        }));
+        EXPECT_FALSE(ran);
+    }
+    EXPECT_EQ(raw::query("SELECT data FROM key_values"), QStringList());
+    EXPECT_EQ(store.readValue(kKey, QStringLiteral("FlagEasy")), std::nullopt);
+}
+
+// The store stays with the file at its place: one deleted while the game runs reads as
+// missing and is made again, private, by the next write; one replaced by another file is
+// read and written as that file.
+TEST(SqliteKeyValueStore, aFileDeletedOrReplacedWhileInUseIsFollowed) {
+    TempDataHome home;
+    SqliteKeyValueStore store;
+    const QString path = SqliteKeyValueStore::filePath();
+    ASSERT_EQ(store.createOrOpen(kKey), Opened::Created);
+    ASSERT_TRUE(store.writeValue(kKey, QStringLiteral("FlagEasy"), QStringLiteral("old")));
+
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_FALSE(store.keyExists(kKey));
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_EQ(store.createOrOpen(kKey), Opened::Created);
+    EXPECT_TRUE(store.writeValue(kKey, QStringLiteral("FlagEasy"), QStringLiteral("new")));
+    EXPECT_EQ(raw::query("SELECT data FROM key_values"), QStringList{QStringLiteral("new")});
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+    // A copy with another value takes the file's place.
+    const QString copy = path + QStringLiteral(".copy");
+    ASSERT_TRUE(QFile::copy(path, copy));
+    {
+        SqliteKeyValueStore other;
+        ASSERT_TRUE(QFile::rename(path, path + QStringLiteral(".away")));
+        ASSERT_TRUE(QFile::rename(copy, path));
+        ASSERT_TRUE(other.writeValue(kKey, QStringLiteral("FlagEasy"), QStringLiteral("copied")));
+    }
+    EXPECT_EQ(store.readValue(kKey, QStringLiteral("FlagEasy")), QStringLiteral("copied"));
+    EXPECT_TRUE(store.writeValue(kKey, QStringLiteral("FlagMid"), QStringLiteral("2")));
+    EXPECT_EQ(raw::query("SELECT data FROM key_values ORDER BY name"),
+              QStringList({QStringLiteral("copied"), QStringLiteral("2")}));
 }

@@ -44,6 +44,9 @@ public:
     bool writeValue(const QString& keyPath, const QString& name, const QString& data) override {
         return !fails(keyPath) && m_real.writeValue(keyPath, name, data);
     }
+    bool writeTogether(const std::function<bool()>& writes) override {
+        return m_real.writeTogether(writes);
+    }
 
 private:
     bool fails(const QString& keyPath) const { return m_failing.contains(keyPath); }

@@ -1,5 +1,7 @@
 #include "ui/main/CMyZorbanixApp.h"
 
+#include "core/bank/PuzzleBankPreload.h"
+#include "platform/DataDirectory.h"
 #include "platform/MessageBoxes.h"
 #include "platform/MessagesToStandardError.h"
 #include "platform/QtTranslation.h"
@@ -44,8 +46,11 @@ int CMyZorbanixApp::InitInstance() {
                          QCoreApplication::applicationName());
         return 0;
     }
+    // The bank is read while the window is built.
+    PuzzleBankPreload bank(dataFilePath(m_dataDirectory, QStringLiteral("game24.db")));
     CMyZorbanixDlg dlg(
         GameServices{m_state, m_store, m_clock, m_sounds, *m_messages, m_dataDirectory});
+    dlg.setBankPreload(&bank);
     if (qEnvironmentVariableIsSet("ZORBANIX_CHECK_START")) return checkStart(dlg);
     return dlg.DoModal();
 }

@@ -1,6 +1,7 @@
 #include "ui/main/CMyZorbanixDlg.h"
 
 #include "core/bank/PuzzleBank.h"
+#include "core/bank/PuzzleBankPreload.h"
 #include "core/state/ChallengeState.h"
 #include "core/store/ProgressStore.h"
 #include "platform/DataDirectory.h"
@@ -191,8 +192,11 @@ bool CMyZorbanixDlg::OnInitDialog() {
     m_largeFont = songtiFont(19.2);
     m_smallFont = songtiFont(15.6);
 
-    BankLoadResult bank = loadPuzzleBank(
-        s.levelList, dataFilePath(m_game.dataDirectory, QStringLiteral("game24.db")));
+    BankLoadResult bank =
+        m_bankPreload ? m_bankPreload->take(s.levelList)
+                      : loadPuzzleBank(s.levelList, dataFilePath(m_game.dataDirectory,
+                                                                 QStringLiteral("game24.db")));
+    m_bankPreload = nullptr;
     if (bank == BankLoadResult::Ok && !isPlayableBank(s.levelList)) {
         for (auto& list : s.levelList) list.clear();
         bank = BankLoadResult::DatabaseError;

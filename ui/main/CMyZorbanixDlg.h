@@ -18,6 +18,7 @@
 class MainTable;
 class PaneStatusBar;
 class PictureWidget;
+class PuzzleBankPreload;
 class QAction;
 class QCloseEvent;
 class QLabel;
@@ -50,6 +51,8 @@ public:
 
     // The desktop the geometry is computed for, instead of the window's screen.
     void setDesktopSize(QSize size) { m_desktopSize = size; }
+    // A bank already being read, taken by the initialisation instead of reading it there.
+    void setBankPreload(PuzzleBankPreload* preload) { m_bankPreload = preload; }
 
     // Controls by number; nullptr for a number the window does not have.
     QWidget* control(int id) const;
@@ -130,6 +133,7 @@ private:
     QTimer m_rotationTimer;
     QTimer m_firstFrameTimer;
     std::optional<QSize> m_desktopSize;
+    PuzzleBankPreload* m_bankPreload = nullptr;
     int m_clientWidth = 0;
     int m_clientHeight = 0;
 };
