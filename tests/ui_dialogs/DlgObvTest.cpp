@@ -165,7 +165,8 @@ TEST_F(DlgObvTest, classesAreCountedAndListedOnRequest) {
 
         classesOnly->setChecked(true);
         QStringList representatives;
-        for (const std::string& line : SolutionClasses(c.numbers).Representatives())
+        const SolutionClasses classes(c.numbers);
+        for (const std::string& line : classes.Representatives())
             representatives << QString::fromStdString(line);
         ASSERT_EQ(representatives.size(), c.classes);
         if (c.classes == 0)

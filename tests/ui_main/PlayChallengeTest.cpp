@@ -75,7 +75,7 @@ protected:
 
     void expectIdle() {
         for (const int id : kTableControls) EXPECT_FALSE(visible(id)) << id;
-        expectTableState(TableState::Idle);
+        expectTableState(TableState::Idle, TableTexts::Keep);
         EXPECT_TRUE(visible(control::kResultPicture));
         EXPECT_FALSE(challengeState().challengeRunning);
         EXPECT_EQ(menuState(), QStringLiteral("11111101"));
