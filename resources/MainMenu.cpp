@@ -18,6 +18,8 @@ const std::vector<MenuItemSpec>& mainMenuItems() {
         {1, 1, kQuery, "查询(&F)", ""},
         {1, 2, kSummary, "汇总(&R)", ""},
         {1, 3, kRestore, "恢复至初始状态", ""},
+        {1, 4, kUndo, "撤销(&U)\tCtrl+Z", "Ctrl+Z; Backspace"},
+        {1, 5, kHint, "提示(&T)\tH", "H"},
         {2, 0, kRules, "Zorbanix攻略(V)\tCtrl+T", "Ctrl+T"},
         {2, 1, kAbout, "关于Zorbanix", ""},
     };

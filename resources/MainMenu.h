@@ -9,7 +9,7 @@ struct MenuItemSpec {
     int position;  // position within its drop-down
     int command;
     const char* text;      // UTF-8; the part after the tab names the shortcut
-    const char* shortcut;  // key sequence of menu::kAccelerators, or empty
+    const char* shortcut;  // key sequences of menu::kAccelerators, "; " between two, or empty
 };
 
 inline constexpr int kMenuCount = 3;

@@ -89,6 +89,8 @@ inline constexpr int kNumberList2 = 1033;
 inline constexpr int kNumberList3 = 1034;
 inline constexpr int kNumberList4 = 1035;
 inline constexpr int kSolutionList = 1036;
+inline constexpr int kClassCount = 1086;  // added after the original controls
+inline constexpr int kClassesOnly = 1087;
 
 // Settings dialog; the first button of each radio group stands for value 0.
 inline constexpr int kLevelBeginner = 1043;
@@ -144,6 +146,9 @@ inline constexpr int kLeaderboard = 32792;
 inline constexpr int kRules = 32793;
 inline constexpr int kAbout = 32794;
 inline constexpr int kUserSelect = 32796;
+// Items added after the original ones, at the end of their drop-down.
+inline constexpr int kUndo = 32800;
+inline constexpr int kHint = 32801;
 }  // namespace command
 
 namespace dialog {

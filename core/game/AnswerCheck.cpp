@@ -57,16 +57,24 @@ QString BuildFormula(const ChallengeState& s) {
 AnswerOutcome CheckAnswer(ChallengeState& s) {
     AnswerOutcome outcome;
     outcome.right = s.stepResult == Fraction{24, 1};
+    // A right answer after the whole solution was shown as a hint plays on but is not booked.
+    const bool answerWasShown = s.hintRung >= 3;
     if (outcome.right) {
         s.answerState = 1;
-        s.questionSolved = true;
-        MarkSolved(s, s.currentProfile, s.currentLevel);
+        if (!answerWasShown) {
+            s.questionSolved = true;
+            MarkSolved(s, s.currentProfile, s.currentLevel);
+        }
     } else {
         s.answerState = 0;
     }
     s.formulaText = BuildFormula(s);
     outcome.formula = s.formulaText;
-    if (outcome.right) s.solvedLog += s.questionLabel + s.formulaText + QStringLiteral("\r\n");
+    if (outcome.right) {
+        const QString hinted =
+            s.hintRung > 0 ? QStringLiteral("（提示 %1）").arg(s.hintRung) : QString();
+        s.solvedLog += s.questionLabel + s.formulaText + hinted + QStringLiteral("\r\n");
+    }
     resetFormula(s);
     s.operandCount = 0;
     return outcome;

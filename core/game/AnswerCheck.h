@@ -18,6 +18,8 @@ QString BuildFormula(const ChallengeState& s);
 
 // The answer check after step 3: sets answerState and, for 24/1, questionSolved, marks the
 // question solved in the current profile's progress and appends questionLabel + formula +
-// "\r\n" to solvedLog. Then clears the formula bookkeeping and operandCount. Pictures and
+// "\r\n" to solvedLog, the line marked with the hint rung when a hint was shown. After the
+// third rung (the whole solution) the answer is right but not booked: questionSolved and the
+// progress stay as they are. Then clears the formula bookkeeping and operandCount. Pictures and
 // sounds are the window's.
 AnswerOutcome CheckAnswer(ChallengeState& s);

@@ -42,6 +42,7 @@ NextBooking BookLeavingQuestion(ChallengeState& s) {
 void DealQuestion(ChallengeState& s, Clock& clock) {
     DrawQuestion(s, s.currentLevel, clock);
     s.questionLabel = questionLabelFor(s.card);
+    s.hintRung = 0;
 }
 
 void PrepareDealtQuestion(ChallengeState& s) {

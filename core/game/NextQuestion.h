@@ -15,7 +15,8 @@ struct NextBooking {
 // list from the skipped questions in the order they were left.
 NextBooking BookLeavingQuestion(ChallengeState& s);
 
-// Deals from the current level's working list: DrawQuestion and the question label.
+// Deals from the current level's working list: DrawQuestion and the question label; no hint
+// shown yet.
 void DealQuestion(ChallengeState& s, Clock& clock);
 
 // The step state of a freshly dealt question: all resets, no answer, no frame.

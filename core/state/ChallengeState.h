@@ -41,6 +41,7 @@ struct ChallengeState {
     int answerState = -1;  // -1 no answer yet, 0 wrong, 1 right
     int poolPosEasy = 0, poolPosMid = 0, poolPosDif = 0;
     int drawOffset = 100;
+    int hintRung = 0;  // the highest hint rung shown for the question on the table, 0 none
     int unsolvedCount = 0;
 
     // Candidate lists, one per level.

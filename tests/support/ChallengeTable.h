@@ -8,7 +8,9 @@
 #include "support/TempDataHome.h"
 #include "support/TestGame.h"
 #include "ui/main/CMyZorbanixDlg.h"
+#include "ui/main/TableStates.h"
 
+#include <QAction>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
@@ -153,6 +155,26 @@ protected:
     }
 
 public:
+    // A challenge of profile 0 whose only unsolved question has these values, so it is the
+    // one dealt.
+    void dealOnly(std::array<int, 4> values) {
+        for (int level = 0; level < 3; ++level) {
+            const std::optional<int> position = findQuestion(level, values);
+            if (!position) continue;
+            std::array<QString, 3> texts = {defaultFlagText(0), defaultFlagText(1),
+                                            defaultFlagText(2)};
+            texts[static_cast<std::size_t>(level)] = progressWithUnsolved(level, {*position});
+            seedStore(0, level, texts);
+            dealtLevel = level;
+            dealtPosition = *position;
+            openWindow();
+            window->menuItem(0, 0)->trigger();
+            ASSERT_TRUE(game.state.challengeRunning);
+            return;
+        }
+        FAIL() << "no question with these values in the bank";
+    }
+
     // A click on an enabled button; a disabled one fails the test.
     void click(int id) {
         QPushButton* button = window->buttonControl(id);
@@ -198,6 +220,21 @@ protected:
 
     bool enabled(int id) const { return window->control(id)->isEnabled(); }
     bool visible(int id) const { return window->control(id)->isVisibleTo(window.get()); }
+
+    // Every enabling, text and hidden control the table state names, as the window shows it.
+    void expectTableState(TableState state, TableTexts texts = TableTexts::Set) {
+        const TableStateSpec& spec = tableState(state);
+        for (const int id : spec.hidden) EXPECT_FALSE(visible(id)) << id;
+        for (const int id : spec.disabled) EXPECT_FALSE(enabled(id)) << id;
+        for (const int id : spec.enabled) EXPECT_TRUE(enabled(id)) << id;
+        if (texts == TableTexts::Set) {
+            for (const ControlText& t : spec.texts)
+                EXPECT_EQ(window->controlText(t.id), QString::fromUtf8(t.text)) << t.id;
+        }
+    }
+
+    int dealtLevel = 0;
+    int dealtPosition = 0;
 
     TempDataHome home;
     TestGame game;

@@ -1,10 +1,13 @@
 #include "DialogTestSupport.h"
+#include "core/solver/SolutionClasses.h"
 #include "resources/ResourceIds.h"
 #include "support/TestGame.h"
 #include "ui/dialogs/DialogCommands.h"
 #include "ui/dialogs/DlgObv.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -135,6 +138,47 @@ TEST_F(DlgObvTest, commandRunsQueriesUntilCancel) {
     });
     runQueryCommand(nullptr, game.services(), [&texts](const QString& text) { texts << text; });
     EXPECT_EQ(texts, QStringList{QStringLiteral("查询次数：1 ")});
+}
+
+// Each query tells how many essentially different solutions the numbers have; the check box,
+// off at first, lists one solution of each class instead of every line, and back again,
+// without counting another query.
+TEST_F(DlgObvTest, classesAreCountedAndListedOnRequest) {
+    struct Case {
+        std::array<int, 4> numbers;
+        int classes;
+    };
+    auto dialog = openDialog();
+    auto* count = dialog->controlAs<QLabel>(control::kClassCount);
+    auto* classesOnly = dialog->controlAs<QCheckBox>(control::kClassesOnly);
+    EXPECT_EQ(classesOnly->text(), QStringLiteral("只列本质不同的解法"));
+    EXPECT_FALSE(classesOnly->isChecked());
+    EXPECT_EQ(count->text(), QString());
+    for (const Case c : {Case{{1, 2, 3, 4}, 3}, Case{{2, 4, 8, 10}, 11}, Case{{3, 3, 8, 8}, 1},
+                         Case{{6, 6, 6, 6}, 2}, Case{{1, 1, 1, 1}, 0}}) {
+        SCOPED_TRACE(c.numbers[0] * 1000 + c.numbers[1] * 100 + c.numbers[2] * 10 + c.numbers[3]);
+        classesOnly->setChecked(false);
+        choose(*dialog, c.numbers);
+        query(*dialog);
+        EXPECT_EQ(count->text(), QStringLiteral("本质不同的解法：%1 种").arg(c.classes));
+        const QStringList all = dialog->resultLines();
+        const qsizetype queries = paneTexts.size();
+
+        classesOnly->setChecked(true);
+        QStringList representatives;
+        const SolutionClasses classes(c.numbers);
+        for (const std::string& line : classes.Representatives())
+            representatives << QString::fromStdString(line);
+        ASSERT_EQ(representatives.size(), c.classes);
+        if (c.classes == 0)
+            EXPECT_EQ(dialog->resultLines(), noSolutionLines());
+        else
+            EXPECT_EQ(dialog->resultLines(), representatives);
+        for (const QString& line : representatives) EXPECT_TRUE(all.contains(line));
+        classesOnly->setChecked(false);
+        EXPECT_EQ(dialog->resultLines(), all);
+        EXPECT_EQ(paneTexts.size(), queries);
+    }
 }
 
 }  // namespace

@@ -74,6 +74,7 @@ protected:
 
     void expectIdle() {
         for (const int id : kTableControls) EXPECT_FALSE(visible(id)) << id;
+        expectTableState(TableState::Idle, TableTexts::Keep);
         EXPECT_TRUE(visible(control::kResultPicture));
         EXPECT_FALSE(game.state.challengeRunning);
         EXPECT_EQ(menuState(), QStringLiteral("11111101"));
@@ -272,6 +273,7 @@ TEST_F(PlayChallenge, nothingIsOfferedAfterTheCongratulation) {
     click(control::kReset);
     click(control::kNext);
     EXPECT_EQ(messages.texts, QStringList{kLevelComplete});
+    expectTableState(TableState::Congratulated);
     for (const int id :
          {control::kNumber1, control::kNumber2, control::kNumber3, control::kNumber4,
           control::kPlus, control::kMinus, control::kTimes, control::kDivide, control::kStepResult1,
@@ -305,6 +307,7 @@ TEST_F(PlayChallenge, aPartPlayedQuestionOffersNothingAfterTheCongratulation) {
             clickAll(std::vector<int>(clicks->begin(), clicks->begin() + c.clicksBeforeNext)));
         click(control::kNext);
         EXPECT_EQ(messages.texts, QStringList{kLevelComplete});
+        expectTableState(TableState::Congratulated);
         for (const int id :
              {control::kNumber1, control::kNumber2, control::kNumber3, control::kNumber4,
               control::kPlus, control::kMinus, control::kTimes, control::kDivide,

@@ -57,26 +57,6 @@ private:
 
 class PlayQuestion : public PlayedWindow {
 protected:
-    // A challenge of profile 0 whose only unsolved question has these values, so it is the
-    // one dealt.
-    void dealOnly(std::array<int, 4> values) {
-        for (int level = 0; level < 3; ++level) {
-            const std::optional<int> position = findQuestion(level, values);
-            if (!position) continue;
-            std::array<QString, 3> texts = {defaultFlagText(0), defaultFlagText(1),
-                                            defaultFlagText(2)};
-            texts[static_cast<std::size_t>(level)] = progressWithUnsolved(level, {*position});
-            seedStore(0, level, texts);
-            dealtLevel = level;
-            dealtPosition = *position;
-            openWindow();
-            window->menuItem(0, 0)->trigger();
-            ASSERT_TRUE(game.state.challengeRunning);
-            return;
-        }
-        FAIL() << "no question with these values in the bank";
-    }
-
     QString enabledChoices() const {
         QString bits;
         for (const int id : kChoiceButtons) bits += enabled(id) ? u'1' : u'0';
@@ -102,6 +82,7 @@ protected:
         EXPECT_FALSE(enabled(control::kReset));
         EXPECT_TRUE(enabled(control::kNext));
         EXPECT_TRUE(enabled(control::kEnd));
+        expectTableState(TableState::Dealt, formula.isEmpty() ? TableTexts::Keep : TableTexts::Set);
         for (const int id : {control::kStepText1, control::kStepText2, control::kStepText3,
                              control::kStepResult1, control::kStepResult2, control::kStepResult3})
             EXPECT_EQ(window->controlText(id), QString()) << id;
@@ -115,9 +96,6 @@ protected:
                   resourcePicture(picture::kNeutral));
         EXPECT_TRUE(window->pictureControl(control::kResultPicture)->drawing().isNull());
     }
-
-    int dealtLevel = 0;
-    int dealtPosition = 0;
 };
 
 struct ClickStep {

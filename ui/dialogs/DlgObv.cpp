@@ -1,10 +1,13 @@
 #include "ui/dialogs/DlgObv.h"
 
+#include "core/solver/SolutionClasses.h"
 #include "core/solver/SolveQuery.h"
 #include "resources/ResourceIds.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QListWidget>
 
 #include <algorithm>
@@ -27,6 +30,9 @@ void DlgObv::OnInitDialog() {
         for (int n = 1; n <= 13; ++n) numbers->addItem(QString::asprintf("-------%d-------", n));
         numbers->setCurrentIndex(5);
     }
+    connect(controlAs<QCheckBox>(control::kClassesOnly), &QCheckBox::toggled, this, [this] {
+        if (m_queried) showLines();
+    });
 }
 
 void DlgObv::onOk() {
@@ -39,11 +45,23 @@ void DlgObv::onOk() {
         numbers[i] = controlAs<QComboBox>(control::kNumberList1 + i)->currentIndex() + 1;
     }
     const SolveResult result = SolveQuery(numbers[0], numbers[1], numbers[2], numbers[3]);
+    const SolutionClasses classes(Hand{numbers[0], numbers[1], numbers[2], numbers[3]});
+    m_lines = result.lines;
+    m_representatives = classes.Representatives();
+    m_queried = true;
+    m_noSolution = result.hits == 0;
+    controlAs<QLabel>(control::kClassCount)
+        ->setText(QStringLiteral("本质不同的解法：%1 种").arg(classes.Count()));
+    showLines();
+}
 
+void DlgObv::showLines() {
+    const bool classesOnly = controlAs<QCheckBox>(control::kClassesOnly)->isChecked();
+    const std::vector<std::string>& lines = classesOnly ? m_representatives : m_lines;
     auto* list = controlAs<QListWidget>(control::kSolutionList);
     list->clear();
-    for (const std::string& line : result.lines) list->addItem(QString::fromStdString(line));
-    if (result.hits == 0) {
+    for (const std::string& line : lines) list->addItem(QString::fromStdString(line));
+    if (m_noSolution) {
         for (int i = 0; i < kBlankLinesBeforeNoSolution; ++i) {
             list->addItem(QStringLiteral("     "));
         }

@@ -6,8 +6,11 @@
 #include <QString>
 
 #include <functional>
+#include <string>
+#include <vector>
 
-// The query: four numbers from drop-down lists, every way to make 24 from them.
+// The query: four numbers from drop-down lists, every way to make 24 from them, and how many
+// essentially different solutions they are; a check box lists one of each instead.
 class DlgObv : public TemplateDialog {
     Q_OBJECT
 public:
@@ -24,6 +27,13 @@ protected:
 private:
     void OnInitDialog();
     void fitColumnsToLines();
+    // The last query's lines, all of them or one per class as the check box says.
+    void showLines();
+
+    std::vector<std::string> m_lines;
+    std::vector<std::string> m_representatives;
+    bool m_queried = false;
+    bool m_noSolution = false;
 
     ChallengeState& m_state;
     std::function<void(const QString&)> m_setQueryPaneText;

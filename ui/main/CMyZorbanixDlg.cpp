@@ -16,8 +16,10 @@
 #include "resources/ResourceIds.h"
 #include "resources/Strings.h"
 #include "ui/dialogs/DialogCommands.h"
+#include "ui/main/KeyboardPlay.h"
 #include "ui/main/MainTable.h"
 #include "ui/main/MainWindowGeometry.h"
+#include "ui/main/PlayAssist.h"
 
 #include <QAction>
 #include <QApplication>
@@ -94,6 +96,9 @@ CMyZorbanixDlg::CMyZorbanixDlg(const GameServices& game, QWidget* parent)
     createControls();
     createMenu();
     createCommandMap();
+    m_assist = std::make_unique<PlayAssist>(*this, m_game.state);
+    m_assist->RefreshActions();
+    new KeyboardPlay(*this);
 
     // Until the initialisation sizes the window, it has the size and layout of its template.
     menuBar()->adjustSize();
@@ -145,7 +150,8 @@ void CMyZorbanixDlg::createMenu() {
     for (const MenuItemSpec& item : mainMenuItems()) {
         QAction* action =
             m_menus[static_cast<std::size_t>(item.menu)]->addAction(QString::fromUtf8(item.text));
-        if (*item.shortcut) action->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut)));
+        if (*item.shortcut)
+            action->setShortcuts(QKeySequence::listFromString(QString::fromUtf8(item.shortcut)));
         // The window carries the action too, so its shortcut works while the menu is closed.
         addAction(action);
         connect(action, &QAction::triggered, this, [this, id = item.command] { OnCommand(id); });
@@ -171,6 +177,8 @@ void CMyZorbanixDlg::createCommandMap() {
         // Linux windows have no system menu to extend: the Help menu's item is the one way
         // to the about box.
         {kAbout, [this] { runAboutCommand(this); }},
+        {command::kUndo, [this] { m_assist->Undo(); }},
+        {command::kHint, [this] { m_assist->Hint(); }},
         {control::kNext, [this] { OnNext(); }},
         {control::kReset, [this] { OnReset(); }},
         {control::kEnd, [this] { OnEnd(); }},
@@ -346,6 +354,10 @@ QAction* CMyZorbanixDlg::menuItem(int menu, int position) const {
     const QMenu* m = dropDown(menu);
     if (!m || position < 0 || position >= m->actions().size()) return nullptr;
     return m->actions().at(position);
+}
+
+void CMyZorbanixDlg::tableStateApplied(TableState state) {
+    m_assist->TableStateApplied(state);
 }
 
 void CMyZorbanixDlg::setMenuItemEnabled(int menu, int position, bool enabled) {

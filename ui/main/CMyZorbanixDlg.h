@@ -13,9 +13,11 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 class MainTable;
+class PlayAssist;
 class PaneStatusBar;
 class PictureWidget;
 class PuzzleBankPreload;
@@ -24,6 +26,7 @@ class QCloseEvent;
 class QLabel;
 class QMenu;
 class QPushButton;
+enum class TableState;
 
 // The game's main window: the table of cards and buttons, the menu and the status bar. All
 // controls are addressed by their numbers; the handlers of play work through the helpers
@@ -107,6 +110,11 @@ public:
     void SelectOperand(int id);
     void SelectOperator(int id);
 
+    // Undo, hints and the record of the choices of the question on the table.
+    PlayAssist& playAssist() const { return *m_assist; }
+    // Told by ApplyTableState after the table was put into a whole state.
+    void tableStateApplied(TableState state);
+
     // Leaving the game: the exit command; the close request is closeEvent().
     void OnExit();
 
@@ -124,6 +132,7 @@ private:
 
     GameServices m_game;
     MainTable* m_table = nullptr;
+    std::unique_ptr<PlayAssist> m_assist;
     std::map<int, QWidget*> m_controls;
     std::array<QMenu*, 3> m_menus{};
     std::map<int, std::function<void()>> m_commands;

@@ -8,6 +8,7 @@
 #include "resources/Pictures.h"
 #include "resources/ResourceIds.h"
 #include "ui/main/CMyZorbanixDlg.h"
+#include "ui/main/TableStates.h"
 
 #include <QRect>
 #include <QString>
@@ -79,16 +80,7 @@ void EnableAvailableOperands(CMyZorbanixDlg& dlg) {
 void ResetQuestion(CMyZorbanixDlg& dlg) {
     ResetQuestionState(dlg.state());
     RemoveSelectionFrame(dlg);
-    for (const int id : kResultButtons) dlg.setControlText(id, QString());
-    for (const int id : kStepTexts) dlg.setControlText(id, QString());
-    dlg.setControlText(control::kFormula, QStringLiteral(" "));
-    for (const int id : kNumberButtons) dlg.enableControl(id);
-    dlg.enableControl(kResultButtons[0], false);
-    dlg.enableControl(kResultButtons[1], false);
-    for (const int id : kOperatorButtons) dlg.enableControl(id, false);
-    dlg.enableControl(kResultButtons[2], false);
-    dlg.enableControl(control::kReset, false);
-    dlg.setPicture(control::kResultPicture, picture::kNeutral);
+    ApplyTableState(dlg, TableState::Dealt);
 }
 
 void LockChallengeMenu(CMyZorbanixDlg& dlg, bool locked) {

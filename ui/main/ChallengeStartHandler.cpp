@@ -12,6 +12,7 @@
 #include "resources/Strings.h"
 #include "ui/main/CMyZorbanixDlg.h"
 #include "ui/main/ChallengeHandlers.h"
+#include "ui/main/TableStates.h"
 
 #include <QImage>
 #include <QPoint>
@@ -19,48 +20,19 @@
 
 namespace {
 
-enum class Enabling { Keep, Enable, Disable };
-
-// A control of the game table as the start shows it; its font is the one the control table
-// gives for the start of a challenge.
-struct ShownControl {
-    int id;
-    Enabling enabling;
-};
-
-// The table in the order it appears.
-constexpr ShownControl kShownAtStart[] = {
-    {control::kCard1, Enabling::Keep},
-    {control::kCard2, Enabling::Keep},
-    {control::kCard3, Enabling::Keep},
-    {control::kCard4, Enabling::Keep},
-    {control::kNumber1, Enabling::Enable},
-    {control::kNumber2, Enabling::Enable},
-    {control::kNumber3, Enabling::Enable},
-    {control::kNumber4, Enabling::Enable},
-    {control::kStepResult1, Enabling::Disable},
-    {control::kStepResult2, Enabling::Disable},
-    {control::kStepResult3, Enabling::Disable},
-    {control::kFormulaLabel, Enabling::Keep},
-    {control::kFormula, Enabling::Keep},
-    {control::kStepText1, Enabling::Keep},
-    {control::kStepText3, Enabling::Keep},
-    {control::kStepText2, Enabling::Keep},
-    {control::kStepLabel1, Enabling::Keep},
-    {control::kStepLabel2, Enabling::Keep},
-    {control::kStepLabel3, Enabling::Keep},
-    {control::kReset, Enabling::Disable},
-    {control::kNext, Enabling::Enable},
-    {control::kLevelLabel, Enabling::Keep},
-    {control::kPlus, Enabling::Disable},
-    {control::kMinus, Enabling::Disable},
-    {control::kTimes, Enabling::Disable},
-    {control::kDivide, Enabling::Disable},
-    {control::kEnd, Enabling::Keep},
-    {control::kPortrait, Enabling::Keep},
-    {control::kProfileName, Enabling::Keep},
-    {control::kSolvedNow, Enabling::Keep},
-    {control::kProgressPercent, Enabling::Keep},
+// The table in the order it appears; what it offers is the state of a dealt question.
+constexpr int kShownAtStart[] = {
+    control::kCard1,           control::kCard2,       control::kCard3,
+    control::kCard4,           control::kNumber1,     control::kNumber2,
+    control::kNumber3,         control::kNumber4,     control::kStepResult1,
+    control::kStepResult2,     control::kStepResult3, control::kFormulaLabel,
+    control::kFormula,         control::kStepText1,   control::kStepText3,
+    control::kStepText2,       control::kStepLabel1,  control::kStepLabel2,
+    control::kStepLabel3,      control::kReset,       control::kNext,
+    control::kLevelLabel,      control::kPlus,        control::kMinus,
+    control::kTimes,           control::kDivide,      control::kEnd,
+    control::kPortrait,        control::kProfileName, control::kSolvedNow,
+    control::kProgressPercent,
 };
 
 ControlFont startFont(int id) {
@@ -70,14 +42,15 @@ ControlFont startFont(int id) {
 }
 
 void showTable(CMyZorbanixDlg& dlg) {
-    for (const ShownControl& c : kShownAtStart) {
-        dlg.showControl(c.id);
-        const ControlFont font = startFont(c.id);
+    for (const int id : kShownAtStart) {
+        dlg.showControl(id);
+        const ControlFont font = startFont(id);
         if (font != ControlFont::None)
-            dlg.setControlFont(c.id, font == ControlFont::Large ? CMyZorbanixDlg::FontSize::Large
-                                                                : CMyZorbanixDlg::FontSize::Small);
-        if (c.enabling != Enabling::Keep) dlg.enableControl(c.id, c.enabling == Enabling::Enable);
+            dlg.setControlFont(id, font == ControlFont::Large ? CMyZorbanixDlg::FontSize::Large
+                                                              : CMyZorbanixDlg::FontSize::Small);
     }
+    // The first question of a run keeps the texts the table already shows.
+    ApplyTableState(dlg, TableState::Dealt, TableTexts::Keep);
 }
 
 // Declining to restart a complete level leaves the table blank but for the logo, centred.

@@ -8,6 +8,7 @@
 #include "ui/main/CMyZorbanixDlg.h"
 #include "ui/main/ChallengeHandlers.h"
 #include "ui/main/PlayTexts.h"
+#include "ui/main/TableStates.h"
 
 #include <QString>
 
@@ -38,30 +39,16 @@ void CMyZorbanixDlg::OnNext() {
     if (booking.levelFinished) {
         m_game.messages.show(this, QString::fromUtf8(text::kLevelComplete),
                              MessageKind::Information);
-        enableControl(control::kNext, false);
-        enableControl(control::kReset, false);
         // The cards are cleared: nothing of a question replayed after it was solved (a step
         // result, an operator after a chosen card) may stay on offer with nothing behind it.
-        for (const int id : kNumberButtons) enableControl(id, false);
-        for (const int id : kOperatorButtons) enableControl(id, false);
-        for (const int id : kResultButtons) enableControl(id, false);
+        ApplyTableState(*this, TableState::Congratulated);
         keepCardsAtTableSize(*this);
         return;
     }
 
     DealQuestion(s, m_game.clock);
-    for (const int id : kOperatorButtons) enableControl(id, false);
-    enableControl(kResultButtons[0], false);
-    enableControl(kResultButtons[1], false);
-    enableControl(control::kReset, false);
     ShowQuestion(*this, CardPictureForm::Drawn);
     ShowCardCaptions(*this);
-    for (const int id : kNumberButtons) enableControl(id);
-
     PrepareDealtQuestion(s);
-    for (const int id : kResultButtons) setControlText(id, QString());
-    for (const int id : kStepTexts) setControlText(id, QString());
-    enableControl(kResultButtons[2], false);
-    setControlText(control::kFormula, QStringLiteral(" "));
-    setPicture(control::kResultPicture, picture::kNeutral);
+    ApplyTableState(*this, TableState::Dealt);
 }

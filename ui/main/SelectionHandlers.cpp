@@ -7,7 +7,9 @@
 #include "resources/ResourceIds.h"
 #include "ui/main/CMyZorbanixDlg.h"
 #include "ui/main/ChallengeHandlers.h"
+#include "ui/main/PlayAssist.h"
 #include "ui/main/PlayTexts.h"
+#include "ui/main/TableStates.h"
 
 #include <QString>
 
@@ -57,6 +59,7 @@ void CMyZorbanixDlg::SelectOperand(int id) {
     const std::optional<OperandSource> source = operandSourceOf(id);
     if (!source) return;
     ChallengeState& s = m_game.state;
+    playAssist().RecordChoice(id);
 
     DrawSelectionFrame(*this, id);
     if (isCard(*source)) enableControl(control::kReset);
@@ -75,15 +78,22 @@ void CMyZorbanixDlg::SelectOperand(int id) {
         ShowCompletedStep(*this, taken);
     }
     for (const int button : kOperatorButtons) enableControl(button, !taken.stepCompleted);
+    if (taken.answer) {
+        ApplyTableState(*this, TableState::Finished);
+        if (taken.answer->right) playAssist().AnnounceSolutionClass();
+    }
+    playAssist().RefreshActions();
 }
 
 void CMyZorbanixDlg::SelectOperator(int id) {
     for (std::size_t k = 0; k < kOperatorButtons.size(); ++k) {
         if (kOperatorButtons[k] != id) continue;
+        playAssist().RecordChoice(id);
         TakeOperator(m_game.state, kOperators[k]);
         for (const int button : kOperatorButtons) enableControl(button, false);
         DrawSelectionFrame(*this, id);
         EnableAvailableOperands(*this);
+        playAssist().RefreshActions();
         return;
     }
 }

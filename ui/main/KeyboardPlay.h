@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QObject>
+
+class CMyZorbanixDlg;
+class QKeyEvent;
+
+// Keys of the game table: 1 to 4 the number buttons by position, 5 and 6 the results of
+// steps one and two, + - * / (and x for ×) the operators, Enter or Space the next question.
+// A key clicks its button, and does nothing while the button is disabled or hidden. Each
+// button's tooltip names its key.
+class KeyboardPlay : public QObject {
+    Q_OBJECT
+public:
+    explicit KeyboardPlay(CMyZorbanixDlg& dlg);
+
+    // The button a key press stands for, or 0.
+    static int ButtonForKey(const QKeyEvent& event);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    CMyZorbanixDlg& m_dlg;
+};
