@@ -108,6 +108,8 @@ QChart* dailyProgressChart(const std::vector<DayProgress>& days) {
     auto* median = new QLineSeries;
     median->setName(QStringLiteral("用时中位数（秒）"));
     median->setPointsVisible(true);
+    // Apart from the bars' colours, which the theme gives out first.
+    median->setPen(QPen(QColor(230, 126, 34), 2.5));
     QStringList labels;
     int most = 0;
     double slowest = 0.0;
