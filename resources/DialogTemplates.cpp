@@ -70,6 +70,7 @@ const std::vector<DialogTemplate>& templates() {
               S::Group},
              {control::kDigitFaces, K::RadioButton, QStringLiteral(" 数   字"), 26, 106, 56, 12},
              {control::kMusic, K::CheckBox, QStringLiteral("背景音乐"), 120, 98, 60, 12, S::Group},
+             {control::kShowClock, K::CheckBox, QStringLiteral("显示思考用时"), 120, 112, 78, 12},
              {control::kOk, K::DefPushButton, QStringLiteral("确定"), 44, 132, 50, 14, S::Group},
              {control::kCancel, K::PushButton, QStringLiteral("取消"), 106, 132, 50, 14},
          }},

@@ -104,6 +104,7 @@ inline constexpr int kDivisionGroup = 1053;
 inline constexpr int kFaceGroup = 1054;
 inline constexpr int kLevelGroup = 1055;
 inline constexpr int kMusic = 1075;
+inline constexpr int kShowClock = 1076;
 
 // Profile selection dialog.
 inline constexpr int kProfileList = 1056;

@@ -1,6 +1,8 @@
 #include "DialogTestSupport.h"
+#include "core/history/HistoryStore.h"
 #include "core/profiles/ProfileTable.h"
 #include "core/store/ProgressStore.h"
+#include "history/HistoryRows.h"
 #include "resources/ResourceIds.h"
 #include "support/FullStoreFolder.h"
 #include "support/TempDataHome.h"
@@ -134,6 +136,17 @@ TEST_F(CDlgRestoreTest, aRestoreThatCannotBeWrittenIsReported) {
         EXPECT_TRUE(quitWasPosted());
     }
     EXPECT_FALSE(storedAsDefault(2));
+}
+
+// The restore wipes progress only: the questions the profile played stay in its history.
+TEST_F(CDlgRestoreTest, restoreLeavesTheHistoryAlone) {
+    HistoryStore history;
+    const HistoryRecord question = played(1, 0, {3, 3, 8, 8}, QuestionOutcome::Right, 12'400);
+    ASSERT_TRUE(history.record(question));
+    storeOneSolvedEach(1);
+    tickAndClose({1}, true);
+    EXPECT_TRUE(storedAsDefault(1));
+    EXPECT_EQ(history.rowsFor(1), std::vector<HistoryRecord>{question});
 }
 
 class CDlgRestoreFailureTest : public ::testing::TestWithParam<int> {};

@@ -3,6 +3,7 @@
 #include "support/TestGame.h"
 #include "ui/dialogs/DialogCommands.h"
 #include "ui/dialogs/DlgSet.h"
+#include "ui/dialogs/ThinkingClockSetting.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -168,6 +169,43 @@ TEST_F(DlgSetTest, escapeCopiesNothing) {
     runSettingsCommand(nullptr, game.services());
     EXPECT_EQ(game.state.currentLevel, 1);
     EXPECT_TRUE(game.sounds.events.isEmpty());
+}
+
+// The thinking clock is off until the player ticks it; OK keeps the tick for the next runs,
+// Cancel forgets it.
+TEST_F(DlgSetTest, thinkingClockBoxIsSavedOnlyByOk) {
+    setThinkingClockShown(false);
+    {
+        DlgSet dialog(game.state, game.sounds);
+        auto* box = dialog.controlAs<QCheckBox>(control::kShowClock);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), QStringLiteral("显示思考用时"));
+        EXPECT_FALSE(box->isChecked());
+    }
+    for (bool ok : {false, true}) {
+        whenModalOpens([ok](QWidget* w) {
+            auto* dialog = qobject_cast<DlgSet*>(w);
+            ASSERT_NE(dialog, nullptr);
+            dialog->controlAs<QCheckBox>(control::kShowClock)->click();
+            dialog->controlAs<QPushButton>(ok ? control::kOk : control::kCancel)->click();
+        });
+        runSettingsCommand(nullptr, game.services());
+        EXPECT_EQ(thinkingClockShown(), ok);
+    }
+    DlgSet reopened(game.state, game.sounds);
+    EXPECT_TRUE(isChecked(reopened, control::kShowClock));
+    setThinkingClockShown(false);
+}
+
+// The added box sits inside the dialog and covers none of the other controls.
+TEST_F(DlgSetTest, thinkingClockBoxOverlapsNoOtherControl) {
+    DlgSet dialog(game.state, game.sounds);
+    const QRect box = dialog.control(control::kShowClock)->geometry();
+    EXPECT_TRUE(dialog.rect().contains(box));
+    for (int id : {control::kLevelGroup, control::kDivisionGroup, control::kFaceGroup,
+                   control::kMusic, control::kOk, control::kCancel}) {
+        EXPECT_FALSE(dialog.control(id)->geometry().intersects(box)) << id;
+    }
 }
 
 }  // namespace

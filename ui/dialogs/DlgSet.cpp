@@ -1,6 +1,7 @@
 #include "ui/dialogs/DlgSet.h"
 
 #include "resources/ResourceIds.h"
+#include "ui/dialogs/ThinkingClockSetting.h"
 
 #include <QCheckBox>
 
@@ -18,6 +19,7 @@ void DlgSet::OnInitDialog() {
     checkRadio(s.shownDivisionSign == 0 ? control::kSlashSign : control::kDivisionSign);
     checkRadio(s.shownCardFace == 0 ? control::kPokerFaces : control::kDigitFaces);
     controlAs<QCheckBox>(control::kMusic)->setChecked(s.musicOn);
+    controlAs<QCheckBox>(control::kShowClock)->setChecked(thinkingClockShown());
 }
 
 void DlgSet::OnMusicClicked() {
@@ -29,5 +31,6 @@ void DlgSet::onOk() {
     m_level = checkedOffset(control::kLevelBeginner);
     m_divisionSign = checkedOffset(control::kSlashSign);
     m_cardFace = checkedOffset(control::kPokerFaces);
+    setThinkingClockShown(controlAs<QCheckBox>(control::kShowClock)->isChecked());
     accept();
 }

@@ -4,7 +4,8 @@
 #include "platform/GameSounds.h"
 #include "ui/dialogs/TemplateDialog.h"
 
-// Settings: level, division sign, card face and the background music.
+// Settings: level, division sign, card face, the background music and whether the status bar
+// shows the thinking time (saved at OK).
 class DlgSet : public TemplateDialog {
     Q_OBJECT
 public:

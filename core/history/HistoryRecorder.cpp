@@ -1,0 +1,66 @@
+#include "core/history/HistoryRecorder.h"
+
+#include <algorithm>
+#include <utility>
+
+HistoryRecorder::HistoryRecorder(HistoryStore& store, ThinkingStopwatch& stopwatch,
+                                 StatusLine showStatus)
+    : m_store(store), m_stopwatch(stopwatch), m_showStatus(std::move(showStatus)) {}
+
+QString HistoryRecorder::writeFailedText() {
+    return QStringLiteral("历史记录未能保存，不影响游戏进度");
+}
+
+void HistoryRecorder::questionDealt() {
+    m_onTable = true;
+    m_answeredWrong = false;
+    m_hintRung = 0;
+    m_solutionClass.reset();
+    m_stopwatch.start();
+}
+
+void HistoryRecorder::hintShown(int rung) {
+    if (m_onTable) m_hintRung = std::max(m_hintRung, rung);
+}
+
+std::chrono::milliseconds HistoryRecorder::answerChecked(bool right,
+                                                         std::optional<QString> solutionClass) {
+    if (!right) {
+        m_answeredWrong = true;
+        return m_stopwatch.elapsed();
+    }
+    // Solved again after a reset: the first solve's time and class stand.
+    if (!m_stopwatch.isRunning()) return m_stopwatch.elapsed();
+    m_solutionClass = std::move(solutionClass);
+    return m_stopwatch.stop();
+}
+
+HistoryRecord HistoryRecorder::recordFor(const ChallengeState& state, bool leftWithNext,
+                                         const QDateTime& playedAt) const {
+    HistoryRecord r;
+    r.profile = state.currentProfile;
+    r.level = state.currentLevel;
+    r.questionText = state.questionText;
+    r.cards = state.card;
+    r.outcome = outcomeOf(state.questionSolved, m_answeredWrong, leftWithNext);
+    r.thinkingMs = m_stopwatch.elapsed().count();
+    r.hintRung = m_hintRung;
+    if (state.questionSolved) r.solutionClass = m_solutionClass;
+    r.playedAt = playedAt;
+    return r;
+}
+
+bool HistoryRecorder::questionLeft(const ChallengeState& state, bool leftWithNext,
+                                   const QDateTime& playedAt) {
+    if (!m_onTable) return true;
+    m_onTable = false;
+    // After the level ran out the table holds no cards: nothing is being played.
+    if (std::find(state.card.begin(), state.card.end(), 0) != state.card.end()) return true;
+    m_stopwatch.stop();
+    if (m_store.record(recordFor(state, leftWithNext, playedAt))) return true;
+    if (!m_failureShown && m_showStatus) {
+        m_failureShown = true;
+        m_showStatus(writeFailedText());
+    }
+    return false;
+}

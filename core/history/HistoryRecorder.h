@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/history/HistoryStore.h"
+#include "core/history/ThinkingStopwatch.h"
+#include "core/state/ChallengeState.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+// Follows the question on the table from its deal until it leaves, and writes it to the
+// history then. History is a side record: a write that fails never stops play; the player
+// is told once, through the status line, and never again in this run.
+class HistoryRecorder {
+public:
+    using StatusLine = std::function<void(const QString& text)>;
+
+    HistoryRecorder(HistoryStore& store, ThinkingStopwatch& stopwatch, StatusLine showStatus);
+
+    // A question was dealt: its thinking time starts from zero, with no wrong answer, hint or
+    // solution class yet.
+    void questionDealt();
+    // A hint of this rung (1 to 3) was shown; the highest rung of the question is kept.
+    void hintShown(int rung);
+    // The answer check ran. A right answer stops the thinking time (the solution class is the
+    // one the player's steps found, when known); a wrong one is remembered and the time runs
+    // on, as the player may reset and try again. Returns the thinking time so far.
+    std::chrono::milliseconds answerChecked(bool right,
+                                            std::optional<QString> solutionClass = std::nullopt);
+    // The question leaves the table: with 下一题 (leftWithNext), or at the end of the
+    // challenge or the closing of the window. Call it before the state is cleared for the next
+    // deal. Writes one record from the state's profile, level, question and solved flag; false
+    // only when that write failed. Nothing is written when no question is on the table.
+    bool questionLeft(const ChallengeState& state, bool leftWithNext,
+                      const QDateTime& playedAt = QDateTime::currentDateTime());
+
+    // A dealt question has not left the table yet.
+    bool hasQuestion() const { return m_onTable; }
+    // The record questionLeft would write for the state now.
+    HistoryRecord recordFor(const ChallengeState& state, bool leftWithNext,
+                            const QDateTime& playedAt) const;
+
+    // The status text after a failed write.
+    static QString writeFailedText();
+
+private:
+    HistoryStore& m_store;
+    ThinkingStopwatch& m_stopwatch;
+    StatusLine m_showStatus;
+    bool m_onTable = false;
+    bool m_answeredWrong = false;
+    int m_hintRung = 0;
+    std::optional<QString> m_solutionClass;
+    bool m_failureShown = false;
+};

@@ -1,0 +1,263 @@
+#include "core/history/HistoryStore.h"
+#include "core/history/HumanFigures.h"
+#include "history/HistoryRows.h"
+#include "support/ScriptedMessages.h"
+#include "support/TempDataHome.h"
+#include "ui/dialogs/StatisticsCharts.h"
+#include "ui/dialogs/StatisticsDialog.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QPushButton>
+#include <QScatterSeries>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using Figure = StatisticsDialog::Figure;
+using Chart = StatisticsDialog::Chart;
+
+constexpr int kPlayer = 2;
+constexpr int kLevel = 1;
+
+template <class T>
+T* onlySeries(QChart* chart) {
+    T* found = nullptr;
+    for (QAbstractSeries* s : chart->series()) {
+        if (auto* t = qobject_cast<T*>(s)) {
+            EXPECT_EQ(found, nullptr) << "more than one series of a kind";
+            found = t;
+        }
+    }
+    return found;
+}
+
+QList<qreal> values(const QBarSet* set) {
+    QList<qreal> v;
+    for (int i = 0; i < set->count(); ++i) v << set->at(i);
+    return v;
+}
+
+QStringList categories(QChart* chart) {
+    const auto axes = chart->axes(Qt::Horizontal);
+    if (axes.isEmpty()) return {};
+    auto* axis = qobject_cast<QBarCategoryAxis*>(axes.front());
+    return axis ? axis->categories() : QStringList{};
+}
+
+class StatisticsDialogTest : public testing::Test {
+protected:
+    void record(HistoryRecord q) { ASSERT_TRUE(history.record(q)); }
+
+    // Five questions of the player at the tested level over three days, with noise around
+    // them: the same player at another level and another player at this one.
+    void recordSmallHistory() {
+        HistoryRecord hinted =
+            played(kPlayer, kLevel, {3, 3, 8, 8}, QuestionOutcome::Right, 10'000, {2024, 5, 1});
+        hinted.hintRung = 1;
+        record(hinted);
+        record(played(kPlayer, kLevel, {3, 3, 8, 8}, QuestionOutcome::Right, 20'000, {2024, 5, 2}));
+        record(played(kPlayer, kLevel, {1, 1, 4, 6}, QuestionOutcome::Wrong, 30'000, {2024, 5, 2}));
+        HistoryRecord fast =
+            played(kPlayer, kLevel, {1, 2, 3, 4}, QuestionOutcome::Right, 4'000, {2024, 5, 2});
+        fast.hintRung = 2;
+        record(fast);
+        record(
+            played(kPlayer, kLevel, {2, 2, 2, 3}, QuestionOutcome::Skipped, 5'000, {2024, 5, 3}));
+        record(played(kPlayer, 0, {1, 1, 1, 8}, QuestionOutcome::Right, 1'000));
+        record(played(5, kLevel, {1, 2, 3, 4}, QuestionOutcome::Right, 100));
+    }
+
+    TempDataHome home;
+    ScriptedMessages messages;
+    HistoryStore history;
+};
+
+// The figures of the player at the level, without the other level's or player's questions.
+TEST_F(StatisticsDialogTest, figuresOfTheProfileAtTheLevel) {
+    recordSmallHistory();
+    StatisticsDialog dialog(history, messages, kPlayer, kLevel);
+    ASSERT_FALSE(dialog.showsEmptyState());
+    const std::pair<Figure, QString> shown[] = {
+        {Figure::Played, QStringLiteral("5 题")},
+        {Figure::Solved, QStringLiteral("3 题")},
+        {Figure::SuccessRate, QStringLiteral("60.0%")},
+        {Figure::MedianTime, QStringLiteral("10.0 秒")},
+        {Figure::BestTime, QStringLiteral("4.0 秒")},
+        {Figure::Hints, QStringLiteral("2 题")},
+    };
+    for (const auto& [figure, text] : shown)
+        EXPECT_EQ(dialog.figureText(figure), text) << static_cast<int>(figure);
+
+    // The level box shows the other level's figures.
+    dialog.findChild<QComboBox*>()->setCurrentIndex(0);
+    EXPECT_EQ(dialog.level(), 0);
+    EXPECT_EQ(dialog.figureText(Figure::Played), QStringLiteral("1 题"));
+    EXPECT_EQ(dialog.figureText(Figure::BestTime), QStringLiteral("1.0 秒"));
+}
+
+// The spread of solve times: one bar per bin of two seconds, up to the bin of the slowest.
+TEST_F(StatisticsDialogTest, solveTimeChartCountsEachBin) {
+    recordSmallHistory();
+    StatisticsDialog dialog(history, messages, kPlayer, kLevel);
+    QChart* chart = dialog.chart(Chart::SolveTimes);
+    ASSERT_NE(chart, nullptr);
+    auto* bars = onlySeries<QBarSeries>(chart);
+    ASSERT_NE(bars, nullptr);
+    ASSERT_EQ(bars->count(), 1);
+    QList<qreal> expected(11, 0.0);
+    expected[2] = 1;   // 4 s
+    expected[5] = 1;   // 10 s
+    expected[10] = 1;  // 20 s
+    EXPECT_EQ(values(bars->barSets().front()), expected);
+    const QStringList labels = categories(chart);
+    ASSERT_EQ(labels.size(), 11);
+    EXPECT_EQ(labels.front(), QStringLiteral("0–2 秒"));
+    EXPECT_EQ(labels.back(), QStringLiteral("20–22 秒"));
+}
+
+// Play per day: played and solved bars, and the median solve time of the days with a solve.
+TEST_F(StatisticsDialogTest, dailyChartHasPlayedSolvedAndMedianPerDay) {
+    recordSmallHistory();
+    StatisticsDialog dialog(history, messages, kPlayer, kLevel);
+    QChart* chart = dialog.chart(Chart::DailyProgress);
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(categories(chart),
+              (QStringList{QStringLiteral("5-1"), QStringLiteral("5-2"), QStringLiteral("5-3")}));
+    auto* bars = onlySeries<QBarSeries>(chart);
+    ASSERT_NE(bars, nullptr);
+    ASSERT_EQ(bars->count(), 2);
+    EXPECT_EQ(values(bars->barSets()[0]), (QList<qreal>{1, 3, 1}));
+    EXPECT_EQ(values(bars->barSets()[1]), (QList<qreal>{1, 2, 0}));
+    auto* median = onlySeries<QLineSeries>(chart);
+    ASSERT_NE(median, nullptr);
+    EXPECT_EQ(median->points(), (QList<QPointF>{{0, 10.0}, {1, 12.0}}));
+}
+
+// Each solved hand sits at the people's median across and the player's median up, on log
+// axes, with the diagonal of equal times spanning every point.
+TEST_F(StatisticsDialogTest, scatterPutsEachHandAgainstPeoplesMedian) {
+    recordSmallHistory();
+    StatisticsDialog dialog(history, messages, kPlayer, kLevel);
+    QChart* chart = dialog.chart(Chart::HandScatter);
+    ASSERT_NE(chart, nullptr);
+    auto* hands = onlySeries<QScatterSeries>(chart);
+    ASSERT_NE(hands, nullptr);
+    const double people3388 = humanFiguresFor({3, 3, 8, 8})->medianSeconds;
+    const double people1234 = humanFiguresFor({1, 2, 3, 4})->medianSeconds;
+    QList<QPointF> points = hands->points();
+    std::sort(points.begin(), points.end(),
+              [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
+    EXPECT_EQ(points, (QList<QPointF>{{people1234, 4.0}, {people3388, 15.0}}));
+
+    // The diagonal is the one line series among the scatter's.
+    QLineSeries* diagonal = nullptr;
+    for (QAbstractSeries* s : chart->series())
+        if (s->type() == QAbstractSeries::SeriesTypeLine) diagonal = static_cast<QLineSeries*>(s);
+    ASSERT_NE(diagonal, nullptr);
+    ASSERT_EQ(diagonal->count(), 2);
+    const QPointF low = diagonal->at(0);
+    const QPointF high = diagonal->at(1);
+    EXPECT_EQ(low.x(), low.y());
+    EXPECT_EQ(high.x(), high.y());
+    for (const QPointF& p : points) {
+        EXPECT_LE(low.x(), std::min(p.x(), p.y()));
+        EXPECT_GE(high.x(), std::max(p.x(), p.y()));
+    }
+    for (Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
+        ASSERT_EQ(chart->axes(o).size(), 1);
+        EXPECT_NE(qobject_cast<QLogValueAxis*>(chart->axes(o).front()), nullptr);
+    }
+}
+
+TEST_F(StatisticsDialogTest, handPointTextsAndPlottedTimes) {
+    HandPoint p;
+    p.cards = {3, 3, 8, 8};
+    p.playerSeconds = 12.44;
+    p.humanMedianSeconds = 41.0;
+    EXPECT_EQ(handPointText(p), QStringLiteral("3 3 8 8：我 12.4 秒，玩家中位数 41.0 秒"));
+    EXPECT_EQ(plottedSeconds(0.0), 0.1);
+    EXPECT_EQ(plottedSeconds(3.5), 3.5);
+    const std::pair<TimeBin, QString> bins[] = {
+        {{0, 5'000, 1}, QStringLiteral("0–5 秒")},
+        {{30'000, 60'000, 1}, QStringLiteral("30 秒–1 分")},
+        {{120'000, 180'000, 1}, QStringLiteral("2–3 分")},
+        {{3'600'000, 7'200'000, 1}, QStringLiteral("1–2 时")},
+    };
+    for (const auto& [bin, label] : bins) EXPECT_EQ(binLabel(bin), label);
+}
+
+// Without questions at the level the window invites the player to play, and no chart is
+// drawn; the clear button waits for something to clear.
+TEST_F(StatisticsDialogTest, emptyHistoryInvitesToPlay) {
+    StatisticsDialog fresh(history, messages, kPlayer, kLevel);
+    EXPECT_TRUE(fresh.showsEmptyState());
+    EXPECT_EQ(fresh.emptyStateText(), StatisticsDialog::emptyHistoryText());
+    for (Chart c : {Chart::SolveTimes, Chart::DailyProgress, Chart::HandScatter})
+        EXPECT_EQ(fresh.chart(c), nullptr);
+    EXPECT_FALSE(fresh.clearButton()->isEnabled());
+
+    record(played(kPlayer, 0, {1, 1, 1, 8}, QuestionOutcome::Right, 1'000));
+    StatisticsDialog otherLevel(history, messages, kPlayer, kLevel);
+    EXPECT_TRUE(otherLevel.showsEmptyState());
+    EXPECT_TRUE(otherLevel.clearButton()->isEnabled());
+}
+
+// Questions played but none solved: the figures and the days show, the time charts say why
+// they are empty.
+TEST_F(StatisticsDialogTest, nothingSolvedLeavesOnlyTheDailyChart) {
+    record(played(kPlayer, kLevel, {2, 2, 2, 3}, QuestionOutcome::Skipped, 5'000));
+    StatisticsDialog dialog(history, messages, kPlayer, kLevel);
+    EXPECT_FALSE(dialog.showsEmptyState());
+    EXPECT_EQ(dialog.figureText(Figure::MedianTime), QStringLiteral("—"));
+    EXPECT_EQ(dialog.chart(Chart::SolveTimes), nullptr);
+    EXPECT_EQ(dialog.chart(Chart::HandScatter), nullptr);
+    EXPECT_NE(dialog.chart(Chart::DailyProgress), nullptr);
+}
+
+// A history file that cannot be read is not shown as an empty history.
+TEST_F(StatisticsDialogTest, unreadableHistoryIsSaidSo) {
+    QDir().mkpath(QFileInfo(HistoryStore::filePath()).path());
+    QFile garbage(HistoryStore::filePath());
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write(QByteArray(4096, 'x'));
+    garbage.close();
+    StatisticsDialog dialog(history, messages, kPlayer, kLevel);
+    EXPECT_TRUE(dialog.showsEmptyState());
+    EXPECT_EQ(dialog.emptyStateText(), StatisticsDialog::unreadableHistoryText());
+    EXPECT_FALSE(dialog.clearButton()->isEnabled());
+}
+
+// Clearing asks first; No keeps everything, Yes deletes the player's questions at every
+// level and nobody else's, and the window turns to its empty state.
+TEST_F(StatisticsDialogTest, clearingAsksAndClearsOnlyThisPlayer) {
+    recordSmallHistory();
+    StatisticsDialog dialog(history, messages, kPlayer, kLevel);
+
+    messages.answers = {MessageAnswer::No};
+    dialog.clearButton()->click();
+    EXPECT_EQ(messages.texts, QStringList{StatisticsDialog::clearQuestionText(kPlayer)});
+    EXPECT_EQ(history.rowsFor(kPlayer)->size(), 6u);
+    EXPECT_FALSE(dialog.showsEmptyState());
+
+    messages.answers = {MessageAnswer::Yes};
+    dialog.clearButton()->click();
+    EXPECT_EQ(messages.texts.size(), 2);
+    EXPECT_EQ(history.rowsFor(kPlayer)->size(), 0u);
+    EXPECT_EQ(history.rowsFor(5)->size(), 1u);
+    EXPECT_TRUE(dialog.showsEmptyState());
+    EXPECT_FALSE(dialog.clearButton()->isEnabled());
+}
+
+}  // namespace

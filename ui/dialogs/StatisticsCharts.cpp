@@ -1,0 +1,205 @@
+#include "ui/dialogs/StatisticsCharts.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QCursor>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QScatterSeries>
+#include <QToolTip>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr std::int64_t kSecond = 1000;
+constexpr std::int64_t kMinute = 60 * kSecond;
+constexpr std::int64_t kHour = 60 * kMinute;
+
+QChart* newChart() {
+    auto* chart = new QChart;
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    return chart;
+}
+
+QValueAxis* countAxis(const QString& title, int most) {
+    auto* axis = new QValueAxis;
+    axis->setTitleText(title);
+    axis->setLabelFormat(QStringLiteral("%d"));
+    axis->setRange(0, std::max(most, 1));
+    axis->setTickCount(std::min(std::max(most, 1), 5) + 1);
+    return axis;
+}
+
+QLogValueAxis* secondsAxis(const QString& title, double low, double high) {
+    auto* axis = new QLogValueAxis;
+    axis->setTitleText(title);
+    axis->setBase(10.0);
+    axis->setLabelFormat(QStringLiteral("%g"));
+    axis->setRange(low, high);
+    axis->setMinorTickCount(8);
+    return axis;
+}
+
+}  // namespace
+
+QString durationLabel(std::int64_t ms) {
+    if (ms >= kHour && ms % kHour == 0) return QStringLiteral("%1 时").arg(ms / kHour);
+    if (ms >= kMinute && ms % kMinute == 0) return QStringLiteral("%1 分").arg(ms / kMinute);
+    return QStringLiteral("%1 秒").arg(ms / kSecond);
+}
+
+QString binLabel(const TimeBin& bin) {
+    const QString to = durationLabel(bin.toMs);
+    // Both ends in the same unit show it once: "10–20 秒".
+    const QString unit = to.section(QLatin1Char(' '), 1);
+    const QString from = durationLabel(bin.fromMs);
+    if (bin.fromMs == 0 || from.section(QLatin1Char(' '), 1) == unit)
+        return QStringLiteral("%1–%2").arg(from.section(QLatin1Char(' '), 0, 0), to);
+    return QStringLiteral("%1–%2").arg(from, to);
+}
+
+QString handPointText(const HandPoint& point) {
+    return QString::asprintf("%d %d %d %d：我 %.1f 秒，玩家中位数 %.1f 秒", point.cards[0],
+                             point.cards[1], point.cards[2], point.cards[3], point.playerSeconds,
+                             point.humanMedianSeconds);
+}
+
+double plottedSeconds(double seconds) {
+    return std::max(seconds, 0.1);
+}
+
+QChart* solveTimeChart(const std::vector<TimeBin>& bins) {
+    QChart* chart = newChart();
+    auto* counts = new QBarSet(QStringLiteral("答对的题"));
+    QStringList labels;
+    int most = 0;
+    for (const TimeBin& bin : bins) {
+        *counts << bin.count;
+        labels << binLabel(bin);
+        most = std::max(most, bin.count);
+    }
+    auto* series = new QBarSeries;
+    series->append(counts);
+    series->setBarWidth(0.9);
+    chart->addSeries(series);
+
+    auto* x = new QBarCategoryAxis;
+    x->append(labels);
+    x->setTitleText(QStringLiteral("用时"));
+    chart->addAxis(x, Qt::AlignBottom);
+    series->attachAxis(x);
+    QValueAxis* y = countAxis(QStringLiteral("题数"), most);
+    chart->addAxis(y, Qt::AlignLeft);
+    series->attachAxis(y);
+    chart->legend()->hide();
+    return chart;
+}
+
+QChart* dailyProgressChart(const std::vector<DayProgress>& days) {
+    QChart* chart = newChart();
+    auto* played = new QBarSet(QStringLiteral("答题"));
+    auto* solved = new QBarSet(QStringLiteral("答对"));
+    auto* median = new QLineSeries;
+    median->setName(QStringLiteral("用时中位数（秒）"));
+    median->setPointsVisible(true);
+    // Apart from the bars' colours, which the theme gives out first.
+    median->setPen(QPen(QColor(230, 126, 34), 2.5));
+    QStringList labels;
+    int most = 0;
+    double slowest = 0.0;
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        const DayProgress& day = days[i];
+        *played << day.played;
+        *solved << day.solved;
+        labels << day.day.toString(QStringLiteral("M-d"));
+        most = std::max(most, day.played);
+        if (day.medianSolveMs) {
+            const double seconds = static_cast<double>(*day.medianSolveMs) / 1000.0;
+            median->append(static_cast<double>(i), seconds);
+            slowest = std::max(slowest, seconds);
+        }
+    }
+    auto* bars = new QBarSeries;
+    bars->append(played);
+    bars->append(solved);
+    chart->addSeries(bars);
+    chart->addSeries(median);
+
+    auto* x = new QBarCategoryAxis;
+    x->append(labels);
+    chart->addAxis(x, Qt::AlignBottom);
+    bars->attachAxis(x);
+    median->attachAxis(x);
+    QValueAxis* count = countAxis(QStringLiteral("题数"), most);
+    chart->addAxis(count, Qt::AlignLeft);
+    bars->attachAxis(count);
+    auto* seconds = new QValueAxis;
+    seconds->setTitleText(QStringLiteral("秒"));
+    seconds->setRange(0.0, std::max(slowest * 1.1, 1.0));
+    seconds->setLabelFormat(QStringLiteral("%.0f"));
+    chart->addAxis(seconds, Qt::AlignRight);
+    median->attachAxis(seconds);
+    return chart;
+}
+
+QChart* handScatterChart(const std::vector<HandPoint>& points) {
+    QChart* chart = newChart();
+    auto* hands = new QScatterSeries;
+    hands->setName(QStringLiteral("每道题"));
+    hands->setMarkerSize(9.0);
+    double low = 1e9;
+    double high = 0.0;
+    for (const HandPoint& p : points) {
+        const double mine = plottedSeconds(p.playerSeconds);
+        hands->append(p.humanMedianSeconds, mine);
+        low = std::min({low, p.humanMedianSeconds, mine});
+        high = std::max({high, p.humanMedianSeconds, mine});
+    }
+    // Whole decades, so the diagonal runs corner to corner.
+    low = std::pow(10.0, std::floor(std::log10(low)));
+    high = std::pow(10.0, std::ceil(std::log10(high)));
+    if (high <= low) high = low * 10.0;
+
+    auto* diagonal = new QLineSeries;
+    diagonal->setName(QStringLiteral("和玩家一样快"));
+    diagonal->append(low, low);
+    diagonal->append(high, high);
+    QPen dashed(Qt::gray);
+    dashed.setStyle(Qt::DashLine);
+    dashed.setWidthF(1.5);
+    diagonal->setPen(dashed);
+
+    chart->addSeries(diagonal);
+    chart->addSeries(hands);
+    QLogValueAxis* x = secondsAxis(QStringLiteral("玩家中位数（秒）"), low, high);
+    QLogValueAxis* y = secondsAxis(QStringLiteral("我的用时（秒）"), low, high);
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    for (QAbstractSeries* s :
+         {static_cast<QAbstractSeries*>(diagonal), static_cast<QAbstractSeries*>(hands)}) {
+        s->attachAxis(x);
+        s->attachAxis(y);
+    }
+
+    QObject::connect(hands, &QScatterSeries::hovered, hands,
+                     [points](const QPointF& at, bool entered) {
+                         if (!entered) {
+                             QToolTip::hideText();
+                             return;
+                         }
+                         for (const HandPoint& p : points) {
+                             if (qFuzzyCompare(p.humanMedianSeconds, at.x()) &&
+                                 qFuzzyCompare(plottedSeconds(p.playerSeconds), at.y())) {
+                                 QToolTip::showText(QCursor::pos(), handPointText(p));
+                                 return;
+                             }
+                         }
+                     });
+    return chart;
+}

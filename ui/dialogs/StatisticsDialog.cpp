@@ -1,0 +1,226 @@
+#include "ui/dialogs/StatisticsDialog.h"
+
+#include "core/history/HistorySeries.h"
+#include "core/history/HistoryStore.h"
+#include "core/profiles/ProfileTable.h"
+#include "platform/MessageResponder.h"
+#include "ui/dialogs/StatisticsCharts.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <cstddef>
+
+namespace {
+
+const QString kLevelNames[] = {QStringLiteral("初级"), QStringLiteral("中级"),
+                               QStringLiteral("高级")};
+const QString kFigureCaptions[] = {
+    QStringLiteral("答题"),       QStringLiteral("答对"), QStringLiteral("正确率"),
+    QStringLiteral("用时中位数"), QStringLiteral("最快"), QStringLiteral("用过提示"),
+};
+const QString kChartTitles[] = {
+    QStringLiteral("用时分布"),
+    QStringLiteral("每日进步"),
+    QStringLiteral("和玩家比"),
+};
+
+enum Page { kEmptyPage = 0, kFiguresPage = 1 };
+enum ChartPage { kNotePage = 0, kChartPage = 1 };
+
+std::size_t at(auto e) {
+    return static_cast<std::size_t>(e);
+}
+
+QString secondsText(const std::optional<std::int64_t>& ms) {
+    if (!ms) return QStringLiteral("—");
+    return QString::asprintf("%.1f 秒", static_cast<double>(*ms) / 1000.0);
+}
+
+QLabel* centredNote(const QString& text) {
+    auto* label = new QLabel(text);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    return label;
+}
+
+}  // namespace
+
+QString StatisticsDialog::emptyHistoryText() {
+    return QStringLiteral(
+        "这一级还没有记录。\n开始一次挑战吧！每道题的用时都会记在这里，\n"
+        "看看你和其他玩家相比有多快。");
+}
+
+QString StatisticsDialog::unreadableHistoryText() {
+    return QStringLiteral("历史记录暂时无法读取。");
+}
+
+QString StatisticsDialog::nothingSolvedText() {
+    return QStringLiteral("答对一题后，这里就会画出你的用时。");
+}
+
+QString StatisticsDialog::clearQuestionText(int profile) {
+    return QStringLiteral("清除 %1 的全部历史记录吗？\n游戏进度不受影响。")
+        .arg(profileInfo(profile).name);
+}
+
+QString StatisticsDialog::clearFailedText() {
+    return QStringLiteral("历史记录未能清除。");
+}
+
+StatisticsDialog::StatisticsDialog(HistoryStore& history, MessageResponder& messages, int profile,
+                                   int level, QWidget* owner)
+    : QDialog(owner), m_history(history), m_messages(messages), m_profile(profile), m_level(level) {
+    setWindowTitle(QStringLiteral("历史统计 - %1").arg(profileInfo(profile).name));
+
+    m_levelBox = new QComboBox;
+    for (const QString& name : kLevelNames) m_levelBox->addItem(name);
+    m_levelBox->setCurrentIndex(level);
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("难度：")));
+    top->addWidget(m_levelBox);
+    top->addStretch();
+
+    m_emptyLabel = centredNote({});
+    QFont inviting = m_emptyLabel->font();
+    inviting.setPointSizeF(inviting.pointSizeF() * 1.3);
+    m_emptyLabel->setFont(inviting);
+
+    auto* figures = new QGridLayout;
+    for (std::size_t i = 0; i < m_figureValues.size(); ++i) {
+        const int row = static_cast<int>(i / 3);
+        const int column = static_cast<int>(i % 3) * 2;
+        figures->addWidget(new QLabel(kFigureCaptions[i] + QStringLiteral("：")), row, column,
+                           Qt::AlignRight);
+        m_figureValues[i] = new QLabel;
+        QFont bold = m_figureValues[i]->font();
+        bold.setBold(true);
+        m_figureValues[i]->setFont(bold);
+        figures->addWidget(m_figureValues[i], row, column + 1);
+    }
+    m_tabs = new QTabWidget;
+    for (std::size_t i = 0; i < m_chartPages.size(); ++i) {
+        m_chartPages[i] = new QStackedWidget;
+        m_chartPages[i]->addWidget(centredNote(nothingSolvedText()));
+        auto* view = new QChartView;
+        view->setRenderHint(QPainter::Antialiasing);
+        m_chartPages[i]->addWidget(view);
+        m_tabs->addTab(m_chartPages[i], kChartTitles[i]);
+    }
+    auto* figuresPage = new QWidget;
+    auto* figuresColumn = new QVBoxLayout(figuresPage);
+    figuresColumn->setContentsMargins(0, 0, 0, 0);
+    figuresColumn->addLayout(figures);
+    figuresColumn->addWidget(m_tabs, 1);
+
+    m_pages = new QStackedWidget;
+    m_pages->addWidget(m_emptyLabel);
+    m_pages->addWidget(figuresPage);
+
+    m_clearButton = new QPushButton(QStringLiteral("清除此玩家的记录"));
+    auto* close = new QPushButton(QStringLiteral("关闭"));
+    close->setDefault(true);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_clearButton);
+    bottom->addStretch();
+    bottom->addWidget(close);
+
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(top);
+    column->addWidget(m_pages, 1);
+    column->addLayout(bottom);
+    resize(760, 560);
+
+    connect(m_levelBox, &QComboBox::currentIndexChanged, this, [this](int i) { showLevel(i); });
+    connect(m_clearButton, &QPushButton::clicked, this, [this] { clearHistory(); });
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    reload();
+}
+
+void StatisticsDialog::showLevel(int level) {
+    m_level = level;
+    if (m_levelBox->currentIndex() != level) m_levelBox->setCurrentIndex(level);
+    fill();
+}
+
+void StatisticsDialog::reload() {
+    m_rows = m_history.rowsFor(m_profile);
+    m_clearButton->setEnabled(m_rows && !m_rows->empty());
+    fill();
+}
+
+void StatisticsDialog::fill() {
+    const std::vector<HistoryRecord> none;
+    const std::vector<HistoryRecord>& rows = m_rows ? *m_rows : none;
+    m_figures = historyFigures(rows, m_profile, m_level);
+    if (m_figures.played == 0) {
+        m_emptyLabel->setText(m_rows ? emptyHistoryText() : unreadableHistoryText());
+        m_pages->setCurrentIndex(kEmptyPage);
+        for (Chart c : {Chart::SolveTimes, Chart::DailyProgress, Chart::HandScatter})
+            showChart(c, nullptr);
+        return;
+    }
+    m_figureValues[at(Figure::Played)]->setText(QStringLiteral("%1 题").arg(m_figures.played));
+    m_figureValues[at(Figure::Solved)]->setText(QStringLiteral("%1 题").arg(m_figures.solved));
+    m_figureValues[at(Figure::SuccessRate)]->setText(
+        QString::asprintf("%.1f%%", m_figures.successRate * 100.0));
+    m_figureValues[at(Figure::MedianTime)]->setText(secondsText(m_figures.medianSolveMs));
+    m_figureValues[at(Figure::BestTime)]->setText(secondsText(m_figures.bestSolveMs));
+    m_figureValues[at(Figure::Hints)]->setText(
+        QStringLiteral("%1 题").arg(m_figures.hintedQuestions));
+    m_pages->setCurrentIndex(kFiguresPage);
+
+    const std::vector<TimeBin> bins = solveTimeHistogram(rows, m_profile, m_level);
+    showChart(Chart::SolveTimes, bins.empty() ? nullptr : solveTimeChart(bins));
+    showChart(Chart::DailyProgress, dailyProgressChart(dailyProgress(rows, m_profile, m_level)));
+    const std::vector<HandPoint> hands = handScatter(rows, m_profile, m_level);
+    showChart(Chart::HandScatter, hands.empty() ? nullptr : handScatterChart(hands));
+}
+
+void StatisticsDialog::showChart(Chart which, QChart* chart) {
+    QStackedWidget* page = m_chartPages[at(which)];
+    auto* view = static_cast<QChartView*>(page->widget(kChartPage));
+    // The view takes the new chart and lets go of the old one without deleting it. A view
+    // always holds a chart: an empty one stands in while the note shows.
+    QChart* old = view->chart();
+    view->setChart(chart ? chart : new QChart);
+    delete old;
+    page->setCurrentIndex(chart ? kChartPage : kNotePage);
+}
+
+QString StatisticsDialog::figureText(Figure figure) const {
+    return m_figureValues[at(figure)]->text();
+}
+
+bool StatisticsDialog::showsEmptyState() const {
+    return m_pages->currentIndex() == kEmptyPage;
+}
+
+QString StatisticsDialog::emptyStateText() const {
+    return m_emptyLabel->text();
+}
+
+QChart* StatisticsDialog::chart(Chart which) const {
+    const QStackedWidget* page = m_chartPages[at(which)];
+    if (page->currentIndex() != kChartPage) return nullptr;
+    return static_cast<QChartView*>(page->widget(kChartPage))->chart();
+}
+
+void StatisticsDialog::clearHistory() {
+    if (m_messages.show(this, clearQuestionText(m_profile), MessageKind::Question) !=
+        MessageAnswer::Yes) {
+        return;
+    }
+    if (!m_history.clearProfile(m_profile))
+        m_messages.show(this, clearFailedText(), MessageKind::Warning);
+    reload();
+}

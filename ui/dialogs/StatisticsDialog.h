@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/history/HistoryFigures.h"
+#include "core/history/HistoryRecord.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+class HistoryStore;
+class MessageResponder;
+class QChart;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QTabWidget;
+
+// A profile's history at one level: how many questions, how many solved, the success rate,
+// the median and best solve time, how many needed hints, and three charts: the spread of
+// solve times, play per day, and each solved hand against people's median time. A profile
+// without questions at the level sees an invitation to play instead of empty charts. The
+// profile's whole history can be cleared here, after a Yes to a question.
+class StatisticsDialog : public QDialog {
+    Q_OBJECT
+public:
+    enum class Figure { Played, Solved, SuccessRate, MedianTime, BestTime, Hints };
+    enum class Chart { SolveTimes, DailyProgress, HandScatter };
+
+    StatisticsDialog(HistoryStore& history, MessageResponder& messages, int profile, int level,
+                     QWidget* owner = nullptr);
+
+    int level() const { return m_level; }
+    // Shows another level of the same profile (the level box does this too).
+    void showLevel(int level);
+
+    const HistoryFigures& figures() const { return m_figures; }
+    QString figureText(Figure figure) const;
+    // No question at this level (or the history could not be read): the whole window shows
+    // emptyStateText() instead of figures and charts.
+    bool showsEmptyState() const;
+    QString emptyStateText() const;
+    // The chart on its page; nullptr when the page shows a note instead (nothing solved).
+    QChart* chart(Chart which) const;
+    QPushButton* clearButton() const { return m_clearButton; }
+
+    // Asks, and on Yes deletes every question of the profile (all levels).
+    void clearHistory();
+
+    static QString emptyHistoryText();
+    static QString unreadableHistoryText();
+    static QString nothingSolvedText();
+    static QString clearQuestionText(int profile);
+    static QString clearFailedText();
+
+private:
+    void reload();
+    void fill();
+    void showChart(Chart which, QChart* chart);
+
+    HistoryStore& m_history;
+    MessageResponder& m_messages;
+    const int m_profile;
+    int m_level;
+    std::optional<std::vector<HistoryRecord>> m_rows;
+    HistoryFigures m_figures;
+
+    QComboBox* m_levelBox = nullptr;
+    QStackedWidget* m_pages = nullptr;
+    QLabel* m_emptyLabel = nullptr;
+    std::array<QLabel*, 6> m_figureValues{};
+    QTabWidget* m_tabs = nullptr;
+    std::array<QStackedWidget*, 3> m_chartPages{};
+    QPushButton* m_clearButton = nullptr;
+};
