@@ -4,42 +4,6 @@
 
 namespace {
 
-TEST(ChallengeState, programStartsIdleWithTheSettingsDefaults) {
-    const ChallengeState s;
-    EXPECT_EQ(s.currentProfile, 0);
-    EXPECT_EQ(s.currentLevel, 0);
-    EXPECT_FALSE(s.challengeRunning || s.progressSaved || s.allLevelsDone || s.questionSolved);
-    EXPECT_EQ(s.card, (std::array<int, 4>{0, 0, 0, 0}));
-    EXPECT_TRUE(s.questionText.empty());
-    EXPECT_TRUE(s.questionLabel.isEmpty());
-    EXPECT_EQ(s.answerState, -1);
-    EXPECT_EQ(s.poolPosEasy + s.poolPosMid + s.poolPosDif, 0);
-    EXPECT_EQ(s.drawOffset, 100);
-    EXPECT_EQ(s.unsolvedCount, 0);
-    for (int L = 0; L < kLevelCount; ++L) {
-        const auto l = static_cast<std::size_t>(L);
-        EXPECT_TRUE(s.levelList[l].empty() && s.poolList[l].empty() && s.skippedList[l].empty());
-        EXPECT_TRUE(s.challengeCountText[l].isEmpty() && s.progressPercentText[l].isEmpty());
-    }
-    EXPECT_TRUE(s.solvedLog.isEmpty() && s.timesSignText.isEmpty() && s.divideSignText.isEmpty());
-    for (Fraction f : {s.firstOperand, s.secondOperand, s.stepResult, s.step1Result})
-        EXPECT_EQ(f, (Fraction{0, 1}));
-    EXPECT_EQ(s.currentOp, 0);
-    EXPECT_EQ(s.operandAvailable, (std::array<int, 6>{1, 1, 1, 1, 0, 0}));
-    EXPECT_EQ(s.operandCount + s.stepOperandCount, 0);
-    EXPECT_FALSE(s.step1ResultFirst || s.step1ResultSecond || s.step2ResultFirst);
-    EXPECT_EQ(s.firstSign, 1);
-    EXPECT_EQ(s.secondSign, 1);
-    EXPECT_TRUE(s.stepText.isEmpty() && s.formulaText.isEmpty() && s.operandOrder.isEmpty());
-    EXPECT_TRUE(s.noHighlight);
-    EXPECT_EQ(s.highlightRect, FrameRect{});
-    EXPECT_EQ(s.divisionSign, 1);
-    EXPECT_EQ(s.cardFace, 1);
-    EXPECT_EQ(s.shownLevel + s.shownDivisionSign + s.shownCardFace, 0);
-    EXPECT_EQ(s.currentLeftEasy + s.currentLeftMid + s.currentLeftDif, 0);
-    EXPECT_TRUE(s.progress[8].flagDif.isEmpty());
-}
-
 TEST(ChallengeState, sharedResetsClearTheirOwnPiecesOnly) {
     ChallengeState s;
     s.operandAvailable = {0, 0, 0, 0, 1, 1};

@@ -538,3 +538,21 @@ TEST_F(PlayChallenge, endStopsWhereTheStoreFails) {
         window.reset();
     }
 }
+
+// A player's first start deals digit cards and writes a division with ÷, before the settings
+// dialog was ever opened.
+TEST_F(PlayChallenge, firstStartPlaysWithDigitCardsAndTheDivisionSign) {
+    openWindow();
+    start();
+    const ChallengeState& s = game.state;
+    ASSERT_TRUE(s.challengeRunning);
+    for (std::size_t k = 0; k < 4; ++k)
+        EXPECT_EQ(window->pictureControl(control::kCard1 + static_cast<int>(k))->picture(),
+                  resourcePicture(picture::digitCard(s.card[k])))
+            << k;
+    click(control::kNumber1);
+    click(control::kDivide);
+    click(control::kNumber2);
+    EXPECT_EQ(window->controlText(control::kStepText1),
+              QStringLiteral("%1  ÷  %2").arg(s.card[0]).arg(s.card[1]));
+}
