@@ -1,6 +1,7 @@
 #include "HistoryRows.h"
 #include "RawHistory.h"
 #include "core/history/HistoryStore.h"
+#include "support/KillChild.h"
 #include "support/TempDataHome.h"
 
 #include <QFileInfo>
@@ -66,11 +67,7 @@ TEST(HistoryCrashSafety, killedWritesLeaveAReadableFile) {
         ASSERT_GE(child, 0);
         if (child == 0) recordUntilKilled();
 
-        std::this_thread::sleep_for(Milliseconds(waitMs(random)));
-        ASSERT_EQ(kill(child, SIGKILL), 0);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        ASSERT_NO_FATAL_FAILURE(killChildAfter(child, Milliseconds(waitMs(random))));
 
         if (QFileInfo::exists(journal)) ++interruptedWrites;
         const auto rows = store.rowsFor(4);

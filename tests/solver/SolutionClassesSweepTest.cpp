@@ -5,6 +5,7 @@
 #include "core/bank/ExactTwentyFour.h"
 #include "core/bank/FourCardHands.h"
 #include "core/solver/SolutionClasses.h"
+#include "support/Sanitized.h"
 
 #include <gtest/gtest.h>
 
@@ -21,18 +22,6 @@
 #include <vector>
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
 
 // Exponents of x0..x3 to coefficient; a card 1 is the constant 1 and gets no variable.
 using Monomial = std::array<int, 4>;

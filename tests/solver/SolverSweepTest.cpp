@@ -3,6 +3,7 @@
 #include "core/bank/FourCardHands.h"
 #include "core/solver/ReferenceSolver.h"
 #include "core/solver/SolveQuery.h"
+#include "support/Sanitized.h"
 
 #include <gtest/gtest.h>
 
@@ -14,18 +15,6 @@
 #include <vector>
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
 
 // An exact value, to check the double evaluation against; numerators stay far from overflow
 // with four numbers up to 13.

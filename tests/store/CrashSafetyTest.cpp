@@ -1,5 +1,6 @@
 #include "RawRegistry.h"
 #include "core/store/ProgressStore.h"
+#include "support/KillChild.h"
 #include "support/TempDataHome.h"
 
 #include <QFile>
@@ -182,11 +183,7 @@ TEST(CrashSafety, killedSavesLeaveOnlyCompleteTexts) {
         ASSERT_GE(child, 0);
         if (child == 0) saveUntilKilled();
 
-        std::this_thread::sleep_for(Milliseconds(waitMs(random)));
-        ASSERT_EQ(kill(child, SIGKILL), 0);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        ASSERT_NO_FATAL_FAILURE(killChildAfter(child, Milliseconds(waitMs(random))));
 
         if (QFileInfo::exists(journal)) ++interruptedWrites;
         for (int level = 0; level < kLevelCount; ++level) {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <thread>
+
+// Lets a forked child run for the given time, then kills it without warning, as a power cut
+// or kill -9 would, and reaps it.
+inline void killChildAfter(pid_t child, std::chrono::milliseconds wait) {
+    std::this_thread::sleep_for(wait);
+    ASSERT_EQ(kill(child, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+}
