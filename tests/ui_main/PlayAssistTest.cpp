@@ -105,6 +105,7 @@ protected:
             std::vector<int> now = played;
             if (action == 0) {
                 undoItem()->trigger();
+                ASSERT_FALSE(now.empty());
                 now.pop_back();
                 const TableSnapshot undone = snapshot();
                 replayFromDeal(now);
