@@ -20,6 +20,8 @@ const std::vector<MenuItemSpec>& mainMenuItems() {
         {1, 3, kRestore, "恢复至初始状态", ""},
         {1, 4, kUndo, "撤销(&U)\tCtrl+Z", "Ctrl+Z; Backspace"},
         {1, 5, kHint, "提示(&T)\tH", "H"},
+        {1, 6, kStatistics, "统计(&S)\tF9", "F9"},
+        {1, 7, kPractice, "练习(&L)", ""},
         {2, 0, kRules, "Zorbanix攻略(V)\tCtrl+T", "Ctrl+T"},
         {2, 1, kAbout, "关于Zorbanix", ""},
     };

@@ -150,6 +150,8 @@ inline constexpr int kUserSelect = 32796;
 // Items added after the original ones, at the end of their drop-down.
 inline constexpr int kUndo = 32800;
 inline constexpr int kHint = 32801;
+inline constexpr int kStatistics = 32802;
+inline constexpr int kPractice = 32803;
 }  // namespace command
 
 namespace dialog {

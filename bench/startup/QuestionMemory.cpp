@@ -3,6 +3,8 @@
 // the window is idle, then turns the music on through the settings dialog, starts a challenge,
 // plays one question to its answer (with its sound) and prints the memory again.
 #include "core/game/SystemClock.h"
+#include "core/history/HistoryStore.h"
+#include "core/history/SteadyMonotonicClock.h"
 #include "core/state/ChallengeState.h"
 #include "core/store/SqliteKeyValueStore.h"
 #include "platform/MediaSounds.h"
@@ -70,7 +72,10 @@ int main(int argc, char** argv) {
     SoundModule soundModule(QDir::currentPath());
     MediaSounds sounds(soundModule);
     MessageBoxes messages;
-    CMyZorbanixDlg window(GameServices{state, store, clock, sounds, messages, QDir::currentPath()});
+    HistoryStore history;
+    SteadyMonotonicClock thinkingClock;
+    CMyZorbanixDlg window(GameServices{state, store, clock, sounds, messages, history,
+                                       thinkingClock, QDir::currentPath()});
     window.OnInitDialog();
     window.show();
     settle(settleMs);

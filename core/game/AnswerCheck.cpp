@@ -63,7 +63,7 @@ AnswerOutcome CheckAnswer(ChallengeState& s) {
         s.answerState = 1;
         if (!answerWasShown) {
             s.questionSolved = true;
-            MarkSolved(s, s.currentProfile, s.currentLevel);
+            if (!s.practiceRound) MarkSolved(s, s.currentProfile, s.currentLevel);
         }
     } else {
         s.answerState = 0;

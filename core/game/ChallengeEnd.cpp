@@ -26,6 +26,7 @@ void FinishChallengeEnd(ChallengeState& s) {
     s.progressSaved = true;
     s.levelList = s.levelMaster;
     s.challengeRunning = false;
+    s.practiceRound = false;
     s.unsolvedCount = 0;
     for (QuestionList& skipped : s.skippedList) skipped.clear();
     s.shownCardFace = s.cardFace;

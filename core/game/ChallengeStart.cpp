@@ -16,6 +16,7 @@ ProfileProgress& currentProgress(ChallengeState& s) {
 
 void ResetChallengeFields(ChallengeState& s) {
     s.challengeRunning = true;
+    s.practiceRound = false;
     for (ProfileProgress& p : s.progress) p.solvedNowEasy = p.solvedNowMid = p.solvedNowDif = 0;
     s.timesSignText = kTimesSignText;
     s.divideSignText = kDivideSignText;
@@ -68,4 +69,21 @@ void SetStartCountText(ChallengeState& s) {
     const int level = s.currentLevel;
     s.challengeCountText[static_cast<std::size_t>(level)] =
         formatChallengeCount(kStartCountFormat, currentProgress(s).solvedNow(level));
+}
+
+void BuildPracticePool(ChallengeState& s, const QuestionList& questions) {
+    const auto L = static_cast<std::size_t>(s.currentLevel);
+    const QuestionList& master = s.levelMaster[L];
+    int* poolIndex = currentProgress(s).poolIndex(s.currentLevel);
+    QuestionList pool;
+    for (const std::string& question : questions) {
+        const auto at = std::find(master.begin(), master.end(), question);
+        if (at == master.end() || std::find(pool.begin(), pool.end(), question) != pool.end())
+            continue;
+        poolIndex[pool.size()] = static_cast<int>(at - master.begin());
+        pool.push_back(question);
+    }
+    s.poolList[L] = pool;
+    s.levelList[L] = pool;
+    s.practiceRound = true;
 }

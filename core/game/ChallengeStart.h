@@ -22,5 +22,9 @@ void SetRestartPercentText(ChallengeState& s);
 // entry, the pool's size in poolPosX, and the pool as the working list.
 void BuildPools(ChallengeState& s);
 
+// A practice round instead of the pools: the current level's pool and working list are these
+// questions of the level (in this order), the others are left out; practiceRound is set.
+void BuildPracticePool(ChallengeState& s, const QuestionList& questions);
+
 // challengeCountText of the current level from kStartCountFormat.
 void SetStartCountText(ChallengeState& s);

@@ -18,6 +18,25 @@ NextBooking BookLeavingQuestion(ChallengeState& s) {
     if (!s.questionSolved &&
         std::find(skipped.begin(), skipped.end(), s.questionText) == skipped.end())
         skipped.push_back(s.questionText);
+    QuestionList& list = s.levelList[L];
+    if (s.practiceRound) {
+        // Practice counts what it solved but leaves the level's progress alone, and ends when
+        // every question of the round was solved once.
+        if (s.questionSolved) {
+            p.solvedNow(level) += 1;
+            s.challengeCountText[L] = formatChallengeCount(
+                challengeCountFormat(s.currentProfile, level), p.solvedNow(level));
+            booking.counted = true;
+        }
+        s.questionSolved = false;
+        removeFrameState(s);
+        if (list.empty()) {
+            list = skipped;
+            skipped.clear();
+        }
+        booking.levelFinished = list.empty();
+        return booking;
+    }
     s.unsolvedCount = CountOnes(p.flag(level));
     if (s.questionSolved) {
         p.solvedNow(level) += 1;
@@ -30,7 +49,6 @@ NextBooking BookLeavingQuestion(ChallengeState& s) {
     s.questionSolved = false;
     removeFrameState(s);
 
-    QuestionList& list = s.levelList[L];
     if (list.empty() && s.unsolvedCount != 0) {
         list = skipped;
         skipped.clear();

@@ -32,6 +32,9 @@ struct ChallengeState {
     bool challengeRunning = false;
     bool progressSaved = false;
     bool allLevelsDone = false;
+    // A practice round plays questions again for their own sake: it never changes the
+    // profile's progress and saves nothing of it.
+    bool practiceRound = false;
 
     // Question on the table.
     std::array<int, 4> card{};

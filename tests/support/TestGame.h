@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/history/HistoryStore.h"
 #include "core/state/ChallengeState.h"
 #include "support/FailingKeyStore.h"
 #include "support/FixedClock.h"
+#include "support/ManualMonotonicClock.h"
 #include "support/RecordingSounds.h"
 #include "support/ScriptedMessages.h"
 #include "ui/dialogs/GameServices.h"
@@ -12,16 +14,20 @@
 
 // A fresh game record and the services a test runs the game with: the real store of the
 // test's user (whose keys the test may make fail), a clock standing still, recorded sounds,
-// answered message boxes and the working directory as the data folder.
+// answered message boxes, the real history beside the store, a thinking clock that moves only
+// when the test advances it and the working directory as the data folder.
 struct TestGame {
     ChallengeState state;
     FailingKeyStore store;
     FixedClock clock{1700000000};
     RecordingSounds sounds;
     ScriptedMessages messages;
+    HistoryStore history;
+    ManualMonotonicClock thinkingClock;
     QString dataDirectory = QDir::currentPath();
 
     GameServices services() {
-        return GameServices{state, store, clock, sounds, messages, dataDirectory};
+        return GameServices{state,    store,   clock,         sounds,
+                            messages, history, thinkingClock, dataDirectory};
     }
 };

@@ -143,7 +143,7 @@ TEST_F(MainWindow, statusBarPanes) {
 
 // The menu: three drop-downs in order, every text, "汇总(&R)" greyed at start, the
 // shortcuts on their items. Undo and hints come after the original items of 数据 and wait for
-// a challenge.
+// a challenge; statistics and practice follow them and are on offer while idle.
 TEST_F(MainWindow, menuTextsOrderAndEnabling) {
     CMyZorbanixDlg dlg{game.services()};
     dlg.setDesktopSize(kDesktop800);
@@ -157,12 +157,12 @@ TEST_F(MainWindow, menuTextsOrderAndEnabling) {
                            "退出(&X)"}));
     EXPECT_EQ(menuTexts(dlg.dropDown(1)),
               (QStringList{"排行榜(&P)", "查询(&F)", "汇总(&R)", "恢复至初始状态",
-                           "撤销(&U)\tCtrl+Z", "提示(&T)\tH"}));
+                           "撤销(&U)\tCtrl+Z", "提示(&T)\tH", "统计(&S)\tF9", "练习(&L)"}));
     EXPECT_EQ(menuTexts(dlg.dropDown(2)), (QStringList{"Zorbanix攻略(V)\tCtrl+T", "关于Zorbanix"}));
 
     for (int m = 0; m < 3; ++m)
         for (int p = 0; p < dlg.dropDown(m)->actions().size(); ++p)
-            EXPECT_EQ(dlg.menuItem(m, p)->isEnabled(), !(m == 1 && (p == 2 || p >= 4)))
+            EXPECT_EQ(dlg.menuItem(m, p)->isEnabled(), !(m == 1 && (p == 2 || p == 4 || p == 5)))
                 << m << "," << p;
 
     struct Shortcut {
@@ -172,7 +172,8 @@ TEST_F(MainWindow, menuTextsOrderAndEnabling) {
     for (const Shortcut& s :
          {Shortcut{0, 0, QKeySequence("Ctrl+F2")}, Shortcut{0, 1, QKeySequence("Ctrl+F3")},
           Shortcut{0, 2, QKeySequence("Ctrl+F5")}, Shortcut{2, 0, QKeySequence("Ctrl+T")},
-          Shortcut{0, 3, {}}, Shortcut{1, 5, QKeySequence("H")}})
+          Shortcut{0, 3, {}}, Shortcut{1, 5, QKeySequence("H")}, Shortcut{1, 6, QKeySequence("F9")},
+          Shortcut{1, 7, {}}})
         EXPECT_EQ(dlg.menuItem(s.menu, s.position)->shortcut(), s.keys);
     EXPECT_EQ(dlg.menuItem(1, 4)->shortcuts(),
               (QList<QKeySequence>{QKeySequence("Ctrl+Z"), QKeySequence("Backspace")}));

@@ -1,5 +1,6 @@
 // Undo, hints and solution classes on the main window, played over the real bank and solver.
 #include "core/game/TableHints.h"
+#include "core/history/ThinkingTimeText.h"
 #include "core/solver/SolutionClasses.h"
 #include "core/state/ChallengeState.h"
 #include "core/store/ProgressStore.h"
@@ -14,10 +15,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <string>
 #include <vector>
 
 using namespace play;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -229,7 +232,8 @@ TEST_F(PlayAssistTest, aShownAnswerIsNotBooked) {
         EXPECT_EQ(s.answerState, 1);
         EXPECT_EQ(s.questionSolved, c.booked);
         EXPECT_EQ(s.progress[0].flag(dealtLevel)[dealtPosition], c.booked ? u'0' : u'1');
-        EXPECT_TRUE(s.solvedLog.endsWith(QStringLiteral("（提示 %1）\r\n").arg(c.hints)))
+        EXPECT_TRUE(s.solvedLog.endsWith(
+            QStringLiteral("（提示 %1）  %2\r\n").arg(c.hints).arg(thinkingTimeText(0ms, s.card))))
             << s.solvedLog.toStdString();
         click(control::kEnd);
         const QString saved = storedValue(profileKeyPath(0), dealtLevel == 0   ? "FlagEasy"
@@ -276,7 +280,9 @@ TEST_F(PlayAssistTest, aRightAnswerNamesItsClass) {
         ASSERT_EQ(game.state.answerState, 1);
         const std::optional<int> k = classes.ClassOfText(c.sameAs);
         ASSERT_TRUE(k);
+        // Beside the time of the answer, which stands still with the test's clock.
         EXPECT_EQ(window->statusPaneText(CMyZorbanixDlg::kQueryPane),
-                  QStringLiteral("本题共 3 种本质不同的解法，这是第 %1 种").arg(*k + 1));
+                  thinkingTimeText(0ms, game.state.card) +
+                      QStringLiteral("  本题共 3 种本质不同的解法，这是第 %1 种").arg(*k + 1));
     }
 }

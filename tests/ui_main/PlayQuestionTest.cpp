@@ -1,5 +1,6 @@
 // Playing one question through the main window's buttons: the choices on offer, the
 // selection frame, the step rows, the answer's picture, sound and formula, and the reset.
+#include "core/history/ThinkingTimeText.h"
 #include "core/state/ChallengeState.h"
 #include "core/store/ProgressStore.h"
 #include "platform/MediaCommands.h"
@@ -18,11 +19,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
 
 using namespace play;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -222,7 +225,9 @@ TEST_F(PlayQuestion, rightAnswerThroughFractions) {
                                              : dealtLevel == 1 ? "FlagMid"
                                                                : "FlagDif")[dealtPosition],
               u'1');
-    EXPECT_EQ(s.solvedLog, logBefore + s.questionLabel + formula + QStringLiteral("\r\n"));
+    // The thinking clock of the test stands still: the line ends with a time of 0.
+    EXPECT_EQ(s.solvedLog, logBefore + s.questionLabel + formula + QStringLiteral("  ") +
+                               thinkingTimeText(0ms, s.card) + QStringLiteral("\r\n"));
     EXPECT_EQ(enabledChoices(), QStringLiteral("0000000000"));
     EXPECT_TRUE(enabled(control::kStepResult3));
     EXPECT_TRUE(enabled(control::kReset));
@@ -333,7 +338,8 @@ TEST_F(PlayQuestion, resetAfterARightAnswerKeepsTheSuccess) {
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NO_FATAL_FAILURE(solve());
     const QString logAfterFirst = game.state.solvedLog;
-    const QString line = game.state.questionLabel + window->controlText(control::kFormula) + "\r\n";
+    const QString line = game.state.questionLabel + window->controlText(control::kFormula) + "  " +
+                         thinkingTimeText(0ms, game.state.card) + "\r\n";
     click(control::kReset);
     expectBoardAsDealt();
     EXPECT_TRUE(game.state.questionSolved);

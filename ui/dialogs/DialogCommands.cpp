@@ -10,6 +10,7 @@
 #include "ui/dialogs/CDlgUserSelect.h"
 #include "ui/dialogs/DlgObv.h"
 #include "ui/dialogs/DlgSet.h"
+#include "ui/dialogs/StatisticsDialog.h"
 #include "ui/dialogs/SummaryCountLine.h"
 
 void runSettingsCommand(QWidget* owner, const GameServices& game) {
@@ -73,5 +74,12 @@ void runRulesCommand(QWidget* owner) {
 
 void runAboutCommand(QWidget* owner) {
     CDlgAbout dialog(owner);
+    dialog.exec();
+}
+
+// For the active profile and level, whether a challenge runs or not: it only reads the history.
+void runStatisticsCommand(QWidget* owner, const GameServices& game) {
+    StatisticsDialog dialog(game.history, game.messages, game.state.currentProfile,
+                            game.state.currentLevel, owner);
     dialog.exec();
 }

@@ -17,5 +17,6 @@ void runLeaderboardCommand(QWidget* owner, const GameServices& game);  // comman
 void runSummaryCommand(QWidget* owner, const GameServices& game);      // command::kSummary
 void runRestoreCommand(QWidget* owner, const GameServices& game);      // command::kRestore
 void runUserSelectCommand(QWidget* owner, const GameServices& game);   // command::kUserSelect
+void runStatisticsCommand(QWidget* owner, const GameServices& game);   // command::kStatistics
 void runRulesCommand(QWidget* owner);                                  // command::kRules, CDlgText
 void runAboutCommand(QWidget* owner);                                  // command::kAbout, CDlgAbout

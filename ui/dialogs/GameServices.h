@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/game/Clock.h"
+#include "core/history/HistoryStore.h"
+#include "core/history/MonotonicClock.h"
 #include "core/state/ChallengeState.h"
 #include "core/store/KeyValueStore.h"
 #include "platform/GameSounds.h"
@@ -10,12 +12,15 @@
 
 // What the window and its dialogs work with, owned by the application for the whole run:
 // the game's record, the progress store, the calendar of the draws, the sounds, the message
-// boxes, and the folder of the bank, the rotating picture and the sound files.
+// boxes, the history of questions played with the clock of their thinking time, and the
+// folder of the bank, the rotating picture and the sound files.
 struct GameServices {
     ChallengeState& state;
     KeyValueStore& store;
     Clock& clock;
     GameSounds& sounds;
     MessageResponder& messages;
+    HistoryStore& history;
+    const MonotonicClock& thinkingClock;
     QString dataDirectory;
 };

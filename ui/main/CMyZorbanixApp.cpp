@@ -48,8 +48,8 @@ int CMyZorbanixApp::InitInstance() {
     }
     // The bank is read while the window is built.
     PuzzleBankPreload bank(dataFilePath(m_dataDirectory, QStringLiteral("game24.db")));
-    CMyZorbanixDlg dlg(
-        GameServices{m_state, m_store, m_clock, m_sounds, *m_messages, m_dataDirectory});
+    CMyZorbanixDlg dlg(GameServices{m_state, m_store, m_clock, m_sounds, *m_messages, m_history,
+                                    m_thinkingClock, m_dataDirectory});
     dlg.setBankPreload(&bank);
     if (qEnvironmentVariableIsSet("ZORBANIX_CHECK_START")) return checkStart(dlg);
     return dlg.DoModal();

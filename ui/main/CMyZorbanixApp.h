@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/game/SystemClock.h"
+#include "core/history/HistoryStore.h"
+#include "core/history/SteadyMonotonicClock.h"
 #include "core/state/ChallengeState.h"
 #include "core/store/SqliteKeyValueStore.h"
 #include "platform/MediaSounds.h"
@@ -15,7 +17,8 @@
 
 // The application: keeps other instances of this user session away, owns the game's record
 // and the services of the whole run (the progress store, the clock, the sounds, the message
-// boxes, the data folder) and runs the main window with them.
+// boxes, the history of questions played and the clock of their thinking time, the data
+// folder) and runs the main window with them.
 class CMyZorbanixApp {
 public:
     // The data folder holds the bank, the rotating picture and the sound files.
@@ -36,4 +39,6 @@ private:
     MediaSounds m_sounds;
     // Message boxes, or lines on standard error when ZORBANIX_MESSAGES_TO_STDERR is set.
     std::unique_ptr<MessageResponder> m_messages;
+    HistoryStore m_history;
+    SteadyMonotonicClock m_thinkingClock;
 };

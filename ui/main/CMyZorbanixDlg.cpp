@@ -2,6 +2,8 @@
 
 #include "core/bank/PuzzleBank.h"
 #include "core/bank/PuzzleBankPreload.h"
+#include "core/history/HistoryRecorder.h"
+#include "core/history/ThinkingStopwatch.h"
 #include "core/state/ChallengeState.h"
 #include "core/store/ProgressStore.h"
 #include "platform/DataDirectory.h"
@@ -16,10 +18,13 @@
 #include "resources/ResourceIds.h"
 #include "resources/Strings.h"
 #include "ui/dialogs/DialogCommands.h"
+#include "ui/dialogs/ThinkingClockSetting.h"
 #include "ui/main/KeyboardPlay.h"
 #include "ui/main/MainTable.h"
 #include "ui/main/MainWindowGeometry.h"
 #include "ui/main/PlayAssist.h"
+#include "ui/main/ThinkingClockLabel.h"
+#include "ui/main/ThinkingPauseFilter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -99,6 +104,12 @@ CMyZorbanixDlg::CMyZorbanixDlg(const GameServices& game, QWidget* parent)
     m_assist = std::make_unique<PlayAssist>(*this, m_game.state);
     m_assist->RefreshActions();
     new KeyboardPlay(*this);
+    m_stopwatch = std::make_unique<ThinkingStopwatch>(game.thinkingClock);
+    m_history = std::make_unique<HistoryRecorder>(
+        game.history, *m_stopwatch,
+        [this](const QString& text) { setStatusPaneText(kQueryPane, text); });
+    // After the menus, so that it watches every one of them.
+    m_pauseFilter = new ThinkingPauseFilter(*this, *m_stopwatch, this);
 
     // Until the initialisation sizes the window, it has the size and layout of its template.
     menuBar()->adjustSize();
@@ -112,7 +123,11 @@ CMyZorbanixDlg::CMyZorbanixDlg(const GameServices& game, QWidget* parent)
     connect(&m_firstFrameTimer, &QTimer::timeout, this, [this] { OnTimer(timer::kFirstFrame); });
 }
 
-CMyZorbanixDlg::~CMyZorbanixDlg() = default;
+// The pause filter and the clock label read the stopwatch, which goes before the widgets do.
+CMyZorbanixDlg::~CMyZorbanixDlg() {
+    delete m_pauseFilter;
+    delete m_clockLabel;
+}
 
 void CMyZorbanixDlg::createControls() {
     for (const ControlSpec& spec : mainWindowControls()) {
@@ -163,7 +178,11 @@ void CMyZorbanixDlg::createCommandMap() {
     m_commands = {
         {kStartChallenge, [this] { OnStartChallenge(); }},
         {kUserSelect, [this] { runUserSelectCommand(this, m_game); }},
-        {kSettings, [this] { runSettingsCommand(this, m_game); }},
+        {kSettings,
+         [this] {
+             runSettingsCommand(this, m_game);
+             followThinkingClockSetting();
+         }},
         {kExit, [this] { OnExit(); }},
         {kLeaderboard, [this] { runLeaderboardCommand(this, m_game); }},
         {kQuery,
@@ -179,6 +198,8 @@ void CMyZorbanixDlg::createCommandMap() {
         {kAbout, [this] { runAboutCommand(this); }},
         {command::kUndo, [this] { m_assist->Undo(); }},
         {command::kHint, [this] { m_assist->Hint(); }},
+        {command::kStatistics, [this] { runStatisticsCommand(this, m_game); }},
+        {command::kPractice, [this] { OnPractice(); }},
         {control::kNext, [this] { OnNext(); }},
         {control::kReset, [this] { OnReset(); }},
         {control::kEnd, [this] { OnEnd(); }},
@@ -245,6 +266,7 @@ void CMyZorbanixDlg::lockItemsWithoutBank() {
     setMenuItemEnabled(1, 0, false);  // 排行榜
     setMenuItemEnabled(1, 2, false);  // 汇总
     setMenuItemEnabled(1, 3, false);  // 恢复至初始状态
+    setMenuItemEnabled(1, 7, false);  // 练习
 }
 
 int CMyZorbanixDlg::DoModal() {
@@ -266,7 +288,28 @@ void CMyZorbanixDlg::createStatusBar() {
     setStatusPaneText(kLevelPane, QString::fromUtf8(text::kWelcome));
     setStatusPaneText(kQueryPane,
                       QString::asprintf(text::kQueryCountFormat, m_game.state.queryCount));
+    m_clockLabel = new ThinkingClockLabel(*m_stopwatch, m_statusBar);
+    m_clockLabel->hide();
+    followThinkingClockSetting();
     layout()->activate();
+}
+
+// The clock sits in the bar only while shown: even hidden, a widget of the bar takes room
+// from the panes.
+void CMyZorbanixDlg::followThinkingClockSetting() {
+    if (!m_clockLabel) return;
+    const bool shown = thinkingClockShown();
+    if (shown == m_clockLabel->isVisibleTo(m_statusBar)) return;
+    if (shown) {
+        m_statusBar->addPermanentWidget(m_clockLabel);
+        m_clockLabel->show();
+    } else {
+        m_statusBar->removeWidget(m_clockLabel);
+    }
+}
+
+void CMyZorbanixDlg::recordLeavingQuestion(bool leftWithNext) {
+    m_history->questionLeft(m_game.state, leftWithNext);
 }
 
 QWidget* CMyZorbanixDlg::control(int id) const {

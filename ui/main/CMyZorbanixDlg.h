@@ -16,11 +16,15 @@
 #include <memory>
 #include <optional>
 
+class HistoryRecorder;
 class MainTable;
 class PlayAssist;
 class PaneStatusBar;
 class PictureWidget;
 class PuzzleBankPreload;
+class ThinkingClockLabel;
+class ThinkingPauseFilter;
+class ThinkingStopwatch;
 class QAction;
 class QCloseEvent;
 class QLabel;
@@ -118,6 +122,21 @@ public:
     // Leaving the game: the exit command; the close request is closeEvent().
     void OnExit();
 
+    // The thinking time of the question on the table and the history the question goes into
+    // when it leaves the table.
+    ThinkingStopwatch& stopwatch() const { return *m_stopwatch; }
+    HistoryRecorder& history() const { return *m_history; }
+    // Before the question on the table is cleared: with 下一题 (leftWithNext), or at the end of
+    // the challenge or the closing of the game.
+    void recordLeavingQuestion(bool leftWithNext);
+    // In the status bar while the setting asks for it; nullptr before there is a status bar.
+    ThinkingClockLabel* thinkingClockLabel() const { return m_clockLabel; }
+    void followThinkingClockSetting();
+
+    // A practice round of the active profile's hardest questions at the active level, from
+    // its history (filled in ChallengeStartHandler.cpp).
+    void OnPractice();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -129,10 +148,17 @@ private:
     void lockItemsWithoutBank();
     void createStatusBar();
     void OnTimer(int id);
+    // The end of a challenge after its progress was saved: the menu, the picture and the
+    // status bar of an idle window.
+    void returnToIdle();
 
     GameServices m_game;
     MainTable* m_table = nullptr;
     std::unique_ptr<PlayAssist> m_assist;
+    std::unique_ptr<ThinkingStopwatch> m_stopwatch;
+    std::unique_ptr<HistoryRecorder> m_history;
+    ThinkingPauseFilter* m_pauseFilter = nullptr;
+    ThinkingClockLabel* m_clockLabel = nullptr;
     std::map<int, QWidget*> m_controls;
     std::array<QMenu*, 3> m_menus{};
     std::map<int, std::function<void()>> m_commands;

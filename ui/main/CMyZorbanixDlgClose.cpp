@@ -18,7 +18,8 @@ void showRegistryError(CMyZorbanixDlg* owner) {
 // Saves the running challenge's progress but not the profile and level.
 void CMyZorbanixDlg::OnExit() {
     ChallengeState& s = m_game.state;
-    if (s.challengeRunning && !s.progressSaved) {
+    if (s.challengeRunning) recordLeavingQuestion(false);
+    if (s.challengeRunning && !s.progressSaved && !s.practiceRound) {
         if (SaveProfile(s, s.currentProfile, m_game.store))
             s.progressSaved = true;
         else
@@ -38,7 +39,9 @@ void CMyZorbanixDlg::closeEvent(QCloseEvent* event) {
         postQuitMessage();
         return;
     }
-    if (!s.progressSaved && !SaveProfile(s, s.currentProfile, m_game.store)) {
+    // The game ends from here on, with or without its progress saved.
+    recordLeavingQuestion(false);
+    if (!s.progressSaved && !s.practiceRound && !SaveProfile(s, s.currentProfile, m_game.store)) {
         showRegistryError(this);
         postQuitMessage();
         return;

@@ -19,11 +19,18 @@ void CMyZorbanixDlg::OnEnd() {
     ChallengeState& s = m_game.state;
     const QString registryError = QString::fromUtf8(text::kRegistryError);
 
+    recordLeavingQuestion(false);
     ClearChallengeTable(s);
     stopRotation();
     ApplyTableState(*this, TableState::Idle);
     RemoveSelectionFrame(*this);
 
+    if (s.practiceRound) {
+        // Nothing of a practice round is saved, and it finishes no level.
+        FinishChallengeEnd(s);
+        returnToIdle();
+        return;
+    }
     if (!SaveStatus(s, m_game.store)) {
         m_game.messages.show(this, registryError, MessageKind::Warning);
         return;
@@ -34,13 +41,17 @@ void CMyZorbanixDlg::OnEnd() {
         return;
     }
     FinishChallengeEnd(s);
-    LockChallengeMenu(*this, false);
-    showControl(control::kRotatingPicture, false);
-    setStatusPaneText(kLevelPane, QString::fromUtf8(text::kWelcome));
-    requestRepaint();
+    returnToIdle();
     if (s.allLevelsDone) {
         m_game.messages.show(this, QString::fromUtf8(text::kAllLevelsComplete),
                              MessageKind::Information);
         s.allLevelsDone = false;
     }
+}
+
+void CMyZorbanixDlg::returnToIdle() {
+    LockChallengeMenu(*this, false);
+    showControl(control::kRotatingPicture, false);
+    setStatusPaneText(kLevelPane, QString::fromUtf8(text::kWelcome));
+    requestRepaint();
 }

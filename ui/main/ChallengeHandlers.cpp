@@ -25,12 +25,13 @@ struct MenuLock {
     bool enabledInChallenge;
 };
 
-constexpr std::array<MenuLock, 5> kChallengeMenu = {{
+constexpr std::array<MenuLock, 6> kChallengeMenu = {{
     {0, 0, false},  // 开始挑战
     {0, 2, false},  // 设置
     {0, 1, false},  // 用户选择
     {1, 3, false},  // 恢复至初始状态
     {1, 2, true},   // 汇总
+    {1, 7, false},  // 练习
 }};
 
 constexpr int kFrameGap = 3;

@@ -2,6 +2,8 @@
 #include "core/game/ChallengeStart.h"
 #include "core/game/ChallengeTexts.h"
 #include "core/game/NextQuestion.h"
+#include "core/history/HistoryRecorder.h"
+#include "core/history/PracticeSelection.h"
 #include "core/profiles/ProfileTable.h"
 #include "core/state/ChallengeState.h"
 #include "core/store/ProgressStore.h"
@@ -12,11 +14,14 @@
 #include "resources/Strings.h"
 #include "ui/main/CMyZorbanixDlg.h"
 #include "ui/main/ChallengeHandlers.h"
+#include "ui/main/PlayTexts.h"
 #include "ui/main/TableStates.h"
 
 #include <QImage>
 #include <QPoint>
 #include <QString>
+
+#include <memory>
 
 namespace {
 
@@ -60,6 +65,21 @@ void showLogoCentred(CMyZorbanixDlg& dlg) {
                                            (dlg.clientHeight() - logo.height()) / 2));
 }
 
+// The first question of a challenge or a practice round on the table, the menu locked and the
+// picture turning.
+void dealFirstQuestion(CMyZorbanixDlg& dlg) {
+    ChallengeState& s = dlg.state();
+    DealQuestion(s, dlg.game().clock);
+    dlg.history().questionDealt();
+    showTable(dlg);
+    ShowQuestion(dlg, CardPictureForm::Kept);
+    dlg.setPicture(control::kPortrait, picture::portrait(s.currentProfile));
+    dlg.setControlText(control::kProfileName, profileInfo(s.currentProfile).spacedName);
+    ShowCardCaptions(dlg);
+    LockChallengeMenu(dlg, true);
+    dlg.startRotation();
+}
+
 }  // namespace
 
 void CMyZorbanixDlg::OnStartChallenge() {
@@ -100,12 +120,37 @@ void CMyZorbanixDlg::OnStartChallenge() {
     setControlText(control::kProgressPercent,
                    s.progressPercentText[static_cast<std::size_t>(level)]);
 
-    DealQuestion(s, m_game.clock);
-    showTable(*this);
-    ShowQuestion(*this, CardPictureForm::Kept);
-    setPicture(control::kPortrait, picture::portrait(profile));
-    setControlText(control::kProfileName, profileInfo(profile).spacedName);
-    ShowCardCaptions(*this);
-    LockChallengeMenu(*this, true);
-    startRotation();
+    dealFirstQuestion(*this);
+}
+
+// Practice plays the hardest questions of the level again without loading or writing the
+// profile's progress: nothing of the round reaches the store.
+void CMyZorbanixDlg::OnPractice() {
+    ChallengeState& s = m_game.state;
+    if (s.challengeRunning) return;
+    const int level = s.currentLevel;
+    QuestionList questions;
+    if (const auto rows = m_game.history.rowsFor(s.currentProfile, level))
+        for (const PracticeHand& hand : practiceHands(*rows, s.currentProfile))
+            questions.push_back(hand.questionText);
+
+    const auto L = static_cast<std::size_t>(level);
+    // Built aside, so that a history without questions to practise leaves the game as it was.
+    auto practice = std::make_unique<ChallengeState>(s);
+    ResetChallengeFields(*practice);
+    BuildPracticePool(*practice, questions);
+    if (practice->levelList[L].empty()) {
+        m_game.messages.show(this, QString::fromUtf8(text::kNoPractice), MessageKind::Information);
+        return;
+    }
+    requestRepaint();
+    s = std::move(*practice);
+    const int count = static_cast<int>(s.poolList[L].size());
+    s.progressPercentText[L] = QString::asprintf(text::kPracticeProgressFormat, count);
+    SetStartCountText(s);
+    setControlText(control::kLevelLabel, QString::fromUtf8(levelTexts(level).levelLabel));
+    setStatusPaneText(kLevelPane, QString::asprintf(text::kPracticeStatusFormat, count));
+    setControlText(control::kSolvedNow, s.challengeCountText[L]);
+    setControlText(control::kProgressPercent, s.progressPercentText[L]);
+    dealFirstQuestion(*this);
 }

@@ -1,5 +1,6 @@
 // The next-question button: books the question leaving the table and deals the next one.
 #include "core/game/NextQuestion.h"
+#include "core/history/HistoryRecorder.h"
 #include "core/state/ChallengeState.h"
 #include "platform/MessageResponder.h"
 #include "platform/PictureWidget.h"
@@ -30,6 +31,7 @@ void CMyZorbanixDlg::OnNext() {
     ChallengeState& s = m_game.state;
     const auto level = static_cast<std::size_t>(s.currentLevel);
 
+    recordLeavingQuestion(true);
     const NextBooking booking = BookLeavingQuestion(s);
     if (booking.counted) {
         setControlText(control::kSolvedNow, s.challengeCountText[level]);
@@ -37,8 +39,10 @@ void CMyZorbanixDlg::OnNext() {
     }
     RemoveSelectionFrame(*this);
     if (booking.levelFinished) {
-        m_game.messages.show(this, QString::fromUtf8(text::kLevelComplete),
-                             MessageKind::Information);
+        m_game.messages.show(
+            this,
+            QString::fromUtf8(s.practiceRound ? text::kPracticeComplete : text::kLevelComplete),
+            MessageKind::Information);
         // The cards are cleared: nothing of a question replayed after it was solved (a step
         // result, an operator after a chosen card) may stay on offer with nothing behind it.
         ApplyTableState(*this, TableState::Congratulated);
@@ -47,6 +51,7 @@ void CMyZorbanixDlg::OnNext() {
     }
 
     DealQuestion(s, m_game.clock);
+    m_history->questionDealt();
     ShowQuestion(*this, CardPictureForm::Drawn);
     ShowCardCaptions(*this);
     PrepareDealtQuestion(s);

@@ -1,6 +1,7 @@
 #include "ui/main/PlayAssist.h"
 
 #include "core/game/TableHints.h"
+#include "core/history/HistoryRecorder.h"
 #include "core/solver/SolutionClasses.h"
 #include "core/state/ChallengeState.h"
 #include "resources/MainMenu.h"
@@ -106,6 +107,7 @@ void PlayAssist::Hint() {
         return;
     }
     m_state.hintRung = std::max(m_state.hintRung, m_rung);
+    m_dlg.history().hintShown(m_rung);
     if (m_rung < 3)
         m_dlg.setStatusPaneText(CMyZorbanixDlg::kQueryPane, hints.Rung(m_rung));
     else
@@ -123,16 +125,23 @@ std::optional<PlayedSteps> PlayAssist::PlayedStepsOfQuestion() const {
     return steps;
 }
 
-void PlayAssist::AnnounceSolutionClass() {
+std::optional<PlayAssist::FoundClass> PlayAssist::SolutionClassOfAnswer() const {
     const std::optional<PlayedSteps> steps = PlayedStepsOfQuestion();
-    if (!steps) return;
+    if (!steps) return std::nullopt;
     const SolutionClasses classes(m_state.card);
     const std::optional<int> found = classes.ClassOf(*steps);
-    if (!found) return;
-    m_dlg.setStatusPaneText(CMyZorbanixDlg::kQueryPane,
-                            QStringLiteral("本题共 %1 种本质不同的解法，这是第 %2 种")
-                                .arg(classes.Count())
-                                .arg(*found + 1));
+    if (!found) return std::nullopt;
+    return FoundClass{*found + 1, classes.Count()};
+}
+
+QString PlayAssist::SolutionClassText(const FoundClass& found) {
+    return QStringLiteral("本题共 %1 种本质不同的解法，这是第 %2 种")
+        .arg(found.count)
+        .arg(found.number);
+}
+
+QString PlayAssist::SolutionClassName(const FoundClass& found) {
+    return QStringLiteral("第 %1 种").arg(found.number);
 }
 
 void PlayAssist::RefreshActions() {

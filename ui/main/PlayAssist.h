@@ -41,8 +41,17 @@ public:
     // What the table offers now, with the half-chosen step.
     TablePosition CurrentPosition() const;
 
-    // After a right answer: which class of solutions it belongs to, in the status bar.
-    void AnnounceSolutionClass();
+    // After a right answer: which of the question's classes of solutions it belongs to
+    // (counted from 1), when the steps are known.
+    struct FoundClass {
+        int number = 0;
+        int count = 0;
+    };
+    std::optional<FoundClass> SolutionClassOfAnswer() const;
+    // "本题共 N 种本质不同的解法，这是第 k 种".
+    static QString SolutionClassText(const FoundClass& found);
+    // How the history names the class: "第 k 种".
+    static QString SolutionClassName(const FoundClass& found);
     // The three steps of a finished question, from its nine choices.
     std::optional<PlayedSteps> PlayedStepsOfQuestion() const;
 

@@ -1,6 +1,8 @@
 // The operand and operator buttons: the choice of the step being built, its texts on the
 // table and, after the third step, the answer's picture, sound and formula.
 #include "core/game/OperandSelection.h"
+#include "core/history/HistoryRecorder.h"
+#include "core/history/ThinkingTimeText.h"
 #include "core/state/ChallengeState.h"
 #include "platform/MessageResponder.h"
 #include "resources/MainWindowControls.h"
@@ -14,6 +16,7 @@
 #include <QString>
 
 #include <array>
+#include <chrono>
 #include <optional>
 
 namespace {
@@ -53,6 +56,26 @@ void ShowCompletedStep(CMyZorbanixDlg& dlg, const OperandTaken& taken) {
     if (taken.answer) ShowAnswer(dlg, *taken.answer);
 }
 
+// The thinking time of a right answer, beside people's median for the hand, goes into the
+// status bar with the class of solutions the steps found, and at the end of the answer's line
+// in the log.
+void RecordAnswer(CMyZorbanixDlg& dlg, bool right) {
+    const std::optional<PlayAssist::FoundClass> found =
+        right ? dlg.playAssist().SolutionClassOfAnswer() : std::nullopt;
+    const std::chrono::milliseconds time = dlg.history().answerChecked(
+        right,
+        found ? std::optional<QString>(PlayAssist::SolutionClassName(*found)) : std::nullopt);
+    if (!right) return;
+    ChallengeState& s = dlg.state();
+    const QString timeText = thinkingTimeText(time, s.card);
+    dlg.setStatusPaneText(
+        CMyZorbanixDlg::kQueryPane,
+        found ? timeText + QStringLiteral("  ") + PlayAssist::SolutionClassText(*found) : timeText);
+    const QString lineEnd = QStringLiteral("\r\n");
+    if (s.solvedLog.endsWith(lineEnd))
+        s.solvedLog.insert(s.solvedLog.size() - lineEnd.size(), QStringLiteral("  ") + timeText);
+}
+
 }  // namespace
 
 void CMyZorbanixDlg::SelectOperand(int id) {
@@ -80,7 +103,7 @@ void CMyZorbanixDlg::SelectOperand(int id) {
     for (const int button : kOperatorButtons) enableControl(button, !taken.stepCompleted);
     if (taken.answer) {
         ApplyTableState(*this, TableState::Finished);
-        if (taken.answer->right) playAssist().AnnounceSolutionClass();
+        RecordAnswer(*this, taken.answer->right);
     }
     playAssist().RefreshActions();
 }

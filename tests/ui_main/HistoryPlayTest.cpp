@@ -1,0 +1,250 @@
+// The history of play through the main window: what each way of leaving a question writes,
+// play going on when the history cannot be written, the statistics item and practice rounds.
+#include "core/bank/PuzzleBank.h"
+#include "core/history/HistoryRecorder.h"
+#include "core/history/HistoryStore.h"
+#include "core/history/ThinkingTimeText.h"
+#include "core/solver/SolutionClasses.h"
+#include "core/state/ChallengeState.h"
+#include "core/store/ProgressStore.h"
+#include "support/ChallengeTable.h"
+#include "ui/dialogs/StatisticsDialog.h"
+#include "ui/main/CMyZorbanixDlg.h"
+#include "ui/main/PlayAssist.h"
+#include "ui/main/PlayTexts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace play;
+using namespace std::chrono_literals;
+
+namespace {
+
+class HistoryPlay : public PlayedWindow {
+protected:
+    QAction* hintItem() const { return window->menuItem(1, 5); }
+    QAction* statisticsItem() const { return window->menuItem(1, 6); }
+    QAction* practiceItem() const { return window->menuItem(1, 7); }
+
+    // The thinking time counts only while the game's window is the active one.
+    void activate() {
+        QTest::qWait(20);
+        QApplication::setActiveWindow(window.get());
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    std::vector<HistoryRecord> rows() {
+        return game.history.rowsFor(0).value_or(std::vector<HistoryRecord>{});
+    }
+
+    QString flagName(int level) const {
+        return QString::fromLatin1(level == 0 ? "FlagEasy" : level == 1 ? "FlagMid" : "FlagDif");
+    }
+};
+
+// Each way a question leaves the table writes one row: its outcome, the thinking time while
+// the window was active, the highest hint rung and, for a right answer, the class of the
+// solution the steps found. A right answer shows its time beside people's median in the
+// status bar and at the end of its line in the log.
+TEST_F(HistoryPlay, eachQuestionLeavingTheTableIsOneRow) {
+    enum class Play { Right, Wrong, Skip, End };
+    struct Case {
+        Play play;
+        int hints;
+        QuestionOutcome outcome;
+    };
+    for (const Case c : {Case{Play::Right, 1, QuestionOutcome::Right},
+                         Case{Play::Wrong, 0, QuestionOutcome::Wrong},
+                         Case{Play::Skip, 2, QuestionOutcome::Skipped},
+                         Case{Play::End, 0, QuestionOutcome::Unanswered}}) {
+        SCOPED_TRACE(static_cast<int>(c.play));
+        ASSERT_TRUE(game.history.clearProfile(0));
+        game.state = ChallengeState{};
+        dealOnly({1, 3, 4, 6});
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_NO_FATAL_FAILURE(activate());
+        const std::array<int, 4> card = game.state.card;
+        const std::string question = game.state.questionText;
+        for (int i = 0; i < c.hints; ++i) hintItem()->trigger();
+        game.thinkingClock.advance(12'400ms);
+
+        std::optional<QString> solutionClass;
+        if (c.play == Play::Right) {
+            ASSERT_NO_FATAL_FAILURE(solve());
+            // Time after the answer is not thinking time.
+            game.thinkingClock.advance(5s);
+            const SolutionClasses classes(card);
+            const auto found = classes.ClassOf(*window->playAssist().PlayedStepsOfQuestion());
+            ASSERT_TRUE(found);
+            solutionClass = QStringLiteral("第 %1 种").arg(*found + 1);
+            const QString time = thinkingTimeText(12'400ms, card);
+            EXPECT_TRUE(time.startsWith(QStringLiteral("用时 12.4 秒（玩家中位数 ")));
+            EXPECT_EQ(window->statusPaneText(CMyZorbanixDlg::kQueryPane),
+                      time + QStringLiteral("  本题共 %1 种本质不同的解法，这是%2")
+                                 .arg(classes.Count())
+                                 .arg(*solutionClass));
+            EXPECT_TRUE(game.state.solvedLog.endsWith(QStringLiteral("（提示 1）  ") + time +
+                                                      QStringLiteral("\r\n")))
+                << game.state.solvedLog.toStdString();
+        } else if (c.play == Play::Wrong) {
+            ASSERT_NO_FATAL_FAILURE(answerWrong());
+        }
+        EXPECT_TRUE(rows().empty()) << "written before the question left the table";
+
+        click(c.play == Play::End ? control::kEnd : control::kNext);
+        const std::vector<HistoryRecord> written = rows();
+        ASSERT_EQ(written.size(), 1u);
+        const HistoryRecord& r = written[0];
+        EXPECT_EQ(r.profile, 0);
+        EXPECT_EQ(r.level, dealtLevel);
+        EXPECT_EQ(r.questionText, question);
+        EXPECT_EQ(r.cards, card);
+        EXPECT_EQ(r.outcome, c.outcome);
+        EXPECT_EQ(r.thinkingMs, 12'400);
+        EXPECT_EQ(r.hintRung, c.hints);
+        EXPECT_EQ(r.solutionClass, solutionClass);
+        window.reset();
+    }
+}
+
+// A history that cannot be written (its file is a folder) changes nothing of the game: play
+// goes on, the progress is saved at the end, no message box appears, and the status bar says
+// so once in the run.
+TEST_F(HistoryPlay, aFailedHistoryWriteNeverStopsPlay) {
+    ASSERT_TRUE(QDir().mkpath(HistoryStore::filePath()));
+    dealOnly({1, 3, 4, 6});
+    ASSERT_FALSE(HasFatalFailure());
+
+    click(control::kNext);
+    EXPECT_EQ(window->statusPaneText(CMyZorbanixDlg::kQueryPane),
+              HistoryRecorder::writeFailedText());
+    ASSERT_NO_FATAL_FAILURE(solve());
+    const QString afterAnswer = window->statusPaneText(CMyZorbanixDlg::kQueryPane);
+    click(control::kEnd);
+    EXPECT_EQ(window->statusPaneText(CMyZorbanixDlg::kQueryPane), afterAnswer);
+
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(" | ").toStdString();
+    EXPECT_FALSE(game.state.challengeRunning);
+    EXPECT_EQ(storedValue(profileKeyPath(0), flagName(dealtLevel).toLatin1().constData())
+                  .at(dealtPosition),
+              u'0');
+    EXPECT_TRUE(QFileInfo(HistoryStore::filePath()).isDir());
+}
+
+// The statistics item opens the statistics of the active profile and level, idle or during
+// a challenge.
+TEST_F(HistoryPlay, statisticsItemOpensTheActiveProfilesStatistics) {
+    dealOnly({1, 3, 4, 6});
+    ASSERT_FALSE(HasFatalFailure());
+    for (const bool running : {true, false}) {
+        SCOPED_TRACE(running);
+        if (!running) click(control::kEnd);
+        ASSERT_TRUE(statisticsItem()->isEnabled());
+        int opened = 0;
+        int shownLevel = -1;
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<StatisticsDialog*>(QApplication::activeModalWidget())) {
+                ++opened;
+                shownLevel = dialog->level();
+                dialog->reject();
+            }
+        });
+        statisticsItem()->trigger();
+        EXPECT_EQ(opened, 1);
+        EXPECT_EQ(shownLevel, dealtLevel);
+    }
+    EXPECT_EQ(statisticsItem()->shortcut(), QKeySequence(Qt::Key_F9));
+}
+
+// A practice round deals only the profile's hardest questions of the level from its history,
+// ends when each was solved, and writes nothing to the store: not a solved question, not at
+// its end, not when the game closes during it. Without such questions it does not start.
+TEST_F(HistoryPlay, practiceRoundDealsHardQuestionsAndSavesNothing) {
+    const int level = 0;
+    const QuestionList& bank = bankLists()[level];
+    std::set<std::string> practised;
+    for (const std::size_t i : {std::size_t{0}, std::size_t{7}, std::size_t{30}}) {
+        HistoryRecord r;
+        r.profile = 0;
+        r.level = level;
+        r.questionText = bank[i];
+        r.cards = readQuestionValues(bank[i], level);
+        r.outcome = QuestionOutcome::Skipped;
+        r.thinkingMs = 9000;
+        r.playedAt = QDateTime::currentDateTime();
+        ASSERT_TRUE(game.history.record(r));
+        practised.insert(bank[i]);
+    }
+    const std::array<QString, 3> texts = {defaultFlagText(0), defaultFlagText(1),
+                                          defaultFlagText(2)};
+    seedStore(0, level, texts);
+    openWindow();
+    // Another profile has no history to practise.
+    game.state.currentProfile = 1;
+    practiceItem()->trigger();
+    EXPECT_FALSE(game.state.challengeRunning);
+    ASSERT_EQ(messages.texts, QStringList{QString::fromUtf8(text::kNoPractice)});
+    EXPECT_EQ(messages.kinds, std::vector<MessageKind>{MessageKind::Information});
+    messages.texts.clear();
+    messages.kinds.clear();
+
+    game.state.currentProfile = 0;
+    const ProfileProgress progressBefore = game.state.progress[0];
+    practiceItem()->trigger();
+    ASSERT_TRUE(game.state.challengeRunning);
+    EXPECT_TRUE(game.state.practiceRound);
+    EXPECT_FALSE(practiceItem()->isEnabled());
+    std::set<std::string> dealt;
+    for (int round = 0; round < 10 && messages.texts.isEmpty(); ++round) {
+        ASSERT_TRUE(practised.count(game.state.questionText)) << game.state.questionText;
+        dealt.insert(game.state.questionText);
+        ASSERT_NO_FATAL_FAILURE(solve());
+        click(control::kNext);
+    }
+    EXPECT_EQ(dealt, practised);
+    EXPECT_EQ(messages.texts, QStringList{QString::fromUtf8(text::kPracticeComplete)});
+    for (int l = 0; l < 3; ++l)
+        EXPECT_EQ(game.state.progress[0].flag(l), progressBefore.flag(l)) << "in memory";
+    for (int l = 0; l < 3; ++l)
+        EXPECT_EQ(storedValue(profileKeyPath(0), flagName(l).toLatin1().constData()),
+                  texts[static_cast<std::size_t>(l)]);
+
+    click(control::kEnd);
+    EXPECT_FALSE(game.state.challengeRunning);
+    EXPECT_FALSE(game.state.practiceRound);
+    EXPECT_TRUE(practiceItem()->isEnabled());
+    EXPECT_EQ(game.state.levelList, game.state.levelMaster);
+    for (int l = 0; l < 3; ++l)
+        EXPECT_EQ(storedValue(profileKeyPath(0), flagName(l).toLatin1().constData()),
+                  texts[static_cast<std::size_t>(l)]);
+    EXPECT_EQ(storedValue(statusKeyPath(), "FlagStatus"), QStringLiteral("00"));
+
+    // Closing in the middle of a round saves nothing of it either.
+    practiceItem()->trigger();
+    ASSERT_TRUE(game.state.practiceRound);
+    ASSERT_NO_FATAL_FAILURE(solve());
+    window->close();
+    for (int l = 0; l < 3; ++l)
+        EXPECT_EQ(storedValue(profileKeyPath(0), flagName(l).toLatin1().constData()),
+                  texts[static_cast<std::size_t>(l)]);
+    // The questions practised are history like any other: the round's three and the one on
+    // the table at the close.
+    EXPECT_EQ(rows().size(), 2 * practised.size() + 1);
+}
+
+}  // namespace
