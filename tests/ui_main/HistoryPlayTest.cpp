@@ -94,7 +94,7 @@ TEST_F(HistoryPlay, eachQuestionLeavingTheTableIsOneRow) {
             solutionClass = QStringLiteral("第 %1 种").arg(*found + 1);
             const QString time = thinkingTimeText(12'400ms, card);
             EXPECT_TRUE(time.startsWith(QStringLiteral("用时 12.4 秒（玩家中位数 ")));
-            EXPECT_EQ(window->statusPaneText(CMyZorbanixDlg::kQueryPane),
+            EXPECT_EQ(window->statusPaneText(CMyZorbanixDlg::kLevelPane),
                       time + QStringLiteral("  本题共 %1 种本质不同的解法，这是%2")
                                  .arg(classes.Count())
                                  .arg(*solutionClass));

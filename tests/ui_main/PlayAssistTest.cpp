@@ -56,7 +56,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         QTest::keyClick(window.get(), key, modifiers);
     }
-    QString hintPane() const { return window->statusPaneText(CMyZorbanixDlg::kQueryPane); }
+    QString hintPane() const { return window->statusPaneText(CMyZorbanixDlg::kLevelPane); }
 
     TableSnapshot snapshot() const {
         const ChallengeState& s = game.state;
@@ -281,8 +281,26 @@ TEST_F(PlayAssistTest, aRightAnswerNamesItsClass) {
         const std::optional<int> k = classes.ClassOfText(c.sameAs);
         ASSERT_TRUE(k);
         // Beside the time of the answer, which stands still with the test's clock.
-        EXPECT_EQ(window->statusPaneText(CMyZorbanixDlg::kQueryPane),
+        EXPECT_EQ(window->statusPaneText(CMyZorbanixDlg::kLevelPane),
                   thinkingTimeText(0ms, game.state.card) +
                       QStringLiteral("  本题共 3 种本质不同的解法，这是第 %1 种").arg(*k + 1));
     }
+}
+
+// A note of play stands in the level pane only while its question is on the table: reset and
+// the next deal put the pane's own text back.
+TEST_F(PlayAssistTest, aHintNoteGivesThePaneBackWhenTheQuestionChanges) {
+    dealOnly({1, 3, 4, 6});
+    ASSERT_FALSE(HasFatalFailure());
+    const QString levelText = hintPane();
+    ASSERT_FALSE(levelText.isEmpty());
+    hintItem()->trigger();
+    EXPECT_NE(hintPane(), levelText);
+    hintItem()->trigger();
+    click(control::kNumber1);
+    click(control::kReset);
+    EXPECT_EQ(hintPane(), levelText);
+    hintItem()->trigger();
+    click(control::kNext);
+    EXPECT_EQ(hintPane(), levelText);
 }

@@ -381,6 +381,18 @@ void CMyZorbanixDlg::drawOnTable(int resource, QPoint topLeft) {
 
 void CMyZorbanixDlg::setStatusPaneText(int pane, const QString& text) {
     if (m_statusBar) m_statusBar->setPaneText(pane, text);
+    if (pane == kLevelPane) m_playNoteShown = false;
+}
+
+void CMyZorbanixDlg::showPlayNote(const QString& text) {
+    const QString under = m_playNoteShown ? m_paneTextUnderNote : statusPaneText(kLevelPane);
+    setStatusPaneText(kLevelPane, text);
+    m_paneTextUnderNote = under;
+    m_playNoteShown = true;
+}
+
+void CMyZorbanixDlg::endPlayNote() {
+    if (m_playNoteShown) setStatusPaneText(kLevelPane, m_paneTextUnderNote);
 }
 
 QString CMyZorbanixDlg::statusPaneText(int pane) const {

@@ -92,6 +92,10 @@ public:
     PaneStatusBar* paneStatusBar() const { return m_statusBar; }
     void setStatusPaneText(int pane, const QString& text);
     QString statusPaneText(int pane) const;
+    // A note of play (a hint, the time and class of a right answer) in the wide level pane,
+    // over the pane's own text until the question changes; endPlayNote puts that text back.
+    void showPlayNote(const QString& text);
+    void endPlayNote();
 
     // Menu items by drop-down and position; a disabled item and its shortcut send nothing.
     QMenu* dropDown(int menu) const;
@@ -163,6 +167,8 @@ private:
     std::array<QMenu*, 3> m_menus{};
     std::map<int, std::function<void()>> m_commands;
     PaneStatusBar* m_statusBar = nullptr;
+    bool m_playNoteShown = false;
+    QString m_paneTextUnderNote;
     QFont m_largeFont;
     QFont m_smallFont;
     QTimer m_rotationTimer;

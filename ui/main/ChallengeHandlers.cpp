@@ -80,6 +80,7 @@ void EnableAvailableOperands(CMyZorbanixDlg& dlg) {
 
 void ResetQuestion(CMyZorbanixDlg& dlg) {
     ResetQuestionState(dlg.state());
+    dlg.endPlayNote();
     RemoveSelectionFrame(dlg);
     ApplyTableState(dlg, TableState::Dealt);
 }

@@ -32,6 +32,7 @@ void CMyZorbanixDlg::OnNext() {
     const auto level = static_cast<std::size_t>(s.currentLevel);
 
     recordLeavingQuestion(true);
+    endPlayNote();
     const NextBooking booking = BookLeavingQuestion(s);
     if (booking.counted) {
         setControlText(control::kSolvedNow, s.challengeCountText[level]);

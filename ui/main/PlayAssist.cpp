@@ -103,13 +103,13 @@ void PlayAssist::Hint() {
 
     const TableHints hints = FindTableHints(position, m_state.divisionSign);
     if (!hints.reachable) {
-        m_dlg.setStatusPaneText(CMyZorbanixDlg::kQueryPane, hints.Rung(m_rung));
+        m_dlg.showPlayNote(hints.Rung(m_rung));
         return;
     }
     m_state.hintRung = std::max(m_state.hintRung, m_rung);
     m_dlg.history().hintShown(m_rung);
     if (m_rung < 3)
-        m_dlg.setStatusPaneText(CMyZorbanixDlg::kQueryPane, hints.Rung(m_rung));
+        m_dlg.showPlayNote(hints.Rung(m_rung));
     else
         m_dlg.setControlText(control::kFormula, hints.Rung(m_rung));
 }

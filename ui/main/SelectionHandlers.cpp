@@ -68,9 +68,8 @@ void RecordAnswer(CMyZorbanixDlg& dlg, bool right) {
     if (!right) return;
     ChallengeState& s = dlg.state();
     const QString timeText = thinkingTimeText(time, s.card);
-    dlg.setStatusPaneText(
-        CMyZorbanixDlg::kQueryPane,
-        found ? timeText + QStringLiteral("  ") + PlayAssist::SolutionClassText(*found) : timeText);
+    dlg.showPlayNote(found ? timeText + QStringLiteral("  ") + PlayAssist::SolutionClassText(*found)
+                           : timeText);
     const QString lineEnd = QStringLiteral("\r\n");
     if (s.solvedLog.endsWith(lineEnd))
         s.solvedLog.insert(s.solvedLog.size() - lineEnd.size(), QStringLiteral("  ") + timeText);
