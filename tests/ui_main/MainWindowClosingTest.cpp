@@ -1,6 +1,7 @@
 #include "core/state/ChallengeState.h"
 #include "core/store/ProgressStore.h"
 #include "core/store/SqliteKeyValueStore.h"
+#include "support/QuitPosted.h"
 #include "support/TableDirectory.h"
 #include "support/TempDataHome.h"
 #include "support/TestGame.h"
@@ -18,16 +19,6 @@
 namespace {
 
 const QString kRegistryError = QStringLiteral("读写注册表错误! ");
-
-// Whether the game asked to end: a posted quit ends the application's event loop with code 0.
-// The application's own loop is used because it also clears the quit flag on its way out.
-bool quitPosted() {
-    QTimer timeout;
-    timeout.setSingleShot(true);
-    QObject::connect(&timeout, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    timeout.start(200);
-    return QCoreApplication::exec() == 0;
-}
 
 QString flagText(int level, int solvedPosition) {
     QString text = defaultFlagText(level);

@@ -5,6 +5,7 @@
 #include "resources/ResourceIds.h"
 #include "support/ChallengeTable.h"
 #include "support/FullStoreFolder.h"
+#include "support/QuitPosted.h"
 #include "ui/main/CMyZorbanixDlg.h"
 
 #include <QAction>
@@ -18,14 +19,6 @@ using namespace play;
 namespace {
 
 const QString kRegistryError = QStringLiteral("读写注册表错误! ");
-
-bool quitPosted() {
-    QTimer timeout;
-    timeout.setSingleShot(true);
-    QObject::connect(&timeout, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    timeout.start(200);
-    return QCoreApplication::exec() == 0;
-}
 
 class SaveOnFullDisk : public PlayedWindow {
 protected:
