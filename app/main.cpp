@@ -1,4 +1,5 @@
 #include "app/FirstFrameReport.h"
+#include "core/bank/PuzzleBankPreload.h"
 #include "platform/DataDirectory.h"
 #include "ui/main/CMyZorbanixApp.h"
 
@@ -13,6 +14,11 @@ int main(int argc, char** argv) {
         std::printf("zorbanix %s\n", ZORBANIX_VERSION);
         return 0;
     }
+    // Reading the bank is the longest part of a start, most of it stretching the passphrase
+    // into the cipher key: it runs on a thread of its own from here on, beside the making of
+    // the application and its window.
+    const QString dataDirectory = chooseDataDirectory();
+    PuzzleBankPreload bank(dataFilePath(dataDirectory, QStringLiteral("game24.db")));
     QApplication app(argc, argv);
     QApplication::setApplicationName(
         QFileInfo(QApplication::applicationFilePath()).completeBaseName());
@@ -20,6 +26,6 @@ int main(int argc, char** argv) {
     // Names the desktop entry and the themed icon, so the desktop groups the window with both.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zorbanix.Zorbanix"));
     reportFirstFrameOnRequest();
-    CMyZorbanixApp theApp(chooseDataDirectory());
-    return theApp.InitInstance();
+    CMyZorbanixApp theApp(dataDirectory);
+    return theApp.InitInstance(bank);
 }

@@ -1,6 +1,5 @@
 #include "platform/DataDirectory.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -26,8 +25,12 @@ QString findDataDirectory(const QString& workingDirectory, const QString& progra
     return QDir(workingDirectory).absolutePath();
 }
 
+QString programDirectory() {
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+}
+
 QString chooseDataDirectory() {
-    return findDataDirectory(QDir::currentPath(), QCoreApplication::applicationDirPath(),
+    return findDataDirectory(QDir::currentPath(), programDirectory(),
                              QStringLiteral(ZORBANIX_DATA_FROM_BINDIR));
 }
 

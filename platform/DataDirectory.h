@@ -11,6 +11,10 @@
 QString findDataDirectory(const QString& workingDirectory, const QString& programDirectory,
                           const QString& installedRelativeToProgram);
 
+// The folder of the running program. Unlike QCoreApplication's answer, it needs no
+// application object, so the start can look for its data before making one.
+QString programDirectory();
+
 // The folder for this process, from its working directory and its program's folder.
 QString chooseDataDirectory();
 

@@ -1,5 +1,7 @@
 #include "core/bank/PuzzleBank.h"
 
+#include "core/bank/BankKeyDerivation.h"
+
 #include <sqlite3.h>
 
 #include <cstring>
@@ -44,7 +46,9 @@ BankLoadResult loadPuzzleBank(LevelLists& levelList, const QString& path, const 
         sqlite3_close(db);
         return BankLoadResult::OpenFailed;
     }
-    sqlite3_key(db, key.constData(), static_cast<int>(key.size()));
+    const QByteArray rawKey = rawBankKey(path, key);
+    const QByteArray& given = rawKey.isEmpty() ? key : rawKey;
+    sqlite3_key(db, given.constData(), static_cast<int>(given.size()));
     // SQLCipher 4 reads the version-3 file format only when told; version 3 ignores this.
     sqlite3_exec(db, "PRAGMA cipher_compatibility = 3;", nullptr, nullptr, nullptr);
 

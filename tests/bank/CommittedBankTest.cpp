@@ -3,6 +3,7 @@
 #include "core/bank/PuzzleBank.h"
 #include "core/bank/RankedHands.h"
 #include "core/state/Level.h"
+#include "support/SourcePath.h"
 
 #include <QByteArray>
 #include <QString>
@@ -18,15 +19,6 @@
 #include <stdexcept>
 
 namespace {
-
-// The source tree: from the test environment, else the tree this file was compiled from.
-std::string sourcePath(const char* relative) {
-    const QString dir = qEnvironmentVariable("ZORBANIX_SOURCE_DIR");
-    const std::filesystem::path root =
-        dir.isEmpty() ? std::filesystem::path(__FILE__).parent_path().parent_path().parent_path()
-                      : std::filesystem::path(dir.toStdString());
-    return (root / relative).string();
-}
 
 // The bank shipped with the game, loaded as the game loads it, and the ranking it was built from.
 struct ShippedBank {

@@ -1,5 +1,6 @@
 #include "core/history/HumanFigures.h"
 #include "core/history/ThinkingTimeText.h"
+#include "support/SourcePath.h"
 
 #include <QFile>
 #include <QString>
@@ -12,7 +13,7 @@
 namespace {
 
 QString rankingPath() {
-    return qEnvironmentVariable("ZORBANIX_SOURCE_DIR") + "/tools/human-difficulty-24.csv";
+    return QString::fromStdString(sourcePath("tools/human-difficulty-24.csv"));
 }
 
 }  // namespace

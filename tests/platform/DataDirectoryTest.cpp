@@ -1,7 +1,9 @@
 #include "platform/DataDirectory.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -67,4 +69,11 @@ TEST(DataDirectory, dataFilesLieInTheGivenFolder) {
     const QTemporaryDir dir;
     EXPECT_EQ(QDir::cleanPath(dataFilePath(dir.path(), QStringLiteral("rotate.png"))),
               QDir(dir.path()).filePath(QStringLiteral("rotate.png")));
+}
+
+// The program's folder as the application object gives it, found without one.
+TEST(DataDirectory, programDirectoryIsTheApplicationsFolder) {
+    EXPECT_EQ(programDirectory(), QCoreApplication::applicationDirPath());
+    EXPECT_TRUE(QFileInfo::exists(
+        QDir(programDirectory()).filePath(QStringLiteral("platform_DataDirectoryTest"))));
 }

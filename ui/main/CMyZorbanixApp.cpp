@@ -1,7 +1,6 @@
 #include "ui/main/CMyZorbanixApp.h"
 
 #include "core/bank/PuzzleBankPreload.h"
-#include "platform/DataDirectory.h"
 #include "platform/MessageBoxes.h"
 #include "platform/MessagesToStandardError.h"
 #include "platform/QtTranslation.h"
@@ -40,14 +39,12 @@ CMyZorbanixApp::CMyZorbanixApp(const QString& dataDirectory)
     installQtChineseTranslation(m_qtTranslation);
 }
 
-int CMyZorbanixApp::InitInstance() {
+int CMyZorbanixApp::InitInstance(PuzzleBankPreload& bank) {
     if (!m_instanceLock.tryAcquire()) {
         m_messages->show(nullptr, QString::fromUtf8(text::kAlreadyRunning), MessageKind::Warning,
                          QCoreApplication::applicationName());
         return 0;
     }
-    // The bank is read while the window is built.
-    PuzzleBankPreload bank(dataFilePath(m_dataDirectory, QStringLiteral("game24.db")));
     CMyZorbanixDlg dlg(GameServices{m_state, m_store, m_clock, m_sounds, *m_messages, m_history,
                                     m_thinkingClock, m_dataDirectory});
     dlg.setBankPreload(&bank);

@@ -15,6 +15,8 @@
 
 #include <memory>
 
+class PuzzleBankPreload;
+
 // The application: keeps other instances of this user session away, owns the game's record
 // and the services of the whole run (the progress store, the clock, the sounds, the message
 // boxes, the history of questions played and the clock of their thinking time, the data
@@ -24,8 +26,9 @@ public:
     // The data folder holds the bank, the rotating picture and the sound files.
     explicit CMyZorbanixApp(const QString& dataDirectory);
 
-    // Runs the game, or refuses a second start with a message; the process's exit code.
-    int InitInstance();
+    // Runs the game on the bank read by the preload, or refuses a second start with a message;
+    // the process's exit code.
+    int InitInstance(PuzzleBankPreload& bank);
 
 private:
     SingleInstanceLock m_instanceLock;

@@ -1,0 +1,97 @@
+#include "core/bank/BankKeyDerivation.h"
+#include "core/bank/PuzzleBank.h"
+#include "support/SourcePath.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <openssl/evp.h>
+
+namespace {
+
+QByteArray hex(const BankCipherKey& key, int bytes) {
+    return QByteArray(reinterpret_cast<const char*>(key.data()), bytes).toHex();
+}
+
+struct Stretch {
+    QByteArray passphrase;
+    QByteArray salt;
+    int rounds;
+};
+
+}  // namespace
+
+// Published PBKDF2-HMAC-SHA1 results (RFC 6070).
+TEST(BankKeyDerivation, matchesPublishedPbkdf2Results) {
+    EXPECT_EQ(hex(pbkdf2HmacSha1("password", "salt", 1), 20),
+              "0c60c80f961f0e71f3a9b524af6012062fe037a6");
+    EXPECT_EQ(hex(pbkdf2HmacSha1("password", "salt", 4096), 20),
+              "4b007901b765489abead49d926f721d065a429c1");
+    EXPECT_EQ(hex(pbkdf2HmacSha1("passwordPASSWORDpassword", "saltSALTsaltSALTsaltSALTsaltSALTsalt",
+                                 4096),
+                  25),
+              "3d2eec4fe41c849b80c8d83662c0e44a8b291a964cf2f07038");
+}
+
+// The same 32 bytes as OpenSSL's own PBKDF2 for the bank's rounds, an empty passphrase, and a
+// passphrase longer than a hash block (which HMAC hashes first).
+TEST(BankKeyDerivation, agreesWithOpenSsl) {
+    const QByteArray salt = QByteArray::fromHex("8f1e2d3c4b5a69788796a5b4c3d2e1f0");
+    for (const Stretch& c :
+         {Stretch{"61739584", salt, kBankKeyRounds}, Stretch{"", salt, 3},
+          Stretch{QByteArray(100, 'k'), salt, 2}, Stretch{QByteArray(64, 'k'), salt.left(5), 1}}) {
+        unsigned char expected[32];
+        ASSERT_EQ(
+            PKCS5_PBKDF2_HMAC_SHA1(c.passphrase.constData(), static_cast<int>(c.passphrase.size()),
+                                   reinterpret_cast<const unsigned char*>(c.salt.constData()),
+                                   static_cast<int>(c.salt.size()), c.rounds, 32, expected),
+            1);
+        const BankCipherKey key = pbkdf2HmacSha1(c.passphrase, c.salt, c.rounds);
+        EXPECT_EQ(hex(key, 32), QByteArray(reinterpret_cast<const char*>(expected), 32).toHex())
+            << c.passphrase.size() << " bytes, " << c.rounds << " rounds";
+    }
+}
+
+// The stretched key opens the shipped bank as its passphrase does, and the key of another
+// passphrase does not.
+TEST(BankKeyDerivation, rawKeyOpensTheShippedBank) {
+    const QString bank = QString::fromStdString(sourcePath("data/game24.db"));
+    const auto rowsUnder = [&](const QByteArray& key) {
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open_v2(bank.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr),
+                  SQLITE_OK);
+        sqlite3_key(db, key.constData(), static_cast<int>(key.size()));
+        sqlite3_stmt* count = nullptr;
+        int rows = -1;
+        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM data24", -1, &count, nullptr) ==
+                SQLITE_OK &&
+            sqlite3_step(count) == SQLITE_ROW)
+            rows = sqlite3_column_int(count, 0);
+        sqlite3_finalize(count);
+        sqlite3_close(db);
+        return rows;
+    };
+    const QByteArray raw = rawBankKey(bank, kDefaultBankKey);
+    ASSERT_TRUE(raw.startsWith("x'") && raw.endsWith("'") && raw.size() == 67) << raw.constData();
+    EXPECT_EQ(rowsUnder(raw), 1362);
+    EXPECT_EQ(rowsUnder(raw), rowsUnder(kDefaultBankKey));
+    EXPECT_EQ(rowsUnder(rawBankKey(bank, "61739585")), -1);
+}
+
+// Without a salt to read, or with a passphrase that is a ready key, the passphrase is given
+// to SQLCipher as it is.
+TEST(BankKeyDerivation, noRawKeyWithoutSaltOrForAReadyKey) {
+    QTemporaryDir dir;
+    const QString shortFile = dir.filePath(QStringLiteral("short.db"));
+    QFile file(shortFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(kBankSaltSize - 1, 'a'));
+    file.close();
+    EXPECT_TRUE(rawBankKey(shortFile, kDefaultBankKey).isEmpty());
+    EXPECT_TRUE(rawBankKey(dir.filePath(QStringLiteral("missing.db")), kDefaultBankKey).isEmpty());
+    const QString bank = QString::fromStdString(sourcePath("data/game24.db"));
+    EXPECT_TRUE(rawBankKey(bank, "x'" + QByteArray(64, '0') + "'").isEmpty());
+}
