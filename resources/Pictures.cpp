@@ -2,7 +2,8 @@
 
 #include "resources/ResourceIds.h"
 
-#include <QFile>
+#include <QImageReader>
+#include <QPixmap>
 #include <QString>
 
 namespace {
@@ -18,17 +19,24 @@ QString iconPath(int id) {
     return QStringLiteral(":/icons/%1.png").arg(id);
 }
 
+// Every built-in picture is a PNG. Named so, with guessing off, Qt's own PNG reader takes it at
+// once; otherwise Qt first loads every image format plugin installed to ask each of them.
+QImage readPng(const QString& path) {
+    QImageReader reader(path, QByteArrayLiteral("png"));
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 }  // namespace
 
 QImage resourcePicture(int id) {
-    return QImage(picturePath(id));
+    return readPng(picturePath(id));
 }
 
 QIcon resourceIcon(int id) {
-    // QIcon takes a missing file without complaint and is then not null but empty.
-    const QString path = iconPath(id);
-    if (!QFile::exists(path)) return {};
-    return QIcon(path);
+    const QImage picture = readPng(iconPath(id));
+    if (picture.isNull()) return {};
+    return QIcon(QPixmap::fromImage(picture));
 }
 
 int cardPictureResource(int cardFace, int position, int value) {

@@ -4,6 +4,7 @@
 #include "resources/ResourceIds.h"
 
 #include <QColor>
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QPoint>
@@ -40,7 +41,23 @@ bool hasRedInk(const QImage& image) {
     return false;
 }
 
+bool imageFormatPluginLoaded() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+}
+
 }  // namespace
+
+// Qt's own PNG reader reads the built-in pictures: no image format plugin is loaded for them.
+// First in this program, before anything else reads a picture.
+TEST(Pictures, builtInPicturesLoadNoImageFormatPlugin) {
+    ASSERT_FALSE(imageFormatPluginLoaded());
+    for (const PictureRange& range : kPictures)
+        for (int id = range.first; id <= range.last; ++id)
+            ASSERT_FALSE(resourcePicture(id).isNull()) << id;
+    ASSERT_FALSE(resourceIcon(icon::kApplication).isNull());
+    EXPECT_FALSE(imageFormatPluginLoaded());
+}
 
 TEST(Pictures, everyNumberedPictureIsAnOpaqueBitmapOfItsSize) {
     for (const PictureRange& range : kPictures)

@@ -11,6 +11,7 @@
 #include "platform/Fonts.h"
 #include "platform/PaneStatusBar.h"
 #include "platform/PictureWidget.h"
+#include "platform/ThemedWindowIcon.h"
 #include "resources/MainMenu.h"
 #include "resources/MainWindowControls.h"
 #include "resources/MainWindowLayout.h"
@@ -92,8 +93,8 @@ CMyZorbanixDlg::CMyZorbanixDlg(const GameServices& game, QWidget* parent)
     : QMainWindow(parent), m_game(game) {
     setWindowTitle(QString::fromUtf8(text::kWindowTitle));
     // The icon theme's icon of the installed game, else the one built into the program.
-    setWindowIcon(
-        QIcon::fromTheme(QGuiApplication::desktopFileName(), resourceIcon(icon::kApplication)));
+    setWindowIcon(resourceIcon(icon::kApplication));
+    useThemedIconAfterFirstFrame(this, QGuiApplication::desktopFileName());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     m_table = new MainTable(game.state, this);
