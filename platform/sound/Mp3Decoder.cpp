@@ -29,6 +29,8 @@ Mp3Decoder::~Mp3Decoder() {
 bool Mp3Decoder::open(const QString& path) {
     close();
     if (!m_handle) return false;
+    // The last file's fixed format must not bend this one to its rate.
+    mpg123_format_all(m_handle);
     if (mpg123_open(m_handle, QFile::encodeName(path).constData()) != MPG123_OK) return false;
     long rate = 0;
     int channels = 0;
