@@ -27,7 +27,7 @@ SoundModule::SoundModule(const QString& path, const QString& dataDirectory)
     : m_candidates{path}, m_dataDirectory(dataDirectory) {}
 
 // The players go before the code that runs them; the library itself stays mapped, since the
-// multimedia stack it loaded may still hold threads and callbacks into it.
+// libraries it loaded may still hold threads and callbacks into it.
 SoundModule::~SoundModule() {
     m_commands.reset();
 }

@@ -1,12 +1,11 @@
 #include "platform/sound/MediaCommandInterpreter.h"
 
-#include <QAudioOutput>
+#include "platform/sound/PulsePlayback.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QMediaPlayer>
 #include <QRegularExpression>
 #include <QStringList>
-#include <QUrl>
 
 #include <utility>
 
@@ -36,9 +35,11 @@ bool is(const QString& word, const char* keyword) {
 MediaCommandInterpreter::MediaCommandInterpreter(QString dataDirectory)
     : m_dataDirectory(std::move(dataDirectory)) {}
 
-MediaCommandInterpreter::~MediaCommandInterpreter() {
-    for (auto& [name, player] : m_devices) player->stop();
-}
+MediaCommandInterpreter::MediaCommandInterpreter(QString dataDirectory,
+                                                 std::unique_ptr<SoundOutput> output)
+    : m_dataDirectory(std::move(dataDirectory)), m_output(std::move(output)) {}
+
+MediaCommandInterpreter::~MediaCommandInterpreter() = default;
 
 void MediaCommandInterpreter::send(const QString& command) {
     const QStringList w = words(command);
@@ -55,55 +56,53 @@ void MediaCommandInterpreter::send(const QString& command) {
     }
 }
 
-const QMediaPlayer* MediaCommandInterpreter::device(const QString& name) const {
+const MediaCommandInterpreter::Device* MediaCommandInterpreter::device(const QString& name) const {
     const auto it = m_devices.find(deviceKey(name));
-    return it == m_devices.end() ? nullptr : it->second.get();
+    return it == m_devices.end() ? nullptr : &it->second;
 }
 
-int MediaCommandInterpreter::playerCount() const {
-    return static_cast<int>(m_devices.size() + m_kept.size());
+bool MediaCommandInterpreter::isPlaying(const QString& name) const {
+    const Device* d = device(name);
+    return d && d->track != 0 && m_output && m_output->isPlaying(d->track);
 }
 
 void MediaCommandInterpreter::open(const QString& file, const QString& alias) {
     const QFileInfo info(m_dataDirectory.isEmpty() ? file : QDir(m_dataDirectory).filePath(file));
     if (!info.isFile() || m_devices.count(deviceKey(alias))) return;
-    const QString path = info.absoluteFilePath();
-    std::unique_ptr<QMediaPlayer> player;
-    if (const auto kept = m_kept.find(path); kept != m_kept.end()) {
-        player = std::move(kept->second);
-        m_kept.erase(kept);
-    } else {
-        player = std::make_unique<QMediaPlayer>();
-        player->setAudioOutput(new QAudioOutput(player.get()));
-        player->setSource(QUrl::fromLocalFile(path));
-    }
-    m_devices.emplace(deviceKey(alias), std::move(player));
+    m_devices.emplace(deviceKey(alias), Device{info.absoluteFilePath()});
 }
 
 void MediaCommandInterpreter::play(const QString& name, bool repeat) {
     const auto it = m_devices.find(deviceKey(name));
     if (it == m_devices.end()) return;
-    QMediaPlayer& player = *it->second;
-    player.setLoops(repeat ? QMediaPlayer::Infinite : 1);
-    player.play();
+    Device& device = it->second;
+    device.played = true;
+    device.repeat = repeat;
+    SoundOutput& output = makeOutput();
+    if (device.track != 0 && output.isPlaying(device.track)) {
+        output.setRepeat(device.track, repeat);
+        return;
+    }
+    if (device.track != 0) output.stop(device.track);
+    device.track = 0;
+    auto track = std::make_unique<SoundTrack>(device.file, repeat);
+    if (track->isPlayable()) device.track = output.start(std::move(track));
 }
 
 void MediaCommandInterpreter::close(const QString& name) {
     if (is(name, "all")) {
-        for (auto& [device, player] : m_devices) release(std::move(player));
+        for (const auto& [key, device] : m_devices)
+            if (device.track != 0) m_output->stop(device.track);
         m_devices.clear();
         return;
     }
     const auto it = m_devices.find(deviceKey(name));
     if (it == m_devices.end()) return;
-    release(std::move(it->second));
+    if (it->second.track != 0) m_output->stop(it->second.track);
     m_devices.erase(it);
 }
 
-void MediaCommandInterpreter::release(std::unique_ptr<QMediaPlayer> player) {
-    player->stop();
-    if (player->loops() == QMediaPlayer::Infinite) return;
-    // A file opened under two names keeps one player; the other one goes.
-    const QString path = player->source().toLocalFile();
-    m_kept.try_emplace(path, std::move(player));
+SoundOutput& MediaCommandInterpreter::makeOutput() {
+    if (!m_output) m_output = std::make_unique<PulsePlayback>();
+    return *m_output;
 }

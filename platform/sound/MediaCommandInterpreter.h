@@ -1,31 +1,41 @@
 #pragma once
 
 #include "platform/MediaCommands.h"
+#include "platform/sound/SoundOutput.h"
 
 #include <QString>
 
 #include <map>
 #include <memory>
 
-class QMediaPlayer;
-
-// Plays the game's sounds from command strings over Qt Multimedia:
+// Plays the game's sounds from command strings:
 //   "open F"            opens file F (relative to the data folder) as device "F";
 //   "open F alias A"    opens it as device "A";
 //   "play A"            plays device A once; "play A repeat" plays it in a loop;
 //   "close A"           stops device A and forgets it ("close all" forgets every device).
 // Device names are case-insensitive. Like the media control interface it stands in for, a
 // command that cannot be carried out (an unknown device, a missing file, a name already
-// open) does nothing, and no result is reported.
+// open, a file that holds no sound) does nothing, and no result is reported.
 //
-// A player and its audio output are made on the first open of a file. The answer sounds are
-// closed and opened again at every answer, so a closed device that played once keeps its
-// player for the next open of the same file; a device that looped (the music) gives its player
-// back when it is closed.
+// Playing returns at once: the output decodes the file as it plays it. "play" on a device that
+// is still playing only sets whether it repeats; on one that has finished it starts again from
+// the beginning. Nothing is held for a device that is only open, and a close gives back its
+// decoder and its place in the output at once. The output itself is made on the first play.
 class MediaCommandInterpreter : public MediaCommands {
 public:
-    // Files are opened by their bare names in dataDirectory (the working directory when empty).
+    // What a device is: its file, and what the last play asked of it.
+    struct Device {
+        QString file;  // absolute path
+        bool played = false;
+        bool repeat = false;
+        int track = 0;  // the output's number for its playing, 0 before the first play
+    };
+
+    // Files are opened by their bare names in dataDirectory (the working directory when empty);
+    // the sound server is reached on the first play.
     explicit MediaCommandInterpreter(QString dataDirectory = QString());
+    // Plays through the given output instead.
+    MediaCommandInterpreter(QString dataDirectory, std::unique_ptr<SoundOutput> output);
     ~MediaCommandInterpreter() override;
     MediaCommandInterpreter(const MediaCommandInterpreter&) = delete;
     MediaCommandInterpreter& operator=(const MediaCommandInterpreter&) = delete;
@@ -33,18 +43,19 @@ public:
     void send(const QString& command) override;
 
     // The open device of that name, or nullptr.
-    const QMediaPlayer* device(const QString& name) const;
-    // Players alive, open or kept for their file.
-    int playerCount() const;
+    const Device* device(const QString& name) const;
+    // Whether that device is open and its sound is still playing.
+    bool isPlaying(const QString& name) const;
+    // The output, once a play has made it.
+    const SoundOutput* output() const { return m_output.get(); }
 
 private:
     void open(const QString& file, const QString& alias);
     void play(const QString& name, bool repeat);
     void close(const QString& name);
-    void release(std::unique_ptr<QMediaPlayer> player);
+    SoundOutput& makeOutput();
 
-    std::map<QString, std::unique_ptr<QMediaPlayer>> m_devices;
-    // Closed players by the absolute path of their file, ready for its next open.
-    std::map<QString, std::unique_ptr<QMediaPlayer>> m_kept;
+    std::map<QString, Device> m_devices;
     QString m_dataDirectory;
+    std::unique_ptr<SoundOutput> m_output;
 };

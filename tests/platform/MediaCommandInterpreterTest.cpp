@@ -1,21 +1,25 @@
 #include "platform/MediaCommands.h"
 #include "platform/SoundModule.h"
 #include "platform/sound/MediaCommandInterpreter.h"
+#include "platform/sound/PulsePlayback.h"
+#include "platform/sound/SoundOutput.h"
 
 #include <QDataStream>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMediaPlayer>
-#include <QPointer>
 #include <QTemporaryDir>
-#include <QUrl>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <vector>
+
 namespace {
 
-// A short silent WAV file, a sound any back end can open.
+// A short silent WAV file: a file that exists but holds no MP3 sound.
 void writeSilence(const QString& path) {
     const quint32 samples = 800;
     QFile file(path);
@@ -32,29 +36,70 @@ void writeSilence(const QString& path) {
     for (quint32 i = 0; i < samples; ++i) out << qint16(0);
 }
 
+// Stands in for the sound server, which a test cannot listen to: it keeps the tracks it is
+// given and lets the test end one as the speaker would.
+class RecordingOutput : public SoundOutput {
+public:
+    struct Record {
+        std::unique_ptr<SoundTrack> track;
+        bool ended = false;
+    };
+
+    int start(std::unique_ptr<SoundTrack> track) override {
+        tracks[++lastId] = Record{std::move(track)};
+        return lastId;
+    }
+    bool isPlaying(int id) const override {
+        const auto it = tracks.find(id);
+        return it != tracks.end() && !it->second.ended;
+    }
+    void setRepeat(int id, bool repeat) override { tracks.at(id).track->setRepeat(repeat); }
+    void stop(int id) override {
+        stopped.push_back(id);
+        tracks.erase(id);
+    }
+
+    std::map<int, Record> tracks;
+    std::vector<int> stopped;
+    int lastId = 0;
+};
+
 // Sound files in a temporary working directory, as the game keeps them beside the program.
 class MediaCommandStrings : public ::testing::Test {
 protected:
     MediaCommandStrings() : m_old(QDir::currentPath()) {
         for (const char* name : {"good.wav", "fail.wav", "two words.wav"})
             writeSilence(m_dir.filePath(QString::fromLatin1(name)));
+        for (const char* name : {"good.mp3", "fail.mp3"})
+            QFile::copy(qEnvironmentVariable("ZORBANIX_SOURCE_DIR") + QStringLiteral("/data/") +
+                            QString::fromLatin1(name),
+                        m_dir.filePath(QString::fromLatin1(name)));
         QDir::setCurrent(m_dir.path());
     }
     ~MediaCommandStrings() override { QDir::setCurrent(m_old); }
 
-    QString fileUrlOf(const char* name) const {
-        return QUrl::fromLocalFile(
-                   QFileInfo(m_dir.filePath(QString::fromLatin1(name))).absoluteFilePath())
-            .toString();
+    void send(std::initializer_list<const char*> commands) {
+        for (const char* command : commands) media.send(QString::fromLatin1(command));
     }
-    QString sourceOf(const QString& device) const {
-        const QMediaPlayer* player = media.device(device);
-        return player ? player->source().toString() : QString();
+    QString pathOf(const char* name) const {
+        return QFileInfo(m_dir.filePath(QString::fromLatin1(name))).absoluteFilePath();
+    }
+    QString fileOf(const char* device) const {
+        const MediaCommandInterpreter::Device* d = media.device(QString::fromLatin1(device));
+        return d ? d->file : QString();
+    }
+    // The track the output plays for that device, or nullptr.
+    const SoundTrack* trackOf(const char* device) const {
+        const MediaCommandInterpreter::Device* d = media.device(QString::fromLatin1(device));
+        if (!d) return nullptr;
+        const auto it = output->tracks.find(d->track);
+        return it == output->tracks.end() ? nullptr : it->second.track.get();
     }
 
     QTemporaryDir m_dir;
     QString m_old;
-    MediaCommandInterpreter media;
+    RecordingOutput* output = new RecordingOutput;
+    MediaCommandInterpreter media{QString(), std::unique_ptr<SoundOutput>(output)};
 };
 
 }  // namespace
@@ -62,85 +107,158 @@ protected:
 // A file opened by its bare name is the device of that name, found in the working directory;
 // device names ignore case.
 TEST_F(MediaCommandStrings, openByFileNameNamesTheDeviceAfterTheFile) {
-    media.send(QStringLiteral("open good.wav"));
-    EXPECT_EQ(sourceOf(QStringLiteral("good.wav")), fileUrlOf("good.wav"));
-    EXPECT_EQ(sourceOf(QStringLiteral("GOOD.WAV")), fileUrlOf("good.wav"));
+    send({"open good.wav"});
+    EXPECT_EQ(fileOf("good.wav"), pathOf("good.wav"));
+    EXPECT_EQ(fileOf("GOOD.WAV"), pathOf("good.wav"));
 }
 
 // An alias names the device instead of the file; quotes allow blanks in a file name.
 TEST_F(MediaCommandStrings, aliasNamesTheDevice) {
-    media.send(QStringLiteral("open \"two words.wav\" alias start"));
-    EXPECT_EQ(sourceOf(QStringLiteral("start")), fileUrlOf("two words.wav"));
+    send({"open \"two words.wav\" alias start"});
+    EXPECT_EQ(fileOf("start"), pathOf("two words.wav"));
     EXPECT_EQ(media.device(QStringLiteral("two words.wav")), nullptr);
 }
 
 // Commands that cannot be carried out change nothing and report nothing.
 TEST_F(MediaCommandStrings, impossibleCommandsDoNothing) {
-    media.send(QStringLiteral("open missing.wav"));
+    send({"open missing.wav"});
     EXPECT_EQ(media.device(QStringLiteral("missing.wav")), nullptr);
 
-    media.send(QStringLiteral("open good.wav alias start"));
-    media.send(QStringLiteral("open fail.wav alias start"));
-    EXPECT_EQ(sourceOf(QStringLiteral("start")), fileUrlOf("good.wav"));
+    send({"open good.mp3 alias start", "open fail.mp3 alias start"});
+    EXPECT_EQ(fileOf("start"), pathOf("good.mp3"));
 
-    for (const char* command : {"play nobody", "close nobody", "", "open", "jump start",
-                                "play start sideways", "open good.wav as start"})
-        media.send(QString::fromLatin1(command));
-    EXPECT_EQ(sourceOf(QStringLiteral("start")), fileUrlOf("good.wav"));
+    send({"play nobody", "close nobody", "", "open", "jump start", "play start sideways",
+          "open good.mp3 as start"});
+    EXPECT_EQ(fileOf("start"), pathOf("good.mp3"));
+    EXPECT_FALSE(media.device(QStringLiteral("start"))->played);
+    EXPECT_TRUE(output->tracks.empty());
 }
 
-// "play A repeat" loops; a plain "play A" plays once, even after a repeat.
+// Opening holds nothing for the sound; playing hands the output a track of the device's file,
+// from its first sample. A file that exists but holds no sound opens and plays nothing.
+TEST_F(MediaCommandStrings, playHandsTheOutputTheFileFromItsStart) {
+    send({"open good.mp3", "open good.wav"});
+    EXPECT_TRUE(output->tracks.empty());
+    send({"play good.mp3", "play good.wav"});
+    ASSERT_EQ(output->tracks.size(), 1u);
+    const SoundTrack* track = trackOf("good.mp3");
+    ASSERT_NE(track, nullptr);
+    EXPECT_EQ(track->path(), pathOf("good.mp3"));
+    EXPECT_FALSE(track->repeats());
+    EXPECT_TRUE(media.isPlaying(QStringLiteral("good.mp3")));
+
+    SoundTrack fromStart(pathOf("good.mp3"));
+    char expected[4096], given[4096];
+    ASSERT_EQ(fromStart.read(expected, sizeof expected), sizeof expected);
+    ASSERT_EQ(output->tracks.begin()->second.track->read(given, sizeof given), sizeof given);
+    EXPECT_EQ(QByteArray(given, sizeof given), QByteArray(expected, sizeof expected));
+
+    EXPECT_TRUE(media.device(QStringLiteral("good.wav"))->played);
+    EXPECT_FALSE(media.isPlaying(QStringLiteral("good.wav")));
+}
+
+// "play A repeat" loops; a plain "play A" on the playing device ends it at its next end
+// without starting it again, even after a repeat.
 TEST_F(MediaCommandStrings, repeatLoopsAndPlainPlayPlaysOnce) {
-    media.send(QStringLiteral("open good.wav alias start"));
-    media.send(QStringLiteral("play start repeat"));
-    ASSERT_NE(media.device(QStringLiteral("start")), nullptr);
-    EXPECT_EQ(media.device(QStringLiteral("start"))->loops(), QMediaPlayer::Infinite);
-    media.send(QStringLiteral("play start"));
-    EXPECT_EQ(media.device(QStringLiteral("start"))->loops(), 1);
+    send({"open good.mp3 alias start", "play start repeat"});
+    const SoundTrack* music = trackOf("start");
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->repeats());
+    EXPECT_TRUE(media.device(QStringLiteral("start"))->repeat);
+
+    send({"play start"});
+    EXPECT_EQ(trackOf("start"), music);
+    EXPECT_FALSE(music->repeats());
+    EXPECT_FALSE(media.device(QStringLiteral("start"))->repeat);
+    send({"play start repeat"});
+    EXPECT_EQ(trackOf("start"), music);
+    EXPECT_TRUE(music->repeats());
+    EXPECT_EQ(output->tracks.size(), 1u);
 }
 
-// Closing forgets the device, so the same name can be opened again from the start.
-TEST_F(MediaCommandStrings, closeForgetsTheDevice) {
-    media.send(QStringLiteral("open good.wav"));
-    media.send(QStringLiteral("play good.wav"));
-    media.send(QStringLiteral("close good.wav"));
-    EXPECT_EQ(media.device(QStringLiteral("good.wav")), nullptr);
-    media.send(QStringLiteral("open good.wav"));
-    EXPECT_NE(media.device(QStringLiteral("good.wav")), nullptr);
+// A device whose sound has ended plays again from the beginning with a new track.
+TEST_F(MediaCommandStrings, playAfterTheEndStartsAgain) {
+    send({"open good.mp3", "play good.mp3"});
+    const int first = media.device(QStringLiteral("good.mp3"))->track;
+    output->tracks.at(first).ended = true;
+    EXPECT_FALSE(media.isPlaying(QStringLiteral("good.mp3")));
 
-    media.send(QStringLiteral("open fail.wav"));
-    media.send(QStringLiteral("close all"));
-    EXPECT_EQ(media.device(QStringLiteral("good.wav")), nullptr);
-    EXPECT_EQ(media.device(QStringLiteral("fail.wav")), nullptr);
+    send({"play good.mp3"});
+    EXPECT_EQ(output->stopped, std::vector<int>{first});
+    EXPECT_NE(media.device(QStringLiteral("good.mp3"))->track, first);
+    EXPECT_TRUE(media.isPlaying(QStringLiteral("good.mp3")));
 }
 
-// An answer sound is closed and opened again at every answer: it keeps its one player, which
-// starts again from the beginning, while the music's player goes when the music is closed.
-TEST_F(MediaCommandStrings, soundsKeepTheirPlayerAndMusicGivesItBack) {
-    media.send(QStringLiteral("open good.wav"));
-    const QPointer<const QMediaPlayer> sound = media.device(QStringLiteral("good.wav"));
+// Closing stops the device's track and gives it back, and forgets the device, so the same
+// name can be opened again from the start; "close all" does so for every device.
+TEST_F(MediaCommandStrings, closeStopsAndForgetsTheDevice) {
+    send({"open good.mp3", "play good.mp3", "close good.mp3"});
+    EXPECT_EQ(media.device(QStringLiteral("good.mp3")), nullptr);
+    EXPECT_TRUE(output->tracks.empty());
+    EXPECT_EQ(output->stopped.size(), 1u);
+    send({"open good.mp3"});
+    EXPECT_NE(media.device(QStringLiteral("good.mp3")), nullptr);
+
+    send({"play good.mp3", "open fail.mp3 alias start", "play start repeat", "open good.wav",
+          "close all"});
+    EXPECT_EQ(media.device(QStringLiteral("good.mp3")), nullptr);
+    EXPECT_EQ(media.device(QStringLiteral("start")), nullptr);
+    EXPECT_EQ(media.device(QStringLiteral("good.wav")), nullptr);
+    EXPECT_TRUE(output->tracks.empty());
+    EXPECT_EQ(output->stopped.size(), 3u);
+}
+
+// An answer closes, opens and plays its sound: each answer starts it again from the beginning
+// and the last one's track is given back, while the other answer sound and the music play on.
+TEST_F(MediaCommandStrings, answerSoundsStartAgainAndHoldOneTrackEach) {
+    send({"open fail.mp3 alias start", "play start repeat"});
+    const SoundTrack* music = trackOf("start");
+    send({"close fail.mp3", "open fail.mp3", "play fail.mp3"});
+    int last = 0;
     for (int answer = 0; answer < 3; ++answer) {
-        for (const char* command : {"close good.wav", "open good.wav", "play good.wav"})
-            media.send(QString::fromLatin1(command));
-        ASSERT_FALSE(sound.isNull());
-        EXPECT_EQ(media.device(QStringLiteral("good.wav")), sound.data());
-        EXPECT_EQ(sound->loops(), 1);
+        send({"close good.mp3", "open good.mp3", "play good.mp3"});
+        const int track = media.device(QStringLiteral("good.mp3"))->track;
+        EXPECT_NE(track, last);
+        if (last != 0) {
+            EXPECT_EQ(output->stopped.back(), last);
+        }
+        last = track;
+        EXPECT_EQ(output->tracks.size(), 3u);
     }
+    EXPECT_EQ(trackOf("start"), music);
+    EXPECT_TRUE(media.isPlaying(QStringLiteral("fail.mp3")));
 
-    media.send(QStringLiteral("open fail.wav alias start"));
-    media.send(QStringLiteral("play start repeat"));
-    const QPointer<const QMediaPlayer> music = media.device(QStringLiteral("start"));
-    EXPECT_EQ(media.playerCount(), 2);
-    media.send(QStringLiteral("close start"));
-    EXPECT_TRUE(music.isNull());
-    EXPECT_EQ(media.playerCount(), 1);
+    // Music off gives its track back at once.
+    send({"close start"});
+    EXPECT_EQ(output->tracks.size(), 2u);
+    EXPECT_EQ(trackOf("start"), nullptr);
+}
 
-    // The same file under another name is the same sound, with the same player.
-    media.send(QStringLiteral("close good.wav"));
-    EXPECT_FALSE(sound.isNull());
-    media.send(QStringLiteral("open good.wav alias again"));
-    EXPECT_EQ(media.device(QStringLiteral("again")), sound.data());
-    EXPECT_EQ(sourceOf(QStringLiteral("again")), fileUrlOf("good.wav"));
+// The sound server is reached only on the first play. Without one the sound is dropped
+// without a word and the commands go on answering; nothing waits for the server.
+TEST_F(MediaCommandStrings, withoutASoundServerTheGameIsSilent) {
+    qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(m_dir.filePath(QStringLiteral("none"))));
+    MediaCommandInterpreter game;
+    game.send(QStringLiteral("open good.mp3 alias start"));
+    EXPECT_EQ(game.output(), nullptr);
+    game.send(QStringLiteral("play start repeat"));
+    const auto* playback = dynamic_cast<const PulsePlayback*>(game.output());
+    ASSERT_NE(playback, nullptr);
+
+    // The refusal comes from the library's own thread; waiting for it only bounds a hang.
+    const QDeadlineTimer deadline(10000);
+    while (!(playback->hasFailed() && playback->trackCount() == 0) && !deadline.hasExpired())
+        QThread::msleep(5);
+    EXPECT_TRUE(playback->hasFailed());
+    EXPECT_EQ(playback->trackCount(), 0);
+    EXPECT_FALSE(game.isPlaying(QStringLiteral("start")));
+    ASSERT_NE(game.device(QStringLiteral("start")), nullptr);
+
+    game.send(QStringLiteral("open fail.mp3"));
+    game.send(QStringLiteral("play fail.mp3"));
+    game.send(QStringLiteral("close all"));
+    EXPECT_EQ(game.device(QStringLiteral("start")), nullptr);
+    qunsetenv("PULSE_SERVER");
 }
 
 // The game's sound module loads on the first command that can make a sound, not on a close,
