@@ -1,6 +1,7 @@
 #include "ui/dialogs/DialogCommands.h"
 
 #include "core/store/ProgressStore.h"
+#include "platform/PrivateModule.h"
 #include "platform/QuitMessage.h"
 #include "ui/dialogs/CDlgAbout.h"
 #include "ui/dialogs/CDlgReport.h"
@@ -10,7 +11,7 @@
 #include "ui/dialogs/CDlgUserSelect.h"
 #include "ui/dialogs/DlgObv.h"
 #include "ui/dialogs/DlgSet.h"
-#include "ui/dialogs/StatisticsDialog.h"
+#include "ui/dialogs/StatisticsModule.h"
 #include "ui/dialogs/SummaryCountLine.h"
 
 void runSettingsCommand(QWidget* owner, const GameServices& game) {
@@ -79,7 +80,17 @@ void runAboutCommand(QWidget* owner) {
 
 // For the active profile and level, whether a challenge runs or not: it only reads the history.
 void runStatisticsCommand(QWidget* owner, const GameServices& game) {
-    StatisticsDialog dialog(game.history, game.messages, game.state.currentProfile,
-                            game.state.currentLevel, owner);
-    dialog.exec();
+    static PrivateModule module(PrivateModule::candidatesFor(QLatin1String(kStatisticsModuleName)),
+                                kRunStatisticsSymbol);
+    runStatisticsCommand(owner, game, module);
+}
+
+void runStatisticsCommand(QWidget* owner, const GameServices& game, PrivateModule& module) {
+    const auto run = reinterpret_cast<RunStatistics>(module.entry());
+    if (!run) {
+        game.messages.show(owner, QStringLiteral("无法打开统计窗口：找不到统计模块。"),
+                           MessageKind::Warning);
+        return;
+    }
+    run(owner, game.history, game.messages, game.state.currentProfile, game.state.currentLevel);
 }
