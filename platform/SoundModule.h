@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/MediaCommands.h"
+#include "platform/PrivateModule.h"
 
-#include <QLibrary>
 #include <QString>
 
 #include <memory>
@@ -13,8 +13,8 @@
 // game silent, as a sound that cannot play does.
 class SoundModule : public MediaCommands {
 public:
-    // The module by its base name, looked for beside the program and in ../lib from there;
-    // it opens sound files by their bare names in dataDirectory.
+    // The module by its base name, looked for where the game's private modules lie; it opens
+    // sound files by their bare names in dataDirectory.
     explicit SoundModule(const QString& dataDirectory);
     // The module at this path (without its platform suffix).
     SoundModule(const QString& path, const QString& dataDirectory);
@@ -30,9 +30,7 @@ public:
 private:
     bool load();
 
-    QStringList m_candidates;
+    PrivateModule m_module;
     QString m_dataDirectory;
-    bool m_tried = false;
-    QLibrary m_library;
     std::unique_ptr<MediaCommands> m_commands;
 };
