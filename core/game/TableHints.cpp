@@ -135,7 +135,7 @@ QString StepSum(const Step& step, int divisionSign) {
 
 }  // namespace
 
-QString TableHints::Rung(int rung) const {
+QString TableHints::rungText(int rung) const {
     if (!reachable) return kNoWayToTwentyFourText;
     switch (rung) {
         case 1:
@@ -147,7 +147,7 @@ QString TableHints::Rung(int rung) const {
     }
 }
 
-TableHints FindTableHints(const TablePosition& table, int divisionSign) {
+TableHints findTableHints(const TablePosition& table, int divisionSign) {
     WaySearch search(table, divisionSign);
     search.Run();
     TableHints hints;

@@ -15,11 +15,11 @@ struct TableHints {
     QString solution;        // "(8 - 5) × 8 = 24", in the formula line's style
 
     // The text of rung 1, 2 or 3; when 24 is out of reach every rung says so.
-    QString Rung(int rung) const;
+    QString rungText(int rung) const;
 };
 
 // The text every rung shows once the table cannot reach 24 any more.
 inline const QString kNoWayToTwentyFourText = QStringLiteral("这样凑不成 24 了，请撤销或重置");
 
 // Hints for the table, with the operator signs of the division-sign setting (1 for × and ÷).
-TableHints FindTableHints(const TablePosition& table, int divisionSign);
+TableHints findTableHints(const TablePosition& table, int divisionSign);

@@ -63,7 +63,7 @@ SolutionClasses::SolutionClasses(const Hand& hand) : m_identity(hand) {
     }
 }
 
-std::optional<int> SolutionClasses::ClassOf(const PlayedSteps& steps) const {
+std::optional<int> SolutionClasses::classOf(const PlayedSteps& steps) const {
     if (!StepsMakeTwentyFour(m_identity.hand(), steps)) return std::nullopt;
     const std::uint64_t key = m_identity.ClassKeys(std::span(&steps, 1)).front();
     const auto found = std::find(m_classKeys.begin(), m_classKeys.end(), key);
@@ -71,8 +71,8 @@ std::optional<int> SolutionClasses::ClassOf(const PlayedSteps& steps) const {
     return static_cast<int>(found - m_classKeys.begin());
 }
 
-std::optional<int> SolutionClasses::ClassOfText(std::string_view expression) const {
+std::optional<int> SolutionClasses::classOfText(std::string_view expression) const {
     const std::optional<PlayedSteps> steps = StepsFromText(m_identity.hand(), expression);
     if (!steps) return std::nullopt;
-    return ClassOf(*steps);
+    return classOf(*steps);
 }

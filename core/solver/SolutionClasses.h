@@ -19,15 +19,15 @@ public:
     // Cards 1 to 13 in table order; others throw std::out_of_range.
     explicit SolutionClasses(const Hand& hand);
 
-    int Count() const { return static_cast<int>(m_representatives.size()); }
+    int count() const { return static_cast<int>(m_representatives.size()); }
     // One solver text per class, in class order; empty for a hand without a solution.
     const std::vector<std::string>& Representatives() const { return m_representatives; }
 
     // The class (0 for the first) of three steps over the hand's cards; nullopt when they do
     // not give exactly 24 or do not use every operand once.
-    std::optional<int> ClassOf(const PlayedSteps& steps) const;
+    std::optional<int> classOf(const PlayedSteps& steps) const;
     // The class of a solver-style text over the hand's four numbers, e.g. "8/(3-8/3)".
-    std::optional<int> ClassOfText(std::string_view expression) const;
+    std::optional<int> classOfText(std::string_view expression) const;
 
 private:
     SolutionIdentity m_identity;

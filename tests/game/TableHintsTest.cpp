@@ -68,11 +68,11 @@ class TableHintsReachable : public testing::TestWithParam<HintCase> {};
 
 TEST_P(TableHintsReachable, givesTheThreeRungs) {
     const HintCase& c = GetParam();
-    const TableHints hints = FindTableHints(c.table, c.divisionSign);
+    const TableHints hints = findTableHints(c.table, c.divisionSign);
     EXPECT_TRUE(hints.reachable);
-    EXPECT_EQ(hints.Rung(1), QString::fromUtf8(c.lastStep));
-    EXPECT_EQ(hints.Rung(2), QString::fromUtf8(c.nextStep));
-    EXPECT_EQ(hints.Rung(3), QString::fromUtf8(c.solution));
+    EXPECT_EQ(hints.rungText(1), QString::fromUtf8(c.lastStep));
+    EXPECT_EQ(hints.rungText(2), QString::fromUtf8(c.nextStep));
+    EXPECT_EQ(hints.rungText(3), QString::fromUtf8(c.solution));
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, TableHintsReachable, testing::ValuesIn(kReachable));
@@ -92,10 +92,11 @@ TEST(TableHints, deadEndsSuggestUndoOrReset) {
         {"a chosen operand with nothing to combine it with", Table({}, f(24), 0)},
     };
     for (const auto& c : cases) {
-        const TableHints hints = FindTableHints(c.table, 1);
+        const TableHints hints = findTableHints(c.table, 1);
         EXPECT_FALSE(hints.reachable) << c.what;
         for (int rung = 1; rung <= 3; ++rung) {
-            EXPECT_EQ(hints.Rung(rung), QStringLiteral("这样凑不成 24 了，请撤销或重置")) << c.what;
+            EXPECT_EQ(hints.rungText(rung), QStringLiteral("这样凑不成 24 了，请撤销或重置"))
+                << c.what;
         }
     }
 }
@@ -105,7 +106,7 @@ TEST(TableHints, freshDealsAreReachableExactlyWhenTheHandMakesTwentyFour) {
     for (const Hand& hand : allFourCardHands()) {
         TablePosition table;
         for (int value : hand) table.freeValues.push_back(f(value));
-        const TableHints hints = FindTableHints(table, 1);
+        const TableHints hints = findTableHints(table, 1);
         ASSERT_EQ(hints.reachable, makesTwentyFour(hand))
             << hand[0] << hand[1] << hand[2] << hand[3];
         if (hints.reachable) {

@@ -189,7 +189,7 @@ TEST_P(SolutionClassesSweep, agreesWithExactSymbolicGroupingOnEveryHand) {
                 ++group;
             if (group == static_cast<int>(groups.size())) groups.push_back(form);
 
-            const std::optional<int> found = classes.ClassOfText(text);
+            const std::optional<int> found = classes.classOfText(text);
             ASSERT_TRUE(found.has_value()) << Describe(hand) << ": " << text;
             const auto [entry, isNew] = classOfGroup.emplace(group, *found);
             EXPECT_EQ(entry->second, *found) << Describe(hand) << ": " << text << " splits a class";
@@ -198,7 +198,7 @@ TEST_P(SolutionClassesSweep, agreesWithExactSymbolicGroupingOnEveryHand) {
                     << Describe(hand) << ": " << text << " joins two classes";
             }
         }
-        ASSERT_EQ(classes.Count(), static_cast<int>(groups.size())) << Describe(hand);
+        ASSERT_EQ(classes.count(), static_cast<int>(groups.size())) << Describe(hand);
     }
 }
 
@@ -210,7 +210,7 @@ TEST(SolutionClassesCounts, solvableHandsHaveClassesAndTwoFourEightTenHasTheMost
     int solvable = 0, most = 0;
     std::vector<Hand> mostHands;
     for (const Hand& hand : allFourCardHands()) {
-        const int count = SolutionClasses(hand).Count();
+        const int count = SolutionClasses(hand).count();
         EXPECT_EQ(count > 0, makesTwentyFour(hand)) << Describe(hand);
         if (count > 0) ++solvable;
         if (count > most) most = count, mostHands.clear();

@@ -35,8 +35,8 @@ TEST(SolutionClasses, listsOneRepresentativePerClassInListOrder) {
     for (const auto& c : cases) {
         EXPECT_EQ(SolutionClasses(c.hand).Representatives(), c.representatives) << Describe(c.hand);
     }
-    EXPECT_EQ(SolutionClasses({2, 4, 8, 10}).Count(), 11);
-    EXPECT_EQ(SolutionClasses({10, 8, 4, 2}).Count(), 11);
+    EXPECT_EQ(SolutionClasses({2, 4, 8, 10}).count(), 11);
+    EXPECT_EQ(SolutionClasses({10, 8, 4, 2}).count(), 11);
 }
 
 // Each class is named by the first line of the solver's list that belongs to it, and the
@@ -47,7 +47,7 @@ TEST(SolutionClasses, representativesAreTheFirstListedLineOfEachClass) {
         const SolutionClasses classes(hand);
         int nextNew = 0;
         for (const std::string& line : SolveQuery(hand).lines) {
-            const std::optional<int> found = classes.ClassOfText(line);
+            const std::optional<int> found = classes.classOfText(line);
             ASSERT_TRUE(found.has_value()) << Describe(hand) << ": " << line;
             ASSERT_LE(*found, nextNew) << Describe(hand) << ": " << line;
             if (*found == nextNew) {
@@ -55,7 +55,7 @@ TEST(SolutionClasses, representativesAreTheFirstListedLineOfEachClass) {
                 ++nextNew;
             }
         }
-        EXPECT_EQ(nextNew, classes.Count()) << Describe(hand);
+        EXPECT_EQ(nextNew, classes.count()) << Describe(hand);
     }
 }
 
@@ -102,17 +102,17 @@ TEST(SolutionClasses, placesPlayedStepsInTheirClass) {
         {"dividing by zero", {3, 3, 8, 8}, {{{0, '-', 1}, {2, '/', 4}, {5, '*', 3}}}, std::nullopt},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(SolutionClasses(c.hand).ClassOf(c.steps), c.expected) << c.what;
+        EXPECT_EQ(SolutionClasses(c.hand).classOf(c.steps), c.expected) << c.what;
     }
 }
 
 TEST(SolutionClasses, placesTextsInTheirClassAndRefusesOthers) {
     const SolutionClasses classes({1, 2, 3, 4});
-    EXPECT_EQ(classes.ClassOfText("4*(1+2+3)"), 0);
-    EXPECT_EQ(classes.ClassOfText("(1+2+3)*5"), std::nullopt);
-    EXPECT_EQ(classes.ClassOfText("(1+2+3)*4*1"), std::nullopt);
-    EXPECT_EQ(classes.ClassOfText("1+2+3+4"), std::nullopt);
-    EXPECT_EQ(classes.ClassOfText("(2+4)*(3+1)"), 2);
+    EXPECT_EQ(classes.classOfText("4*(1+2+3)"), 0);
+    EXPECT_EQ(classes.classOfText("(1+2+3)*5"), std::nullopt);
+    EXPECT_EQ(classes.classOfText("(1+2+3)*4*1"), std::nullopt);
+    EXPECT_EQ(classes.classOfText("1+2+3+4"), std::nullopt);
+    EXPECT_EQ(classes.classOfText("(2+4)*(3+1)"), 2);
 }
 
 TEST(SolutionClasses, refusesNumbersOutsideOneToThirteen) {

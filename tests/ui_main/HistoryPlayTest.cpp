@@ -89,14 +89,14 @@ TEST_F(HistoryPlay, eachQuestionLeavingTheTableIsOneRow) {
             // Time after the answer is not thinking time.
             game.thinkingClock.advance(5s);
             const SolutionClasses classes(card);
-            const auto found = classes.ClassOf(*window->playAssist().PlayedStepsOfQuestion());
+            const auto found = classes.classOf(*window->playAssist().playedStepsOfQuestion());
             ASSERT_TRUE(found);
             solutionClass = QStringLiteral("第 %1 种").arg(*found + 1);
             const QString time = thinkingTimeText(12'400ms, card);
             EXPECT_TRUE(time.startsWith(QStringLiteral("用时 12.4 秒（玩家中位数 ")));
             EXPECT_EQ(window->statusPaneText(CMyZorbanixDlg::kLevelPane),
                       time + QStringLiteral("  本题共 %1 种本质不同的解法，这是%2")
-                                 .arg(classes.Count())
+                                 .arg(classes.count())
                                  .arg(*solutionClass));
             EXPECT_TRUE(game.state.solvedLog.endsWith(QStringLiteral("（提示 1）  ") + time +
                                                       QStringLiteral("\r\n")))

@@ -192,7 +192,7 @@ TEST_F(PlayAssistTest, hintsClimbThreeRungsForTheSameTable) {
     EXPECT_EQ(hintPane(), second);
     TablePosition dealt;
     for (const int v : card) dealt.freeValues.push_back(Fraction{v, 1});
-    const QString way = FindTableHints(dealt, 1).solution;
+    const QString way = findTableHints(dealt, 1).solution;
     EXPECT_TRUE(way.endsWith(QStringLiteral(" = 24"))) << way.toStdString();
     EXPECT_EQ(window->controlText(control::kFormula), way);
     EXPECT_EQ(game.state.hintRung, 3);
@@ -278,7 +278,7 @@ TEST_F(PlayAssistTest, aRightAnswerNamesItsClass) {
         if (enabled(control::kReset)) click(control::kReset);
         ASSERT_NO_FATAL_FAILURE(clickAll(clicks));
         ASSERT_EQ(game.state.answerState, 1);
-        const std::optional<int> k = classes.ClassOfText(c.sameAs);
+        const std::optional<int> k = classes.classOfText(c.sameAs);
         ASSERT_TRUE(k);
         // Beside the time of the answer, which stands still with the test's clock.
         EXPECT_EQ(window->statusPaneText(CMyZorbanixDlg::kLevelPane),

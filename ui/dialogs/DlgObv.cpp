@@ -51,7 +51,7 @@ void DlgObv::onOk() {
     m_queried = true;
     m_noSolution = result.hits == 0;
     controlAs<QLabel>(control::kClassCount)
-        ->setText(QStringLiteral("本质不同的解法：%1 种").arg(classes.Count()));
+        ->setText(QStringLiteral("本质不同的解法：%1 种").arg(classes.count()));
     showLines();
 }
 

@@ -103,7 +103,7 @@ CMyZorbanixDlg::CMyZorbanixDlg(const GameServices& game, QWidget* parent)
     createMenu();
     createCommandMap();
     m_assist = std::make_unique<PlayAssist>(*this, m_game.state);
-    m_assist->RefreshActions();
+    m_assist->refreshActions();
     new KeyboardPlay(*this);
     m_stopwatch = std::make_unique<ThinkingStopwatch>(game.thinkingClock);
     m_history = std::make_unique<HistoryRecorder>(
@@ -197,8 +197,8 @@ void CMyZorbanixDlg::createCommandMap() {
         // Linux windows have no system menu to extend: the Help menu's item is the one way
         // to the about box.
         {kAbout, [this] { runAboutCommand(this); }},
-        {command::kUndo, [this] { m_assist->Undo(); }},
-        {command::kHint, [this] { m_assist->Hint(); }},
+        {command::kUndo, [this] { m_assist->undo(); }},
+        {command::kHint, [this] { m_assist->hint(); }},
         {command::kStatistics, [this] { runStatisticsCommand(this, m_game); }},
         {command::kPractice, [this] { OnPractice(); }},
         {control::kNext, [this] { OnNext(); }},
@@ -413,7 +413,7 @@ QAction* CMyZorbanixDlg::menuItem(int menu, int position) const {
 }
 
 void CMyZorbanixDlg::tableStateApplied(TableState state) {
-    m_assist->TableStateApplied(state);
+    m_assist->tableStateApplied(state);
 }
 
 void CMyZorbanixDlg::setMenuItemEnabled(int menu, int position, bool enabled) {

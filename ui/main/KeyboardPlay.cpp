@@ -40,7 +40,7 @@ KeyboardPlay::KeyboardPlay(CMyZorbanixDlg& dlg) : QObject(&dlg), m_dlg(dlg) {
     dlg.installEventFilter(this);
 }
 
-int KeyboardPlay::ButtonForKey(const QKeyEvent& event) {
+int KeyboardPlay::buttonForKey(const QKeyEvent& event) {
     // Shift is part of + and * on the main row; the keypad sends the same keys.
     if (event.modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return 0;
@@ -52,7 +52,7 @@ int KeyboardPlay::ButtonForKey(const QKeyEvent& event) {
 
 bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &m_dlg || event->type() != QEvent::KeyPress) return false;
-    const int id = ButtonForKey(*static_cast<QKeyEvent*>(event));
+    const int id = buttonForKey(*static_cast<QKeyEvent*>(event));
     if (id == 0) return false;
     QPushButton* button = m_dlg.buttonControl(id);
     if (button && button->isEnabled() && button->isVisibleTo(&m_dlg)) button->click();

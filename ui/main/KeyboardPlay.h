@@ -15,7 +15,7 @@ public:
     explicit KeyboardPlay(CMyZorbanixDlg& dlg);
 
     // The button a key press stands for, or 0.
-    static int ButtonForKey(const QKeyEvent& event);
+    static int buttonForKey(const QKeyEvent& event);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

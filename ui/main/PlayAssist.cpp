@@ -50,34 +50,34 @@ constexpr int kChoicesPerStep = 3;  // operand, operator, operand
 
 PlayAssist::PlayAssist(CMyZorbanixDlg& dlg, ChallengeState& state) : m_dlg(dlg), m_state(state) {}
 
-void PlayAssist::RecordChoice(int button) {
+void PlayAssist::recordChoice(int button) {
     m_choices.push_back(button);
 }
 
-void PlayAssist::TableStateApplied(TableState state) {
+void PlayAssist::tableStateApplied(TableState state) {
     if (state != TableState::Finished) m_choices.clear();
-    RefreshActions();
+    refreshActions();
 }
 
-bool PlayAssist::CanUndo() const {
+bool PlayAssist::canUndo() const {
     return m_state.challengeRunning && !m_choices.empty() && m_state.answerState != 1;
 }
 
-void PlayAssist::Undo() {
-    if (!CanUndo()) return;
+void PlayAssist::undo() {
+    if (!canUndo()) return;
     const std::vector<int> kept(m_choices.begin(), m_choices.end() - 1);
     ResetQuestion(m_dlg);
     // At most eight choices come back, so the third step never completes again: no answer
     // check, no sound.
     for (const int button : kept) m_dlg.OnCommand(button);
-    RefreshActions();
+    refreshActions();
 }
 
-bool PlayAssist::CanHint() const {
+bool PlayAssist::canHint() const {
     return m_state.challengeRunning && m_state.card[0] != 0 && m_state.answerState != 1;
 }
 
-TablePosition PlayAssist::CurrentPosition() const {
+TablePosition PlayAssist::currentPosition() const {
     const ChallengeState& s = m_state;
     TablePosition position;
     for (std::size_t k = 0; k < 4; ++k)
@@ -91,9 +91,9 @@ TablePosition PlayAssist::CurrentPosition() const {
     return position;
 }
 
-void PlayAssist::Hint() {
-    if (!CanHint()) return;
-    const TablePosition position = CurrentPosition();
+void PlayAssist::hint() {
+    if (!canHint()) return;
+    const TablePosition position = currentPosition();
     // A question without a hint yet, or a table changed since the last one, starts again at
     // the first rung.
     const bool again =
@@ -101,20 +101,20 @@ void PlayAssist::Hint() {
     m_rung = again ? std::min(m_rung + 1, 3) : 1;
     m_hintedPosition = position;
 
-    const TableHints hints = FindTableHints(position, m_state.divisionSign);
+    const TableHints hints = findTableHints(position, m_state.divisionSign);
     if (!hints.reachable) {
-        m_dlg.showPlayNote(hints.Rung(m_rung));
+        m_dlg.showPlayNote(hints.rungText(m_rung));
         return;
     }
     m_state.hintRung = std::max(m_state.hintRung, m_rung);
     m_dlg.history().hintShown(m_rung);
     if (m_rung < 3)
-        m_dlg.showPlayNote(hints.Rung(m_rung));
+        m_dlg.showPlayNote(hints.rungText(m_rung));
     else
-        m_dlg.setControlText(control::kFormula, hints.Rung(m_rung));
+        m_dlg.setControlText(control::kFormula, hints.rungText(m_rung));
 }
 
-std::optional<PlayedSteps> PlayAssist::PlayedStepsOfQuestion() const {
+std::optional<PlayedSteps> PlayAssist::playedStepsOfQuestion() const {
     if (m_choices.size() != 3 * kChoicesPerStep) return std::nullopt;
     PlayedSteps steps;
     for (std::size_t k = 0; k < steps.size(); ++k) {
@@ -125,26 +125,26 @@ std::optional<PlayedSteps> PlayAssist::PlayedStepsOfQuestion() const {
     return steps;
 }
 
-std::optional<PlayAssist::FoundClass> PlayAssist::SolutionClassOfAnswer() const {
-    const std::optional<PlayedSteps> steps = PlayedStepsOfQuestion();
+std::optional<PlayAssist::FoundClass> PlayAssist::solutionClassOfAnswer() const {
+    const std::optional<PlayedSteps> steps = playedStepsOfQuestion();
     if (!steps) return std::nullopt;
     const SolutionClasses classes(m_state.card);
-    const std::optional<int> found = classes.ClassOf(*steps);
+    const std::optional<int> found = classes.classOf(*steps);
     if (!found) return std::nullopt;
-    return FoundClass{*found + 1, classes.Count()};
+    return FoundClass{*found + 1, classes.count()};
 }
 
-QString PlayAssist::SolutionClassText(const FoundClass& found) {
+QString PlayAssist::solutionClassText(const FoundClass& found) {
     return QStringLiteral("本题共 %1 种本质不同的解法，这是第 %2 种")
         .arg(found.count)
         .arg(found.number);
 }
 
-QString PlayAssist::SolutionClassName(const FoundClass& found) {
+QString PlayAssist::solutionClassName(const FoundClass& found) {
     return QStringLiteral("第 %1 种").arg(found.number);
 }
 
-void PlayAssist::RefreshActions() {
-    setItemEnabled(m_dlg, command::kUndo, CanUndo());
-    setItemEnabled(m_dlg, command::kHint, CanHint());
+void PlayAssist::refreshActions() {
+    setItemEnabled(m_dlg, command::kUndo, canUndo());
+    setItemEnabled(m_dlg, command::kHint, canHint());
 }

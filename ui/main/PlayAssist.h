@@ -23,23 +23,23 @@ public:
     PlayAssist(CMyZorbanixDlg& dlg, ChallengeState& state);
 
     // Every operand and operator button clicked, in order.
-    void RecordChoice(int button);
+    void recordChoice(int button);
     const std::vector<int>& Choices() const { return m_choices; }
     // The table was put into a whole state: a deal, a reset, the congratulation or idle
     // leaves no choice to take back.
-    void TableStateApplied(TableState state);
+    void tableStateApplied(TableState state);
 
     // From the first choice of a question until a right answer.
-    bool CanUndo() const;
-    void Undo();
+    bool canUndo() const;
+    void undo();
 
     // While a question is on the table and not answered right.
-    bool CanHint() const;
+    bool canHint() const;
     // Rung 1, 2 or 3 for the table as it stands: rungs 1 and 2 in the status bar, rung 3 in
     // the formula line.
-    void Hint();
+    void hint();
     // What the table offers now, with the half-chosen step.
-    TablePosition CurrentPosition() const;
+    TablePosition currentPosition() const;
 
     // After a right answer: which of the question's classes of solutions it belongs to
     // (counted from 1), when the steps are known.
@@ -47,16 +47,16 @@ public:
         int number = 0;
         int count = 0;
     };
-    std::optional<FoundClass> SolutionClassOfAnswer() const;
+    std::optional<FoundClass> solutionClassOfAnswer() const;
     // "本题共 N 种本质不同的解法，这是第 k 种".
-    static QString SolutionClassText(const FoundClass& found);
+    static QString solutionClassText(const FoundClass& found);
     // How the history names the class: "第 k 种".
-    static QString SolutionClassName(const FoundClass& found);
+    static QString solutionClassName(const FoundClass& found);
     // The three steps of a finished question, from its nine choices.
-    std::optional<PlayedSteps> PlayedStepsOfQuestion() const;
+    std::optional<PlayedSteps> playedStepsOfQuestion() const;
 
     // The undo and hint menu items follow what is possible now.
-    void RefreshActions();
+    void refreshActions();
 
 private:
     CMyZorbanixDlg& m_dlg;

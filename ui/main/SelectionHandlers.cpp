@@ -61,14 +61,14 @@ void ShowCompletedStep(CMyZorbanixDlg& dlg, const OperandTaken& taken) {
 // in the log.
 void RecordAnswer(CMyZorbanixDlg& dlg, bool right) {
     const std::optional<PlayAssist::FoundClass> found =
-        right ? dlg.playAssist().SolutionClassOfAnswer() : std::nullopt;
+        right ? dlg.playAssist().solutionClassOfAnswer() : std::nullopt;
     const std::chrono::milliseconds time = dlg.history().answerChecked(
         right,
-        found ? std::optional<QString>(PlayAssist::SolutionClassName(*found)) : std::nullopt);
+        found ? std::optional<QString>(PlayAssist::solutionClassName(*found)) : std::nullopt);
     if (!right) return;
     ChallengeState& s = dlg.state();
     const QString timeText = thinkingTimeText(time, s.card);
-    dlg.showPlayNote(found ? timeText + QStringLiteral("  ") + PlayAssist::SolutionClassText(*found)
+    dlg.showPlayNote(found ? timeText + QStringLiteral("  ") + PlayAssist::solutionClassText(*found)
                            : timeText);
     const QString lineEnd = QStringLiteral("\r\n");
     if (s.solvedLog.endsWith(lineEnd))
@@ -81,7 +81,7 @@ void CMyZorbanixDlg::SelectOperand(int id) {
     const std::optional<OperandSource> source = operandSourceOf(id);
     if (!source) return;
     ChallengeState& s = m_game.state;
-    playAssist().RecordChoice(id);
+    playAssist().recordChoice(id);
 
     DrawSelectionFrame(*this, id);
     if (isCard(*source)) enableControl(control::kReset);
@@ -104,18 +104,18 @@ void CMyZorbanixDlg::SelectOperand(int id) {
         ApplyTableState(*this, TableState::Finished);
         RecordAnswer(*this, taken.answer->right);
     }
-    playAssist().RefreshActions();
+    playAssist().refreshActions();
 }
 
 void CMyZorbanixDlg::SelectOperator(int id) {
     for (std::size_t k = 0; k < kOperatorButtons.size(); ++k) {
         if (kOperatorButtons[k] != id) continue;
-        playAssist().RecordChoice(id);
+        playAssist().recordChoice(id);
         TakeOperator(m_game.state, kOperators[k]);
         for (const int button : kOperatorButtons) enableControl(button, false);
         DrawSelectionFrame(*this, id);
         EnableAvailableOperands(*this);
-        playAssist().RefreshActions();
+        playAssist().refreshActions();
         return;
     }
 }
