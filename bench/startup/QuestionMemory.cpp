@@ -11,6 +11,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/SoundModule.h"
 #include "ui/dialogs/DlgSet.h"
+#include "ui/dialogs/StatisticsModule.h"
 #include "ui/main/CMyZorbanixDlg.h"
 
 #include <QApplication>
@@ -74,8 +75,9 @@ int main(int argc, char** argv) {
     MessageBoxes messages;
     HistoryStore history;
     SteadyMonotonicClock thinkingClock;
+    StatisticsModule statisticsModule;
     CMyZorbanixDlg window(GameServices{state, store, clock, sounds, messages, history,
-                                       thinkingClock, QDir::currentPath()});
+                                       thinkingClock, QDir::currentPath(), statisticsModule});
     window.OnInitDialog();
     window.show();
     settle(settleMs);

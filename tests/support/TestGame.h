@@ -8,6 +8,7 @@
 #include "support/RecordingSounds.h"
 #include "support/ScriptedMessages.h"
 #include "ui/dialogs/GameServices.h"
+#include "ui/dialogs/StatisticsModule.h"
 
 #include <QDir>
 #include <QString>
@@ -25,9 +26,10 @@ struct TestGame {
     HistoryStore history;
     ManualMonotonicClock thinkingClock;
     QString dataDirectory = QDir::currentPath();
+    StatisticsModule statisticsModule;
 
     GameServices services() {
-        return GameServices{state,    store,   clock,         sounds,
-                            messages, history, thinkingClock, dataDirectory};
+        return GameServices{state,   store,         clock,         sounds,          messages,
+                            history, thinkingClock, dataDirectory, statisticsModule};
     }
 };

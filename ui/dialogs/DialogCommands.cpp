@@ -80,9 +80,7 @@ void runAboutCommand(QWidget* owner) {
 
 // For the active profile and level, whether a challenge runs or not: it only reads the history.
 void runStatisticsCommand(QWidget* owner, const GameServices& game) {
-    static PrivateModule module(PrivateModule::candidatesFor(QLatin1String(kStatisticsModuleName)),
-                                kRunStatisticsSymbol);
-    runStatisticsCommand(owner, game, module);
+    runStatisticsCommand(owner, game, game.statisticsModule);
 }
 
 void runStatisticsCommand(QWidget* owner, const GameServices& game, PrivateModule& module) {

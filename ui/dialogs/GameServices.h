@@ -10,10 +10,13 @@
 
 #include <QString>
 
+class PrivateModule;
+
 // What the window and its dialogs work with, owned by the application for the whole run:
 // the game's record, the progress store, the calendar of the draws, the sounds, the message
 // boxes, the history of questions played with the clock of their thinking time, and the
-// folder of the bank, the rotating picture and the sound files.
+// folder of the bank, the rotating picture and the sound files, and the module of the
+// statistics window.
 struct GameServices {
     ChallengeState& state;
     KeyValueStore& store;
@@ -23,4 +26,5 @@ struct GameServices {
     HistoryStore& history;
     const MonotonicClock& thinkingClock;
     QString dataDirectory;
+    PrivateModule& statisticsModule;
 };

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/PrivateModule.h"
+
+#include <QString>
+
 class HistoryStore;
 class MessageResponder;
 class QWidget;
@@ -12,3 +16,11 @@ inline constexpr char kRunStatisticsSymbol[] = "zorbanixRunStatistics";
 // Runs the statistics window of the profile at the level, modal over owner.
 using RunStatistics = void (*)(QWidget* owner, HistoryStore& history, MessageResponder& messages,
                                int profile, int level);
+
+// The module where the game looks for it, not loaded until the window is first opened.
+class StatisticsModule : public PrivateModule {
+public:
+    StatisticsModule()
+        : PrivateModule(PrivateModule::candidatesFor(QString::fromLatin1(kStatisticsModuleName)),
+                        kRunStatisticsSymbol) {}
+};

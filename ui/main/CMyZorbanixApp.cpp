@@ -46,7 +46,7 @@ int CMyZorbanixApp::InitInstance(PuzzleBankPreload& bank) {
         return 0;
     }
     CMyZorbanixDlg dlg(GameServices{m_state, m_store, m_clock, m_sounds, *m_messages, m_history,
-                                    m_thinkingClock, m_dataDirectory});
+                                    m_thinkingClock, m_dataDirectory, m_statisticsModule});
     dlg.setBankPreload(&bank);
     if (qEnvironmentVariableIsSet("ZORBANIX_CHECK_START")) return checkStart(dlg);
     return dlg.DoModal();

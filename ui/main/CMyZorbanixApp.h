@@ -9,6 +9,7 @@
 #include "platform/MessageResponder.h"
 #include "platform/SingleInstanceLock.h"
 #include "platform/SoundModule.h"
+#include "ui/dialogs/StatisticsModule.h"
 
 #include <QString>
 #include <QTranslator>
@@ -44,4 +45,5 @@ private:
     std::unique_ptr<MessageResponder> m_messages;
     HistoryStore m_history;
     SteadyMonotonicClock m_thinkingClock;
+    StatisticsModule m_statisticsModule;
 };
