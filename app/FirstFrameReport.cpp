@@ -1,5 +1,7 @@
 #include "app/FirstFrameReport.h"
 
+#include "app/ProcessMemory.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -35,19 +37,10 @@ double millisecondsSinceExec() {
            1000.0;
 }
 
-long long kilobytesOf(const QByteArray& rollup, const char* name) {
-    for (const QByteArray& line : rollup.split('\n'))
-        if (line.startsWith(name))
-            return line.mid(qstrlen(name)).trimmed().split(' ')[0].toLongLong();
-    return -1;
-}
-
 void printReport() {
-    QFile smaps(QStringLiteral("/proc/self/smaps_rollup"));
-    const QByteArray rollup = smaps.open(QIODevice::ReadOnly) ? smaps.readAll() : QByteArray();
+    const ProcessMemory memory = currentProcessMemory();
     std::printf("first-frame monotonic-ns=%lld since-exec-ms=%.1f rss-kb=%lld pss-kb=%lld\n",
-                monotonicNanoseconds(), millisecondsSinceExec(), kilobytesOf(rollup, "Rss:"),
-                kilobytesOf(rollup, "Pss:"));
+                monotonicNanoseconds(), millisecondsSinceExec(), memory.rssKb, memory.pssKb);
     std::fflush(stdout);
 }
 

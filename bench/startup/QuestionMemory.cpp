@@ -2,6 +2,7 @@
 // main window on the real bank and store of the current user, prints the process's memory once
 // the window is idle, then turns the music on through the settings dialog, starts a challenge,
 // plays one question to its answer (with its sound) and prints the memory again.
+#include "app/ProcessMemory.h"
 #include "core/game/SystemClock.h"
 #include "core/history/HistoryStore.h"
 #include "core/history/SteadyMonotonicClock.h"
@@ -18,7 +19,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QPushButton>
 #include <QThread>
 
@@ -37,16 +37,8 @@ void settle(int milliseconds) {
 }
 
 void printMemory(const char* when) {
-    QFile smaps(QStringLiteral("/proc/self/smaps_rollup"));
-    if (!smaps.open(QIODevice::ReadOnly)) return;
-    long long rss = -1, pss = -1;
-    for (const QByteArray& line : smaps.readAll().split('\n')) {
-        const QList<QByteArray> words = line.simplified().split(' ');
-        if (words.size() < 2) continue;
-        if (words[0] == "Rss:") rss = words[1].toLongLong();
-        if (words[0] == "Pss:") pss = words[1].toLongLong();
-    }
-    std::printf("memory %s rss-kb=%lld pss-kb=%lld\n", when, rss, pss);
+    const ProcessMemory memory = currentProcessMemory();
+    std::printf("memory %s rss-kb=%lld pss-kb=%lld\n", when, memory.rssKb, memory.pssKb);
     std::fflush(stdout);
 }
 

@@ -261,35 +261,15 @@ TEST_F(PlayChallenge, startStopsWhenTheProfileCannotBeLoaded) {
     EXPECT_FALSE(window->isTimerRunning(timer::kRotation));
 }
 
-// A level finished by a question that was solved and then replayed from its deal leaves
-// nothing to play after the congratulation: the cards are cleared, so no number is offered.
-TEST_F(PlayChallenge, nothingIsOfferedAfterTheCongratulation) {
-    std::array<QString, 3> texts = fullTexts();
-    texts[0] = progressWithUnsolved(0, {3});
-    seedStore(0, 0, texts);
-    openWindow();
-    start();
-    ASSERT_NO_FATAL_FAILURE(solve());
-    click(control::kReset);
-    click(control::kNext);
-    EXPECT_EQ(messages.texts, QStringList{kLevelComplete});
-    expectTableState(TableState::Congratulated);
-    for (const int id :
-         {control::kNumber1, control::kNumber2, control::kNumber3, control::kNumber4,
-          control::kPlus, control::kMinus, control::kTimes, control::kDivide, control::kStepResult1,
-          control::kStepResult2, control::kNext, control::kReset})
-        EXPECT_FALSE(enabled(id)) << id;
-    EXPECT_TRUE(enabled(control::kEnd));
-}
-
-// The same level finished while the replayed question is part played: a step on a result
-// button, or one card chosen with the operators on offer. After the congratulation no
-// number, operator or result button is usable; only 结束 is.
-TEST_F(PlayChallenge, aPartPlayedQuestionOffersNothingAfterTheCongratulation) {
+// A level finished by a question that was solved and then replayed from its deal, untouched
+// or part played (a step on a result button, or one card chosen with the operators on
+// offer), leaves nothing to play after the congratulation: the cards are cleared, and no
+// number, operator, result button, 下一题 or 重置 is usable; only 结束 is.
+TEST_F(PlayChallenge, aReplayedQuestionOffersNothingAfterTheCongratulation) {
     const struct {
         const char* name;
         int clicksBeforeNext;  // of the question's first step: card, operator, card
-    } cases[] = {{"one step", 3}, {"one card", 1}};
+    } cases[] = {{"nothing played", 0}, {"one step", 3}, {"one card", 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         game.state = ChallengeState{};
@@ -308,10 +288,10 @@ TEST_F(PlayChallenge, aPartPlayedQuestionOffersNothingAfterTheCongratulation) {
         click(control::kNext);
         EXPECT_EQ(messages.texts, QStringList{kLevelComplete});
         expectTableState(TableState::Congratulated);
-        for (const int id :
-             {control::kNumber1, control::kNumber2, control::kNumber3, control::kNumber4,
-              control::kPlus, control::kMinus, control::kTimes, control::kDivide,
-              control::kStepResult1, control::kStepResult2, control::kStepResult3})
+        for (const int id : {control::kNumber1, control::kNumber2, control::kNumber3,
+                             control::kNumber4, control::kPlus, control::kMinus, control::kTimes,
+                             control::kDivide, control::kStepResult1, control::kStepResult2,
+                             control::kStepResult3, control::kNext, control::kReset})
             EXPECT_FALSE(enabled(id)) << id;
         EXPECT_TRUE(enabled(control::kEnd));
         EXPECT_EQ(game.state.progress[0].solvedNowEasy, 1);
