@@ -3,10 +3,10 @@
 #include "core/history/HistorySchema.h"
 #include "core/history/SqliteStatement.h"
 #include "core/state/Level.h"
+#include "core/store/PrivateFile.h"
 #include "core/store/SqliteKeyValueStore.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <sqlite3.h>
@@ -18,11 +18,6 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
 constexpr int kCardCount = 4;
-constexpr QFileDevice::Permissions kPrivate = QFile::ReadOwner | QFile::WriteOwner;
-// The file's mode bits; Qt's "user" flags only repeat the owner's for the current user.
-constexpr QFileDevice::Permissions kModeBits =
-    QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::WriteGroup |
-    QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
 
 // As in the progress store: a synced rollback journal, so an interrupted write leaves the
 // file as it was before that question.
@@ -41,13 +36,8 @@ bool execute(sqlite3* db, const char* sql) {
 // The file is made private before SQLite first opens it (its journal takes the file's
 // permissions); a file that already exists is made private again.
 bool makePrivateFile(const QString& path) {
-    if (QFileInfo::exists(path))
-        return (QFile::permissions(path) & kModeBits) == kPrivate ||
-               QFile::setPermissions(path, kPrivate);
-    if (!QDir().mkpath(QFileInfo(path).path())) return false;
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kPrivate) ||
-           QFileInfo::exists(path);
+    if (QFileInfo::exists(path)) return makePrivate(path);
+    return QDir().mkpath(QFileInfo(path).path()) && createPrivateFile(path);
 }
 
 // Reading opens only a file that exists; writing creates it.

@@ -1,5 +1,6 @@
 #include "core/store/SqliteKeyValueStore.h"
 
+#include "core/store/PrivateFile.h"
 #include "core/store/SqliteDatabase.h"
 
 #include <QByteArray>
@@ -24,23 +25,6 @@ constexpr const char* kCreateValues =
 // journal is dropped, so no interruption can leave a half-written value behind.
 constexpr const char* kConnectionSettings =
     "PRAGMA foreign_keys = ON; PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL;";
-
-constexpr mode_t kPrivate = S_IRUSR | S_IWUSR;
-
-// The file is made private before SQLite first opens it; SQLite gives its journal the
-// file's own permissions.
-bool createPrivateFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
-                     QFile::ReadOwner | QFile::WriteOwner) ||
-           QFileInfo::exists(path);
-}
-
-// A file left readable to others (copied in, or made by an older tool) is made private again
-// whenever the game uses it.
-void keepPrivate(const QByteArray& path, const struct stat& info) {
-    if ((info.st_mode & 07777) != kPrivate) ::chmod(path.constData(), kPrivate);
-}
 
 // Made whenever a write needs them, also when another tool dropped them while the game ran.
 bool createTables(SqliteDatabase& db) {
@@ -95,7 +79,8 @@ SqliteDatabase* SqliteKeyValueStore::forReading(Found& found) {
         m_open.reset();
         return nullptr;
     }
-    keepPrivate(native, info);
+    // A file left readable to others is made private again whenever the game uses it.
+    makePrivate(path);
     found = Found::Unreadable;
     return connectTo(path, info, false);
 }
@@ -108,7 +93,7 @@ SqliteDatabase* SqliteKeyValueStore::openForWriting() {
     if (::stat(native.constData(), &info) != 0 &&
         (!createPrivateFile(path) || ::stat(native.constData(), &info) != 0))
         return nullptr;
-    keepPrivate(native, info);
+    makePrivate(path);
     return connectTo(path, info, true);
 }
 
