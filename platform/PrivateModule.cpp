@@ -1,11 +1,11 @@
 #include "platform/PrivateModule.h"
 
-#include <QCoreApplication>
+#include "platform/DataDirectory.h"
 
 #include <utility>
 
 QStringList PrivateModule::candidatesFor(const QString& baseName) {
-    const QString dir = QCoreApplication::applicationDirPath();
+    const QString dir = programDirectory();
     QStringList candidates{dir + QLatin1Char('/') + baseName,
                            dir + QLatin1String("/../lib/") + baseName};
 #ifdef ZORBANIX_MODULE_FROM_BINDIR
