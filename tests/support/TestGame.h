@@ -28,8 +28,10 @@ struct TestGame {
     QString dataDirectory = QDir::currentPath();
     StatisticsModule statisticsModule;
 
-    GameServices services() {
-        return GameServices{state,   store,         clock,         sounds,          messages,
-                            history, thinkingClock, dataDirectory, statisticsModule};
+    GameServices services() { return services(statisticsModule); }
+    // The same with the statistics window looked for in another module.
+    GameServices services(PrivateModule& statistics) {
+        return GameServices{state,   store,         clock,         sounds,    messages,
+                            history, thinkingClock, dataDirectory, statistics};
     }
 };

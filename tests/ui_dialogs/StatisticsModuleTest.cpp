@@ -72,7 +72,7 @@ TEST_F(StatisticsModuleTest, unloadableModuleIsSaidInAWarning) {
         for (int attempt = 0; attempt < 2; ++attempt) {
             QTimer::singleShot(
                 0, [&] { windowOpened |= QApplication::activeModalWidget() != nullptr; });
-            runStatisticsCommand(nullptr, game.services(), module);
+            runStatisticsCommand(nullptr, game.services(module));
             QApplication::processEvents();
         }
         EXPECT_FALSE(windowOpened);

@@ -80,11 +80,7 @@ void runAboutCommand(QWidget* owner) {
 
 // For the active profile and level, whether a challenge runs or not: it only reads the history.
 void runStatisticsCommand(QWidget* owner, const GameServices& game) {
-    runStatisticsCommand(owner, game, game.statisticsModule);
-}
-
-void runStatisticsCommand(QWidget* owner, const GameServices& game, PrivateModule& module) {
-    const auto run = reinterpret_cast<RunStatistics>(module.entry());
+    const auto run = reinterpret_cast<RunStatistics>(game.statisticsModule.entry());
     if (!run) {
         game.messages.show(owner, QStringLiteral("无法打开统计窗口：找不到统计模块。"),
                            MessageKind::Warning);

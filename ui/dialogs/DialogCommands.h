@@ -6,7 +6,6 @@
 
 #include <functional>
 
-class PrivateModule;
 class QWidget;
 
 // The menu commands that open a dialog, each modal over the main window.
@@ -18,9 +17,8 @@ void runLeaderboardCommand(QWidget* owner, const GameServices& game);  // comman
 void runSummaryCommand(QWidget* owner, const GameServices& game);      // command::kSummary
 void runRestoreCommand(QWidget* owner, const GameServices& game);      // command::kRestore
 void runUserSelectCommand(QWidget* owner, const GameServices& game);   // command::kUserSelect
-void runStatisticsCommand(QWidget* owner, const GameServices& game);   // command::kStatistics
-// The same with the statistics module taken from module; a module that cannot be loaded is
-// said so in a warning.
-void runStatisticsCommand(QWidget* owner, const GameServices& game, PrivateModule& module);
+// command::kStatistics, from the statistics module; a module that cannot be loaded is said so
+// in a warning.
+void runStatisticsCommand(QWidget* owner, const GameServices& game);
 void runRulesCommand(QWidget* owner);  // command::kRules, CDlgText
 void runAboutCommand(QWidget* owner);  // command::kAbout, CDlgAbout
