@@ -129,8 +129,11 @@ private:
     QString m_bestFormula;
 };
 
+// One step of a way, its operands bracketed as in the whole formula: "8 ÷ (1/3)".
 QString StepSum(const Step& step, int divisionSign) {
-    return FormatValue(step.first) + OperatorText(step.op, divisionSign) + FormatValue(step.second);
+    return Operand({step.first, FormatValue(step.first)}, step.op, false) +
+           OperatorText(step.op, divisionSign) +
+           Operand({step.second, FormatValue(step.second)}, step.op, true);
 }
 
 }  // namespace
