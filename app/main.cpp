@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/FirstFrameReport.h"
 #include "core/bank/PuzzleBankPreload.h"
 #include "platform/DataDirectory.h"
@@ -5,15 +6,13 @@
 
 #include <QApplication>
 #include <QFileInfo>
-
-#include <cstdio>
-#include <cstring>
+#include <QStringList>
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-        std::printf("zorbanix %s\n", ZORBANIX_VERSION);
-        return 0;
-    }
+    // Answered before anything else starts, so that --help needs no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    if (const auto exitCode = answerCommandLine(arguments, ZORBANIX_VERSION)) return *exitCode;
     // Reading the bank is the longest part of a start, most of it stretching the passphrase
     // into the cipher key: it runs on a thread of its own from here on, beside the making of
     // the application and its window.
