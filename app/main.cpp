@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/FirstFrameReport.h"
 #include "core/bank/PuzzleBankPreload.h"
+#include "core/store/UserFolders.h"
 #include "platform/DataDirectory.h"
 #include "ui/main/CMyZorbanixApp.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     if (const auto exitCode = answerCommandLine(arguments, ZORBANIX_VERSION)) return *exitCode;
+    ignoreRelativeXdgFolders();
     // Reading the bank is the longest part of a start, most of it stretching the passphrase
     // into the cipher key: it runs on a thread of its own from here on, beside the making of
     // the application and its window.

@@ -4,7 +4,7 @@
 #include "core/history/SqliteStatement.h"
 #include "core/state/Level.h"
 #include "core/store/PrivateFile.h"
-#include "core/store/SqliteKeyValueStore.h"
+#include "core/store/UserFolders.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -100,7 +100,8 @@ std::optional<HistoryRecord> readRow(const SqliteStatement& row) {
 }  // namespace
 
 QString HistoryStore::filePath() {
-    return QFileInfo(SqliteKeyValueStore::filePath()).path() + QStringLiteral("/history.db");
+    const QString folder = gameDataFolder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/history.db");
 }
 
 bool HistoryStore::record(const HistoryRecord& q) {

@@ -2,12 +2,12 @@
 
 #include "core/store/PrivateFile.h"
 #include "core/store/SqliteDatabase.h"
+#include "core/store/UserFolders.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,8 +48,9 @@ SqliteKeyValueStore::SqliteKeyValueStore() = default;
 SqliteKeyValueStore::~SqliteKeyValueStore() = default;
 
 QString SqliteKeyValueStore::filePath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/Zorbanix/registry.db");
+    // Without a folder of its own there is no file: an empty path, which never opens.
+    const QString folder = gameDataFolder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/registry.db");
 }
 
 SqliteDatabase* SqliteKeyValueStore::connectTo(const QString& path, const struct stat& info,

@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -31,6 +32,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -254,12 +257,60 @@ TEST_F(MainWindow, aStoreLockedAtStartIsNoFirstStart) {
     EXPECT_EQ(store.readValue(statusKeyPath(), QStringLiteral("FlagStatus")), QStringLiteral("52"));
 }
 
+// A data folder that cannot be made (its place is a file, or the home folder is missing) or
+// written ends the start: the message names the folder on a line of its own, no window is
+// shown, the exit code is 1, and nothing is left in the store.
+TEST_F(MainWindow, aDataFolderThatCannotBeMadeEndsTheStart) {
+    const QString blocked = QDir(home.path()).filePath(QStringLiteral("Zorbanix"));
+    const struct {
+        const char* name;
+        std::function<void()> block;
+        QString folder;
+    } cases[] = {
+        {"a file in its place",
+         [&] {
+             QFile blocker(blocked);
+             ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+         },
+         blocked},
+        {"the home folder is missing",
+         [&] {
+             qunsetenv("XDG_DATA_HOME");
+             qputenv("HOME", QFile::encodeName(home.path() + QStringLiteral("/gone")));
+         },
+         home.path() + QStringLiteral("/gone/.local/share/Zorbanix")},
+        {"HOME and XDG_DATA_HOME unset",
+         [] {
+             qunsetenv("XDG_DATA_HOME");
+             qunsetenv("HOME");
+         },
+         QStringLiteral("$HOME/.local/share/Zorbanix")},
+    };
+    const QByteArray oldHome = qgetenv("HOME");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+        QFile::remove(blocked);
+        c.block();
+        messages.texts.clear();
+        game.state = ChallengeState{};
+        CMyZorbanixDlg dlg{game.services()};
+        dlg.setDesktopSize(kDesktop800);
+        EXPECT_EQ(dlg.DoModal(), 1);
+        qputenv("HOME", oldHome);
+        EXPECT_EQ(messages.texts, QStringList{QStringLiteral("读写注册表错误! \n") + c.folder});
+        EXPECT_FALSE(dlg.isVisible());
+        EXPECT_FALSE(QFileInfo::exists(SqliteKeyValueStore::filePath()));
+        EXPECT_FALSE(QFileInfo::exists(home.path() + QStringLiteral("/gone")));
+    }
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/.local/share/Zorbanix")));
+}
+
 namespace {
 
 struct InitFailure {
     const char* name;
-    bool bank;          // the game's folder holds the bank
-    bool storeBlocked;  // the store's folder cannot be made
+    bool bank;  // the game's folder holds the bank
     const char* message;
     bool summaryGreyed;  // the initialisation got as far as greying "汇总(&R)"
 };
@@ -274,14 +325,9 @@ class MainWindowInitFailure : public MainWindow,
 TEST_P(MainWindowInitFailure, stopsWithTheMessage) {
     const InitFailure c = GetParam();
     TableDirectory gameFolder(c.bank);
-    if (c.storeBlocked) {
-        QFile blocker(QDir(home.path()).filePath(QStringLiteral("Zorbanix")));
-        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    } else {
-        SqliteKeyValueStore store;
-        store.createOrOpen(statusKeyPath());
-        store.writeValue(statusKeyPath(), QStringLiteral("FlagStatus"), QStringLiteral("21"));
-    }
+    SqliteKeyValueStore store;
+    store.createOrOpen(statusKeyPath());
+    store.writeValue(statusKeyPath(), QStringLiteral("FlagStatus"), QStringLiteral("21"));
 
     game.dataDirectory = gameFolder.path();
     CMyZorbanixDlg dlg{game.services()};
@@ -362,8 +408,7 @@ TEST_F(MainWindow, aTamperedBankIsADatabaseError) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Failures, MainWindowInitFailure,
-    ::testing::Values(InitFailure{"missingBank", false, false, "无法打开数据库!", true},
-                      InitFailure{"storeBlocked", true, true, "读写注册表错误! ", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Failures, MainWindowInitFailure,
+                         ::testing::Values(InitFailure{"missingBank", false, "无法打开数据库!",
+                                                       true}),
+                         [](const auto& info) { return std::string(info.param.name); });

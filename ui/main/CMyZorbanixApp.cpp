@@ -15,14 +15,14 @@ namespace {
 
 // For checking an installed game without anyone at the screen: initialises the window as a
 // start does, prints the data folder and the questions per level, and ends without showing
-// the window. Exit code 0 when the bank loaded.
+// the window. Exit code 0 when the bank loaded and the data folder can be written.
 int checkStart(CMyZorbanixDlg& dlg) {
-    dlg.OnInitDialog();
+    const bool started = dlg.OnInitDialog();
     const LevelLists& levels = dlg.state().levelMaster;
     std::printf("data %s\nbank %zu %zu %zu\n", dlg.game().dataDirectory.toLocal8Bit().constData(),
                 levels[0].size(), levels[1].size(), levels[2].size());
     std::fflush(stdout);
-    return levels[0].empty() || levels[1].empty() || levels[2].empty() ? 1 : 0;
+    return !started || levels[0].empty() || levels[1].empty() || levels[2].empty() ? 1 : 0;
 }
 
 }  // namespace

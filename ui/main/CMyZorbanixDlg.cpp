@@ -6,6 +6,7 @@
 #include "core/history/ThinkingStopwatch.h"
 #include "core/state/ChallengeState.h"
 #include "core/store/ProgressStore.h"
+#include "core/store/UserFolders.h"
 #include "platform/DataDirectory.h"
 #include "platform/DesktopSize.h"
 #include "platform/Fonts.h"
@@ -238,6 +239,14 @@ bool CMyZorbanixDlg::OnInitDialog() {
     }
     setMenuItemEnabled(1, 2, false);
     s.levelMaster = s.levelList;
+    // A folder the game cannot make or write would fail every save of the run: it ends here.
+    if (!prepareGameDataFolder()) {
+        m_game.messages.show(
+            this,
+            QString::fromUtf8(text::kRegistryError) + QLatin1Char('\n') + gameDataFolderName(),
+            MessageKind::Warning);
+        return false;
+    }
     if (!FirstStart(s, m_game.store) || !LoadStatus(s, m_game.store)) {
         m_game.messages.show(this, QString::fromUtf8(text::kRegistryError), MessageKind::Warning);
         return true;
@@ -271,7 +280,7 @@ void CMyZorbanixDlg::lockItemsWithoutBank() {
 }
 
 int CMyZorbanixDlg::DoModal() {
-    OnInitDialog();
+    if (!OnInitDialog()) return 1;
     show();
     return QApplication::exec();
 }

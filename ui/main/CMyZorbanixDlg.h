@@ -48,9 +48,11 @@ public:
 
     // Loads the bank, prepares the store, sizes the window, lays out the controls and adds
     // the status bar. A bank or store failure is reported and stops it early: the window
-    // keeps its first size and gets no status bar.
+    // keeps its first size and gets no status bar. False when the game cannot go on at all
+    // (its data folder cannot be made or written): the message names the folder.
     bool OnInitDialog();
-    // Initialises, shows the window and runs the game until it ends; the exit code.
+    // Initialises, shows the window and runs the game until it ends; the exit code, 1 when
+    // the initialisation could not go on.
     int DoModal();
 
     const GameServices& game() const { return m_game; }
