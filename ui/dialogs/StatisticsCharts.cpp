@@ -5,8 +5,10 @@
 #include <QBarSet>
 #include <QChart>
 #include <QCursor>
+#include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
 #include <QLogValueAxis>
+#include <QMargins>
 #include <QScatterSeries>
 #include <QToolTip>
 #include <QValueAxis>
@@ -27,12 +29,42 @@ QChart* newChart() {
     return chart;
 }
 
-QValueAxis* countAxis(const QString& title, int most) {
+constexpr int kMostIntervals = 5;
+constexpr qreal kCaptionGap = 6.0;
+
+// A vertical axis's title, written level above the axis. Qt Charts turns the title of a
+// vertical axis on its side and cuts it down to "…" whenever it thinks it short of room,
+// which leaves a short Chinese title as "⋮"; the caption is never cut.
+void addAxisCaption(QChart* chart, QAbstractAxis* axis, const QString& text) {
+    auto* caption = new QGraphicsSimpleTextItem(text, chart);
+    caption->setFont(axis->titleFont());
+    caption->setBrush(axis->titleBrush());
+    const Qt::Alignment side = axis->alignment();
+    const auto place = [chart, caption, side] {
+        const QRectF plot = chart->plotArea();
+        const QRectF box = caption->boundingRect();
+        const qreal x = side == Qt::AlignLeft ? plot.left() - box.width() - kCaptionGap
+                                              : plot.right() + kCaptionGap;
+        caption->setPos(x, plot.top() - box.height() - 2 * kCaptionGap);
+    };
+    // The caption is the chart's child item and goes with it.
+    QObject::connect(chart, &QChart::plotAreaChanged, chart, place);
+    // Room above the plot for the caption.
+    QMargins margins = chart->margins();
+    margins.setTop(std::max(margins.top(),
+                            static_cast<int>(caption->boundingRect().height() + 3 * kCaptionGap)));
+    chart->setMargins(margins);
+    place();
+}
+
+QValueAxis* roundAxis(QChart* chart, const QString& title, double most, Qt::Alignment side) {
     auto* axis = new QValueAxis;
-    axis->setTitleText(title);
+    chart->addAxis(axis, side);
+    addAxisCaption(chart, axis, title);
     axis->setLabelFormat(QStringLiteral("%d"));
-    axis->setRange(0, std::max(most, 1));
-    axis->setTickCount(std::min(std::max(most, 1), 5) + 1);
+    const RoundScale scale = roundScale(most);
+    axis->setRange(0.0, scale.top);
+    axis->setTickCount(scale.intervals + 1);
     return axis;
 }
 
@@ -47,6 +79,19 @@ QLogValueAxis* secondsAxis(const QString& title, double low, double high) {
 }
 
 }  // namespace
+
+RoundScale roundScale(double most) {
+    if (!(most > 1.0) || !std::isfinite(most)) return {};
+    double power = 1.0;
+    while (power * 10.0 * kMostIntervals < most) power *= 10.0;
+    for (;; power *= 10.0) {
+        for (const double factor : {1.0, 2.0, 5.0}) {
+            const double step = factor * power;
+            const double intervals = std::ceil(most / step);
+            if (intervals <= kMostIntervals) return {intervals * step, static_cast<int>(intervals)};
+        }
+    }
+}
 
 QString durationLabel(std::int64_t ms) {
     if (ms >= kHour && ms % kHour == 0) return QStringLiteral("%1 时").arg(ms / kHour);
@@ -94,8 +139,7 @@ QChart* solveTimeChart(const std::vector<TimeBin>& bins) {
     x->setTitleText(QStringLiteral("用时"));
     chart->addAxis(x, Qt::AlignBottom);
     series->attachAxis(x);
-    QValueAxis* y = countAxis(QStringLiteral("题数"), most);
-    chart->addAxis(y, Qt::AlignLeft);
+    QValueAxis* y = roundAxis(chart, QStringLiteral("题数"), most, Qt::AlignLeft);
     series->attachAxis(y);
     chart->legend()->hide();
     return chart;
@@ -136,14 +180,9 @@ QChart* dailyProgressChart(const std::vector<DayProgress>& days) {
     chart->addAxis(x, Qt::AlignBottom);
     bars->attachAxis(x);
     median->attachAxis(x);
-    QValueAxis* count = countAxis(QStringLiteral("题数"), most);
-    chart->addAxis(count, Qt::AlignLeft);
+    QValueAxis* count = roundAxis(chart, QStringLiteral("题数"), most, Qt::AlignLeft);
     bars->attachAxis(count);
-    auto* seconds = new QValueAxis;
-    seconds->setTitleText(QStringLiteral("秒"));
-    seconds->setRange(0.0, std::max(slowest * 1.1, 1.0));
-    seconds->setLabelFormat(QStringLiteral("%.0f"));
-    chart->addAxis(seconds, Qt::AlignRight);
+    QValueAxis* seconds = roundAxis(chart, QStringLiteral("秒"), slowest, Qt::AlignRight);
     median->attachAxis(seconds);
     return chart;
 }
