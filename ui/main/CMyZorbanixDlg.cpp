@@ -10,6 +10,7 @@
 #include "platform/DataDirectory.h"
 #include "platform/DesktopSize.h"
 #include "platform/Fonts.h"
+#include "platform/LightPalette.h"
 #include "platform/PaneStatusBar.h"
 #include "platform/PictureWidget.h"
 #include "platform/ThemedWindowIcon.h"
@@ -92,6 +93,8 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent) {
 
 CMyZorbanixDlg::CMyZorbanixDlg(const GameServices& game, QWidget* parent)
     : QMainWindow(parent), m_game(game) {
+    // Before the controls, which take it from the window.
+    setPalette(lightPalette());
     setWindowTitle(QString::fromUtf8(text::kWindowTitle));
     // The icon theme's icon of the installed game, else the one built into the program.
     setWindowIcon(resourceIcon(icon::kApplication));
