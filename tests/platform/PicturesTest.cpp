@@ -60,18 +60,29 @@ TEST(Pictures, builtInPicturesLoadNoImageFormatPlugin) {
     EXPECT_FALSE(imageFormatPluginLoaded());
 }
 
-// Cards, faces and the logo have transparent corners, the portraits and the neutral picture
-// none.
-TEST(Pictures, everyNumberedPictureHasItsSizeAndCorners) {
+// Each picture has its size, and a copy of twice as many pixels each way for a screen of
+// twice the density, drawn at the same size; cards, faces and the logo have transparent
+// corners, the portraits and the neutral picture none.
+TEST(Pictures, everyNumberedPictureHasItsSizeAtBothDensities) {
     for (const PictureRange& range : kPictures)
         for (int id = range.first; id <= range.last; ++id) {
             const QImage image = resourcePicture(id);
             EXPECT_EQ(image.size(), range.size) << "picture " << id;
-            const int corner = image.pixelColor(0, 0).alpha();
-            const int centre = image.pixelColor(image.width() / 2, image.height() / 2).alpha();
-            EXPECT_EQ(corner, range.clearCorners ? 0 : 255) << "picture " << id;
-            if (!range.clearCorners) {
-                EXPECT_EQ(centre, 255) << "picture " << id;
+            EXPECT_EQ(image.devicePixelRatio(), 1.0) << "picture " << id;
+            for (const qreal ratio : {1.5, 2.0, 3.0}) {
+                const QImage sharp = resourcePicture(id, ratio);
+                EXPECT_EQ(sharp.size(), range.size * 2) << "picture " << id;
+                EXPECT_EQ(sharp.deviceIndependentSize(), QSizeF(range.size)) << "picture " << id;
+            }
+            const QImage sharp = resourcePicture(id, 2.0);
+            for (const QImage& picture : {image, sharp}) {
+                const int corner = picture.pixelColor(0, 0).alpha();
+                const int centre =
+                    picture.pixelColor(picture.width() / 2, picture.height() / 2).alpha();
+                EXPECT_EQ(corner, range.clearCorners ? 0 : 255) << "picture " << id;
+                if (!range.clearCorners) {
+                    EXPECT_EQ(centre, 255) << "picture " << id;
+                }
             }
         }
 }

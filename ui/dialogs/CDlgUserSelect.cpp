@@ -76,6 +76,7 @@ void CDlgUserSelect::OnListClick() {
 void CDlgUserSelect::showActiveProfile() {
     const ProfileInfo& info = profileInfo(m_state.currentProfile);
     controlAs<PictureFrame>(control::kProfilePortrait)
-        ->setPicture(resourcePicture(picture::portrait(m_state.currentProfile)));
+        ->setPicture(
+            resourcePicture(picture::portrait(m_state.currentProfile), devicePixelRatioF()));
     controlAs<QLabel>(control::kProfileCaption)->setText(info.caption);
 }

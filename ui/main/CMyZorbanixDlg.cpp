@@ -41,8 +41,9 @@
 
 namespace {
 
-QImage pictureOrNull(int resource) {
-    return resource > 0 ? resourcePicture(resource) : QImage();
+// At the density of the screen the window is on.
+QImage pictureOrNull(int resource, const QWidget* shownOn) {
+    return resource > 0 ? resourcePicture(resource, shownOn->devicePixelRatioF()) : QImage();
 }
 
 QColor textColour(ControlColour colour) {
@@ -147,20 +148,20 @@ void CMyZorbanixDlg::createControls() {
     }
     ChallengeState& s = m_game.state;
     for (int k = 0; k < 4; ++k) {
-        pictureControl(control::kCard1 + k)->setSource([k, &s] {
+        pictureControl(control::kCard1 + k)->setSource([this, k, &s] {
             return pictureOrNull(
-                cardPictureResource(s.cardFace, k + 1, s.card[static_cast<std::size_t>(k)]));
+                cardPictureResource(s.cardFace, k + 1, s.card[static_cast<std::size_t>(k)]), this);
         });
     }
-    pictureControl(control::kPortrait)->setSource([&s] {
-        return pictureOrNull(picture::portrait(s.currentProfile));
+    pictureControl(control::kPortrait)->setSource([this, &s] {
+        return pictureOrNull(picture::portrait(s.currentProfile), this);
     });
-    pictureControl(control::kResultPicture)->setSource([&s] {
-        return s.answerState == 1   ? pictureOrNull(picture::kRightAnswer)
-               : s.answerState == 0 ? pictureOrNull(picture::kWrongAnswer)
+    pictureControl(control::kResultPicture)->setSource([this, &s] {
+        return s.answerState == 1   ? pictureOrNull(picture::kRightAnswer, this)
+               : s.answerState == 0 ? pictureOrNull(picture::kWrongAnswer, this)
                                     : QImage();
     });
-    pictureControl(control::kResultPicture)->setPicture(pictureOrNull(picture::kNeutral));
+    pictureControl(control::kResultPicture)->setPicture(pictureOrNull(picture::kNeutral, this));
 }
 
 void CMyZorbanixDlg::createMenu() {
@@ -374,12 +375,13 @@ QRect CMyZorbanixDlg::controlRect(int id) const {
 }
 
 void CMyZorbanixDlg::setPicture(int id, int resource) {
-    if (PictureWidget* picture = pictureControl(id)) picture->setPicture(pictureOrNull(resource));
+    if (PictureWidget* picture = pictureControl(id))
+        picture->setPicture(pictureOrNull(resource, this));
 }
 
 void CMyZorbanixDlg::drawPicture(int id, int resource) {
     if (PictureWidget* picture = pictureControl(id))
-        picture->drawStretched(pictureOrNull(resource));
+        picture->drawStretched(pictureOrNull(resource, this));
 }
 
 void CMyZorbanixDlg::requestRepaint() {
@@ -389,7 +391,7 @@ void CMyZorbanixDlg::requestRepaint() {
 }
 
 void CMyZorbanixDlg::drawOnTable(int resource, QPoint topLeft) {
-    m_table->drawPicture(pictureOrNull(resource), topLeft);
+    m_table->drawPicture(pictureOrNull(resource, this), topLeft);
 }
 
 void CMyZorbanixDlg::setStatusPaneText(int pane, const QString& text) {
