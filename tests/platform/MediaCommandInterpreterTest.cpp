@@ -1,4 +1,5 @@
 #include "platform/MediaCommands.h"
+#include "platform/PrivateModule.h"
 #include "platform/SoundModule.h"
 #include "platform/sound/MediaCommandInterpreter.h"
 #include "platform/sound/PulsePlayback.h"
@@ -278,10 +279,18 @@ TEST_F(MediaCommandStrings, soundModuleLoadsOnTheFirstSound) {
     EXPECT_EQ(loaded->device(QStringLiteral("start")), nullptr);
 }
 
-// Without its module the game is silent, as with sound files that cannot play.
-TEST_F(MediaCommandStrings, missingModuleLeavesTheGameSilent) {
-    SoundModule module(m_dir.filePath(QStringLiteral("no_such_module")), m_dir.path());
-    module.send(QStringLiteral("open good.wav"));
-    module.send(QStringLiteral("play good.wav"));
-    EXPECT_EQ(module.loaded(), nullptr);
+// Without its module the game is silent, as with sound files that cannot play; so it is with
+// a module of another interface (the statistics window's), which is not even loaded.
+TEST_F(MediaCommandStrings, missingOrWrongModuleLeavesTheGameSilent) {
+    const QString statistics =
+        PrivateModule::candidatesFor(QStringLiteral("zorbanix_statistics"))[1];
+    for (const QString& path : {m_dir.filePath(QStringLiteral("no_such_module")), statistics}) {
+        SoundModule module(path, m_dir.path());
+        module.send(QStringLiteral("open good.wav"));
+        module.send(QStringLiteral("play good.wav"));
+        EXPECT_EQ(module.loaded(), nullptr);
+    }
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(maps.readAll().contains("libzorbanix_statistics"));
 }
