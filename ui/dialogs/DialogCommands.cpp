@@ -80,11 +80,12 @@ void runAboutCommand(QWidget* owner) {
 
 // For the active profile and level, whether a challenge runs or not: it only reads the history.
 void runStatisticsCommand(QWidget* owner, const GameServices& game) {
-    const auto run = reinterpret_cast<RunStatistics>(game.statisticsModule.entry());
-    if (!run) {
+    auto* const window = game.statisticsModule.as<StatisticsWindowRunner>();
+    if (!window) {
         game.messages.show(owner, QStringLiteral("无法打开统计窗口：找不到统计模块。"),
                            MessageKind::Warning);
         return;
     }
-    run(owner, game.history, game.messages, game.state.currentProfile, game.state.currentLevel);
+    window->run(owner, game.history, game.messages, game.state.currentProfile,
+                game.state.currentLevel);
 }
