@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
         QFileInfo(QApplication::applicationFilePath()).completeBaseName());
     QApplication::setApplicationVersion(QStringLiteral(ZORBANIX_VERSION));
     // Names the desktop entry and the themed icon, so the desktop groups the window with both.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.zorbanix.Zorbanix"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zorbanix.zorbanix"));
     reportFirstFrameOnRequest();
     CMyZorbanixApp theApp(dataDirectory);
     return theApp.InitInstance(bank);

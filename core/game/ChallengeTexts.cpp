@@ -18,8 +18,8 @@ constexpr std::array<LevelTexts, kLevelCount> kLevelTexts = {{
 constexpr const char* kCountFormat = "本次完成：%d ";
 constexpr const char* kSpacedCountFormat = "本次完成： %d ";
 
-constexpr const char* kSpacedZero = "阶段进度：0.00 %%";
-constexpr const char* kTightZero = "阶段进度：0.00%%";
+constexpr const char* kSpacedZero = "阶段进度：0.00 %";
+constexpr const char* kTightZero = "阶段进度：0.00%";
 
 // Rows: profiles 0 and 2, profile 1, profiles 3 to 8; columns: levels 0 to 2.
 constexpr std::array<std::array<const char*, kLevelCount>, 3> kRestartPercent = {{
@@ -52,10 +52,6 @@ QString formatChallengeCount(const char* format, int count) {
     return QString::asprintf(format, count);
 }
 
-const char* restartPercentFormat(int profile, int level) {
-    return kRestartPercent[restartRow(profile)][static_cast<std::size_t>(level)];
-}
-
 QString restartPercentText(int profile, int level) {
-    return QString::asprintf(restartPercentFormat(profile, level));
+    return QString::fromUtf8(kRestartPercent[restartRow(profile)][static_cast<std::size_t>(level)]);
 }

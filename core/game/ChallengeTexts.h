@@ -22,6 +22,5 @@ const char* challengeCountFormat(int profile, int level);
 QString formatChallengeCount(const char* format, int count);
 
 // The fixed percentage of a level that has just been restarted; the blank before the
-// per-cent sign differs by profile and level. A format string: "%%" is one per-cent sign.
-const char* restartPercentFormat(int profile, int level);
+// per-cent sign differs by profile and level.
 QString restartPercentText(int profile, int level);

@@ -32,7 +32,7 @@ struct Picture {
 };
 
 constexpr char kThemeIcons[] = "packaging/icons/hicolor";
-constexpr char kIconName[] = "org.zorbanix.Zorbanix";
+constexpr char kIconName[] = "org.zorbanix.zorbanix";
 
 std::vector<Picture> pictures() {
     std::vector<Picture> all;
