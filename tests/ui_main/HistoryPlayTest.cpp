@@ -7,11 +7,12 @@
 #include "core/solver/SolutionClasses.h"
 #include "core/state/ChallengeState.h"
 #include "core/store/ProgressStore.h"
+#include "resources/ResourceIds.h"
 #include "support/ChallengeTable.h"
 #include "ui/dialogs/StatisticsDialog.h"
 #include "ui/main/CMyZorbanixDlg.h"
-#include "ui/main/PlayAssist.h"
-#include "ui/main/PlayTexts.h"
+#include "ui/play/PlayTexts.h"
+#include "ui/play/TablePlay.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,9 +37,9 @@ namespace {
 
 class HistoryPlay : public PlayedWindow {
 protected:
-    QAction* hintItem() const { return window->menuItem(1, 5); }
-    QAction* statisticsItem() const { return window->menuItem(1, 6); }
-    QAction* practiceItem() const { return window->menuItem(1, 7); }
+    QAction* hintItem() const { return window->commandAction(command::kHint); }
+    QAction* statisticsItem() const { return window->commandAction(command::kStatistics); }
+    QAction* practiceItem() const { return window->commandAction(command::kPractice); }
 
     // The thinking time counts only while the game's window is the active one.
     void activate() {
@@ -89,7 +90,7 @@ TEST_F(HistoryPlay, eachQuestionLeavingTheTableIsOneRow) {
             // Time after the answer is not thinking time.
             game.thinkingClock.advance(5s);
             const SolutionClasses classes(card);
-            const auto found = classes.classOf(*window->playAssist().playedStepsOfQuestion());
+            const auto found = classes.classOf(*window->play().playedStepsOfQuestion());
             ASSERT_TRUE(found);
             solutionClass = QStringLiteral("第 %1 种").arg(*found + 1);
             const QString time = thinkingTimeText(12'400ms, card);

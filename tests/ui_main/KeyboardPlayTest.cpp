@@ -110,7 +110,7 @@ TEST_F(KeyboardPlayTest, keysOfButtonsNotOnOfferDoNothing) {
     EXPECT_TRUE(clicked.empty());
     EXPECT_FALSE(game.state.challengeRunning);
 
-    window->menuItem(0, 0)->trigger();
+    window->commandAction(command::kStartChallenge)->trigger();
     for (const int id : {control::kStepResult1, control::kStepResult2, control::kPlus,
                          control::kMinus, control::kTimes, control::kDivide})
         for (const Key& k : kKeys.at(id)) press(k);

@@ -11,6 +11,7 @@
 #include "resources/Pictures.h"
 #include "resources/ResourceIds.h"
 #include "support/FullSizeBank.h"
+#include "support/MenuItems.h"
 #include "support/StoreWriteLock.h"
 #include "support/TableDirectory.h"
 #include "support/TempDataHome.h"
@@ -165,7 +166,7 @@ TEST_F(MainWindow, menuTextsOrderAndEnabling) {
 
     for (int m = 0; m < 3; ++m)
         for (int p = 0; p < dlg.dropDown(m)->actions().size(); ++p)
-            EXPECT_EQ(dlg.menuItem(m, p)->isEnabled(), !(m == 1 && (p == 2 || p == 4 || p == 5)))
+            EXPECT_EQ(menuItemAt(dlg, m, p)->isEnabled(), !(m == 1 && (p == 2 || p == 4 || p == 5)))
                 << m << "," << p;
 
     struct Shortcut {
@@ -177,15 +178,15 @@ TEST_F(MainWindow, menuTextsOrderAndEnabling) {
           Shortcut{0, 2, QKeySequence("Ctrl+F5")}, Shortcut{2, 0, QKeySequence("Ctrl+T")},
           Shortcut{0, 3, {}}, Shortcut{1, 5, QKeySequence("H")}, Shortcut{1, 6, QKeySequence("F9")},
           Shortcut{1, 7, {}}})
-        EXPECT_EQ(dlg.menuItem(s.menu, s.position)->shortcut(), s.keys);
-    EXPECT_EQ(dlg.menuItem(1, 4)->shortcuts(),
+        EXPECT_EQ(menuItemAt(dlg, s.menu, s.position)->shortcut(), s.keys);
+    EXPECT_EQ(menuItemAt(dlg, 1, 4)->shortcuts(),
               (QList<QKeySequence>{QKeySequence("Ctrl+Z"), QKeySequence("Backspace")}));
 
-    dlg.setMenuItemEnabled(1, 2, true);
-    EXPECT_TRUE(dlg.menuItem(1, 2)->isEnabled());
-    dlg.setMenuItemEnabled(0, 2, false);
-    EXPECT_FALSE(dlg.menuItem(0, 2)->isEnabled());
-    EXPECT_EQ(dlg.menuItem(0, 9), nullptr);
+    dlg.setCommandEnabled(command::kSummary, true);
+    EXPECT_TRUE(menuItemAt(dlg, 1, 2)->isEnabled());
+    dlg.setCommandEnabled(command::kSettings, false);
+    EXPECT_FALSE(menuItemAt(dlg, 0, 2)->isEnabled());
+    EXPECT_EQ(menuItemAt(dlg, 0, 9), nullptr);
 }
 
 // A shortcut reaches its command while the item is enabled and does nothing while it is
@@ -198,15 +199,15 @@ TEST_F(MainWindow, shortcutsOfDisabledItemsAndEscapeDoNothing) {
     dlg.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
 
-    QAction* start = dlg.menuItem(0, 0);
+    QAction* start = menuItemAt(dlg, 0, 0);
     QSignalSpy triggered(start, &QAction::triggered);
-    dlg.setMenuItemEnabled(0, 0, false);
+    dlg.setCommandEnabled(command::kStartChallenge, false);
     QTest::keyClick(&dlg, Qt::Key_F2, Qt::ControlModifier);
     EXPECT_EQ(triggered.count(), 0);
 
     // Back to the idle state before the command runs for real.
     game.state = ChallengeState{};
-    dlg.setMenuItemEnabled(0, 0, true);
+    dlg.setCommandEnabled(command::kStartChallenge, true);
     QTest::keyClick(&dlg, Qt::Key_F2, Qt::ControlModifier);
     EXPECT_EQ(triggered.count(), 1);
 
@@ -343,15 +344,15 @@ TEST_P(MainWindowInitFailure, stopsWithTheMessage) {
     EXPECT_EQ(dlg.clientWidth(), 0);
     EXPECT_EQ(game.state.currentProfile, 0);
     EXPECT_EQ(game.state.currentLevel, 0);
-    EXPECT_EQ(dlg.menuItem(1, 2)->isEnabled(), !c.summaryGreyed);
+    EXPECT_EQ(menuItemAt(dlg, 1, 2)->isEnabled(), !c.summaryGreyed);
     // Without a bank nothing that deals or needs the store is on offer, not even by its
     // shortcut; the query, the settings, the rules and the about box stay.
     for (const auto& [menu, position] :
          std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {1, 0}, {1, 3}})
-        EXPECT_EQ(dlg.menuItem(menu, position)->isEnabled(), c.bank) << menu << position;
+        EXPECT_EQ(menuItemAt(dlg, menu, position)->isEnabled(), c.bank) << menu << position;
     for (const auto& [menu, position] :
          std::vector<std::pair<int, int>>{{0, 2}, {0, 3}, {1, 1}, {2, 0}, {2, 1}})
-        EXPECT_TRUE(dlg.menuItem(menu, position)->isEnabled()) << menu << position;
+        EXPECT_TRUE(menuItemAt(dlg, menu, position)->isEnabled()) << menu << position;
     EXPECT_TRUE(dlg.control(control::kResultPicture)->isVisibleTo(&dlg));
     EXPECT_FALSE(dlg.control(control::kNumber1)->isVisibleTo(&dlg));
 
@@ -400,7 +401,7 @@ TEST_F(MainWindow, aTamperedBankIsADatabaseError) {
         dlg.OnInitDialog();
         dlg.show();
         EXPECT_EQ(messages.texts, QStringList{QStringLiteral("数据库错误！")});
-        EXPECT_FALSE(dlg.menuItem(0, 0)->isEnabled());
+        EXPECT_FALSE(menuItemAt(dlg, 0, 0)->isEnabled());
         QTest::keyClick(&dlg, Qt::Key_F2, Qt::ControlModifier);
         EXPECT_FALSE(game.state.challengeRunning);
         EXPECT_FALSE(dlg.control(control::kNumber1)->isVisibleTo(&dlg));

@@ -2,8 +2,6 @@
 
 #include "core/bank/PuzzleBank.h"
 #include "core/bank/PuzzleBankPreload.h"
-#include "core/history/HistoryRecorder.h"
-#include "core/history/ThinkingStopwatch.h"
 #include "core/state/ChallengeState.h"
 #include "core/store/ProgressStore.h"
 #include "core/store/UserFolders.h"
@@ -25,9 +23,10 @@
 #include "ui/main/KeyboardPlay.h"
 #include "ui/main/MainTable.h"
 #include "ui/main/MainWindowGeometry.h"
-#include "ui/main/PlayAssist.h"
 #include "ui/main/ThinkingClockLabel.h"
 #include "ui/main/ThinkingPauseFilter.h"
+#include "ui/play/TableControls.h"
+#include "ui/play/TablePlay.h"
 
 #include <QAction>
 #include <QApplication>
@@ -107,15 +106,12 @@ CMyZorbanixDlg::CMyZorbanixDlg(const GameServices& game, QWidget* parent)
     createControls();
     createMenu();
     createCommandMap();
-    m_assist = std::make_unique<PlayAssist>(*this, m_game.state);
-    m_assist->refreshActions();
-    new KeyboardPlay(*this);
-    m_stopwatch = std::make_unique<ThinkingStopwatch>(game.thinkingClock);
-    m_history = std::make_unique<HistoryRecorder>(
-        game.history, *m_stopwatch,
-        [this](const QString& text) { setStatusPaneText(kQueryPane, text); });
+    m_play = std::make_unique<TablePlay>(
+        *this, PlayServices{game.state, game.store, game.clock, game.history, game.thinkingClock});
+    m_play->refreshActions();
+    new KeyboardPlay(*this, [this](int id) { return buttonControl(id); });
     // After the menus, so that it watches every one of them.
-    m_pauseFilter = new ThinkingPauseFilter(*this, *m_stopwatch, this);
+    m_pauseFilter = new ThinkingPauseFilter(*this, m_play->stopwatch(), this);
 
     // Until the initialisation sizes the window, it has the size and layout of its template.
     menuBar()->adjustSize();
@@ -175,6 +171,7 @@ void CMyZorbanixDlg::createMenu() {
             action->setShortcuts(QKeySequence::listFromString(QString::fromUtf8(item.shortcut)));
         // The window carries the action too, so its shortcut works while the menu is closed.
         addAction(action);
+        m_commandActions[item.command] = action;
         connect(action, &QAction::triggered, this, [this, id = item.command] { OnCommand(id); });
     }
 }
@@ -202,8 +199,8 @@ void CMyZorbanixDlg::createCommandMap() {
         // Linux windows have no system menu to extend: the Help menu's item is the one way
         // to the about box.
         {kAbout, [this] { runAboutCommand(this); }},
-        {command::kUndo, [this] { m_assist->undo(); }},
-        {command::kHint, [this] { m_assist->hint(); }},
+        {command::kUndo, [this] { m_play->undo(); }},
+        {command::kHint, [this] { m_play->hint(); }},
         {command::kStatistics, [this] { runStatisticsCommand(this, m_game); }},
         {command::kPractice, [this] { OnPractice(); }},
         {control::kNext, [this] { OnNext(); }},
@@ -241,7 +238,7 @@ bool CMyZorbanixDlg::OnInitDialog() {
         lockItemsWithoutBank();
         return true;
     }
-    setMenuItemEnabled(1, 2, false);
+    setCommandEnabled(command::kSummary, false);
     s.levelMaster = s.levelList;
     // A folder the game cannot make or write would fail every save of the run: it ends here.
     if (!prepareGameDataFolder()) {
@@ -275,12 +272,9 @@ bool CMyZorbanixDlg::OnInitDialog() {
 // Without a bank there is nothing to deal, and the store was never prepared: only the query,
 // the settings, the rules, the about box and leaving stay on offer.
 void CMyZorbanixDlg::lockItemsWithoutBank() {
-    setMenuItemEnabled(0, 0, false);  // 开始挑战
-    setMenuItemEnabled(0, 1, false);  // 用户选择
-    setMenuItemEnabled(1, 0, false);  // 排行榜
-    setMenuItemEnabled(1, 2, false);  // 汇总
-    setMenuItemEnabled(1, 3, false);  // 恢复至初始状态
-    setMenuItemEnabled(1, 7, false);  // 练习
+    for (const int id : {command::kStartChallenge, command::kUserSelect, command::kLeaderboard,
+                         command::kSummary, command::kRestore, command::kPractice})
+        setCommandEnabled(id, false);
 }
 
 int CMyZorbanixDlg::DoModal() {
@@ -302,7 +296,7 @@ void CMyZorbanixDlg::createStatusBar() {
     setStatusPaneText(kLevelPane, QString::fromUtf8(text::kWelcome));
     setStatusPaneText(kQueryPane,
                       QString::asprintf(text::kQueryCountFormat, m_game.state.queryCount));
-    m_clockLabel = new ThinkingClockLabel(*m_stopwatch, m_statusBar);
+    m_clockLabel = new ThinkingClockLabel(m_play->stopwatch(), m_statusBar);
     m_clockLabel->hide();
     followThinkingClockSetting();
     layout()->activate();
@@ -320,10 +314,6 @@ void CMyZorbanixDlg::followThinkingClockSetting() {
     } else {
         m_statusBar->removeWidget(m_clockLabel);
     }
-}
-
-void CMyZorbanixDlg::recordLeavingQuestion(bool leftWithNext) {
-    m_history->questionLeft(m_game.state, leftWithNext);
 }
 
 QWidget* CMyZorbanixDlg::control(int id) const {
@@ -420,16 +410,61 @@ QMenu* CMyZorbanixDlg::dropDown(int menu) const {
                : nullptr;
 }
 
-QAction* CMyZorbanixDlg::menuItem(int menu, int position) const {
-    const QMenu* m = dropDown(menu);
-    if (!m || position < 0 || position >= m->actions().size()) return nullptr;
-    return m->actions().at(position);
+QAction* CMyZorbanixDlg::commandAction(int command) const {
+    const auto it = m_commandActions.find(command);
+    return it == m_commandActions.end() ? nullptr : it->second;
 }
 
-void CMyZorbanixDlg::tableStateApplied(TableState state) {
-    m_assist->tableStateApplied(state);
+void CMyZorbanixDlg::setCommandEnabled(int command, bool enabled) {
+    if (QAction* action = commandAction(command)) action->setEnabled(enabled);
 }
 
-void CMyZorbanixDlg::setMenuItemEnabled(int menu, int position, bool enabled) {
-    if (QAction* action = menuItem(menu, position)) action->setEnabled(enabled);
+void CMyZorbanixDlg::keepCardsAtTableSize() {
+    for (const int id : kCardPictures) {
+        PictureWidget* card = pictureControl(id);
+        if (card && card->drawing().isNull()) card->drawStretched(card->picture());
+    }
+}
+
+// Declining to restart a complete level leaves the table blank but for the logo, centred.
+void CMyZorbanixDlg::showLogoCentred() {
+    const QImage logo = resourcePicture(picture::kLogo);
+    drawOnTable(picture::kLogo,
+                QPoint((m_clientWidth - logo.width()) / 2, (m_clientHeight - logo.height()) / 2));
+}
+
+void CMyZorbanixDlg::playSound(GameSound sound) {
+    m_game.sounds.play(sound);
+}
+
+MessageAnswer CMyZorbanixDlg::showMessage(const QString& text, MessageKind kind) {
+    return m_game.messages.show(this, text, kind);
+}
+
+void CMyZorbanixDlg::OnStartChallenge() {
+    m_play->startChallenge();
+}
+
+void CMyZorbanixDlg::OnPractice() {
+    m_play->startPractice();
+}
+
+void CMyZorbanixDlg::OnNext() {
+    m_play->nextQuestion();
+}
+
+void CMyZorbanixDlg::OnReset() {
+    m_play->resetQuestion();
+}
+
+void CMyZorbanixDlg::OnEnd() {
+    m_play->endChallenge();
+}
+
+void CMyZorbanixDlg::SelectOperand(int id) {
+    m_play->chooseOperand(id);
+}
+
+void CMyZorbanixDlg::SelectOperator(int id) {
+    m_play->chooseOperator(id);
 }

@@ -1,7 +1,6 @@
 #include "ui/main/KeyboardPlay.h"
 
 #include "resources/ResourceIds.h"
-#include "ui/main/CMyZorbanixDlg.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -9,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -34,10 +34,11 @@ constexpr std::array<KeyButton, 11> kKeyButtons = {{
 
 }  // namespace
 
-KeyboardPlay::KeyboardPlay(CMyZorbanixDlg& dlg) : QObject(&dlg), m_dlg(dlg) {
+KeyboardPlay::KeyboardPlay(QWidget& window, Buttons buttons)
+    : QObject(&window), m_window(window), m_buttons(std::move(buttons)) {
     for (const KeyButton& k : kKeyButtons)
-        if (QWidget* button = dlg.control(k.button)) button->setToolTip(QString::fromUtf8(k.tip));
-    dlg.installEventFilter(this);
+        if (QPushButton* button = m_buttons(k.button)) button->setToolTip(QString::fromUtf8(k.tip));
+    window.installEventFilter(this);
 }
 
 int KeyboardPlay::buttonForKey(const QKeyEvent& event) {
@@ -51,10 +52,10 @@ int KeyboardPlay::buttonForKey(const QKeyEvent& event) {
 }
 
 bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &m_dlg || event->type() != QEvent::KeyPress) return false;
+    if (watched != &m_window || event->type() != QEvent::KeyPress) return false;
     const int id = buttonForKey(*static_cast<QKeyEvent*>(event));
     if (id == 0) return false;
-    QPushButton* button = m_dlg.buttonControl(id);
-    if (button && button->isEnabled() && button->isVisibleTo(&m_dlg)) button->click();
+    QPushButton* button = m_buttons(id);
+    if (button && button->isEnabled() && button->isVisibleTo(&m_window)) button->click();
     return true;
 }

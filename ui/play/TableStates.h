@@ -4,7 +4,7 @@
 
 #include <vector>
 
-class CMyZorbanixDlg;
+class TableView;
 
 // The states the game table is put into as a whole. A state is a table of control enablings,
 // texts and hidden controls; controls it does not name keep what they have.
@@ -35,4 +35,4 @@ const TableStateSpec& tableState(TableState state);
 enum class TableTexts { Set, Keep };
 
 // Puts the table into the state: texts, hidden controls, then enablings.
-void ApplyTableState(CMyZorbanixDlg& dlg, TableState state, TableTexts texts = TableTexts::Set);
+void applyTableState(TableView& view, TableState state, TableTexts texts = TableTexts::Set);

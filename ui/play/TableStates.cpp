@@ -1,7 +1,8 @@
-#include "ui/main/TableStates.h"
+#include "ui/play/TableStates.h"
 
 #include "resources/ResourceIds.h"
-#include "ui/main/CMyZorbanixDlg.h"
+#include "ui/play/TableControls.h"
+#include "ui/play/TableView.h"
 
 namespace {
 
@@ -40,12 +41,7 @@ const TableStateSpec kCongratulated = {
 };
 
 const TableStateSpec kIdle = {
-    {kCard1,          kCard2,      kCard3,       kCard4,       kNumber1,     kNumber2,
-     kNumber3,        kNumber4,    kStepResult1, kStepResult2, kStepResult3, kFormulaLabel,
-     kFormula,        kStepText1,  kStepText3,   kStepText2,   kStepLabel1,  kStepLabel2,
-     kStepLabel3,     kLevelLabel, kReset,       kNext,        kPlus,        kMinus,
-     kTimes,          kDivide,     kEnd,         kPortrait,    kProfileName, kSolvedNow,
-     kProgressPercent},
+    {kTableControls.begin(), kTableControls.end()},
     {},
     {},
     {{kNumber1, ""},
@@ -78,14 +74,14 @@ const TableStateSpec& tableState(TableState state) {
     return kIdle;
 }
 
-void ApplyTableState(CMyZorbanixDlg& dlg, TableState state, TableTexts texts) {
+void applyTableState(TableView& view, TableState state, TableTexts texts) {
     const TableStateSpec& spec = tableState(state);
     if (texts == TableTexts::Set) {
-        for (const ControlText& t : spec.texts) dlg.setControlText(t.id, QString::fromUtf8(t.text));
-        if (spec.neutralAnswerPicture) dlg.setPicture(control::kResultPicture, picture::kNeutral);
+        for (const ControlText& t : spec.texts)
+            view.setControlText(t.id, QString::fromUtf8(t.text));
+        if (spec.neutralAnswerPicture) view.setPicture(control::kResultPicture, picture::kNeutral);
     }
-    for (const int id : spec.hidden) dlg.showControl(id, false);
-    for (const int id : spec.disabled) dlg.enableControl(id, false);
-    for (const int id : spec.enabled) dlg.enableControl(id);
-    dlg.tableStateApplied(state);
+    for (const int id : spec.hidden) view.showControl(id, false);
+    for (const int id : spec.disabled) view.enableControl(id, false);
+    for (const int id : spec.enabled) view.enableControl(id);
 }
