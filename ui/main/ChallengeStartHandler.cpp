@@ -84,6 +84,10 @@ void dealFirstQuestion(CMyZorbanixDlg& dlg) {
 
 void CMyZorbanixDlg::OnStartChallenge() {
     ChallengeState& s = m_game.state;
+    if (!retryUnreadStatus(s, m_game.store)) {
+        m_game.messages.show(this, QString::fromUtf8(text::kRegistryError), MessageKind::Warning);
+        return;
+    }
     const int profile = s.currentProfile;
     const int level = s.currentLevel;
 
