@@ -1,10 +1,7 @@
 #include "core/bank/PuzzleBank.h"
 
 #include "core/bank/BankKeyDerivation.h"
-
-#include <sqlite3.h>
-
-#include <cstring>
+#include "core/sqlite/SqliteConnection.h"
 
 namespace {
 
@@ -14,12 +11,18 @@ constexpr int kReservedPerLevel = 500;
 constexpr int kMostRows = 3 * 1820;
 constexpr char kSelectAll[] = "select distinct * from data24;";
 constexpr const char* kLevelCodes[kLevelCount] = {"0", "1", "2"};
+// The bank's two columns: the question text and the level code.
+constexpr int kBankColumns = 2;
+// The work SQLite may do for the whole read. Reading the real bank takes a small part of it;
+// a file built to make the query run on (a view over endless rows, a sort or a DISTINCT over
+// a huge table) is given up on instead of stalling the start.
+constexpr long long kWorkBudget = 50'000'000;
 
 // Index of the level whose code the text is, or -1.
-int levelOfCode(const unsigned char* code) {
-    if (code == nullptr) return -1;
+int levelOfCode(const std::optional<std::string>& code) {
+    if (!code) return -1;
     for (int level = 0; level < kLevelCount; ++level)
-        if (std::strcmp(reinterpret_cast<const char*>(code), kLevelCodes[level]) == 0) return level;
+        if (*code == kLevelCodes[level]) return level;
     return -1;
 }
 
@@ -40,38 +43,26 @@ QString bankFailureMessage(BankLoadResult result) {
 BankLoadResult loadPuzzleBank(LevelLists& levelList, const QString& path, const QByteArray& key) {
     for (auto& list : levelList) list.reserve(kReservedPerLevel);
 
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) !=
-        SQLITE_OK) {
-        sqlite3_close(db);
-        return BankLoadResult::OpenFailed;
-    }
+    SqliteConnection db(path, SqliteConnection::Access::ReadOnly);
+    if (!db.isOpen()) return BankLoadResult::OpenFailed;
     const QByteArray rawKey = rawBankKey(path, key);
-    const QByteArray& given = rawKey.isEmpty() ? key : rawKey;
-    sqlite3_key(db, given.constData(), static_cast<int>(given.size()));
-    // SQLCipher 4 reads the version-3 file format only when told; version 3 ignores this.
-    sqlite3_exec(db, "PRAGMA cipher_compatibility = 3;", nullptr, nullptr, nullptr);
+    db.setKey(rawKey.isEmpty() ? key : rawKey);
+    db.limitWork(kWorkBudget);
 
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, kSelectAll, static_cast<int>(std::strlen(kSelectAll)), &statement,
-                           nullptr) != SQLITE_OK) {
-        sqlite3_finalize(statement);
-        sqlite3_close(db);
+    // Only a real table of the bank's layout is read: a view could compute rows without end.
+    if (db.tableColumnCount(QStringLiteral("data24")) != kBankColumns)
         return BankLoadResult::DatabaseError;
-    }
-    int step = SQLITE_ROW;
+    SqliteStatement select = db.prepare(kSelectAll);
     int rows = 0;
-    while ((step = sqlite3_step(statement)) == SQLITE_ROW && ++rows <= kMostRows) {
-        const int level = levelOfCode(sqlite3_column_text(statement, 1));
+    bool more = false;
+    while ((more = select.next()) && ++rows <= kMostRows) {
+        const int level = levelOfCode(select.narrowText(1));
         if (level < 0) continue;
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-        levelList[static_cast<std::size_t>(level)].emplace_back(text ? text : "");
+        levelList[static_cast<std::size_t>(level)].push_back(select.narrowText(0).value_or(""));
     }
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
 
     // A read that breaks off would leave lists shorter than the saved progress expects.
-    if (step != SQLITE_DONE) {
+    if (more || select.failed()) {
         for (auto& list : levelList) list.clear();
         return BankLoadResult::DatabaseError;
     }

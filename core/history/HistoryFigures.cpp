@@ -1,5 +1,6 @@
 #include "core/history/HistoryFigures.h"
 
+#include "core/history/HistoryBounds.h"
 #include "core/history/MedianTime.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@ HistoryFigures historyFigures(const std::vector<HistoryRecord>& rows, int profil
     HistoryFigures figures;
     std::vector<std::int64_t> solveTimes;
     for (const HistoryRecord& q : rows) {
-        if (q.profile != profile || (level && q.level != *level)) continue;
+        if (q.profile != profile || (level && q.level != *level) || !isSaneRecord(q)) continue;
         ++figures.played;
         if (q.hintRung > 0) ++figures.hintedQuestions;
         figures.hintRungs += q.hintRung;

@@ -5,10 +5,30 @@
 
 HistoryRecorder::HistoryRecorder(HistoryStore& store, ThinkingStopwatch& stopwatch,
                                  StatusLine showStatus)
-    : m_store(store), m_stopwatch(stopwatch), m_showStatus(std::move(showStatus)) {}
+    : m_store(store), m_stopwatch(stopwatch), m_showStatus(std::move(showStatus)) {
+    m_store.setProblemListener([this](HistoryStore::WriteProblem problem) {
+        QMetaObject::invokeMethod(
+            &m_newsReceiver, [this, problem] { tell(problem); }, Qt::QueuedConnection);
+    });
+}
+
+HistoryRecorder::~HistoryRecorder() {
+    m_store.setProblemListener(nullptr);
+}
 
 QString HistoryRecorder::writeFailedText() {
     return QStringLiteral("历史记录未能保存，不影响游戏进度");
+}
+
+QString HistoryRecorder::fileBusyText() {
+    return QStringLiteral("历史记录文件被占用，记录稍后保存，不影响游戏进度");
+}
+
+void HistoryRecorder::tell(HistoryStore::WriteProblem problem) {
+    bool& shown = problem == HistoryStore::WriteProblem::Busy ? m_busyShown : m_failureShown;
+    if (shown || !m_showStatus) return;
+    shown = true;
+    m_showStatus(problem == HistoryStore::WriteProblem::Busy ? fileBusyText() : writeFailedText());
 }
 
 void HistoryRecorder::questionDealt() {
@@ -58,9 +78,6 @@ bool HistoryRecorder::questionLeft(const ChallengeState& state, bool leftWithNex
     if (std::find(state.card.begin(), state.card.end(), 0) != state.card.end()) return true;
     m_stopwatch.stop();
     if (m_store.record(recordFor(state, leftWithNext, playedAt))) return true;
-    if (!m_failureShown && m_showStatus) {
-        m_failureShown = true;
-        m_showStatus(writeFailedText());
-    }
+    tell(HistoryStore::WriteProblem::Failed);
     return false;
 }

@@ -5,6 +5,7 @@
 #include "core/state/ChallengeState.h"
 
 #include <QDateTime>
+#include <QObject>
 #include <QString>
 
 #include <chrono>
@@ -13,12 +14,18 @@
 
 // Follows the question on the table from its deal until it leaves, and writes it to the
 // history then. History is a side record: a write that fails never stops play; the player
-// is told once, through the status line, and never again in this run.
+// is told once, through the status line, and never again in this run. A history file that
+// another program keeps locked is told once too, in its own words: its questions wait and
+// are written when the lock is gone. News from the store's writing thread reaches the status
+// line through the event loop of the thread that made the recorder.
 class HistoryRecorder {
 public:
     using StatusLine = std::function<void(const QString& text)>;
 
     HistoryRecorder(HistoryStore& store, ThinkingStopwatch& stopwatch, StatusLine showStatus);
+    ~HistoryRecorder();
+    HistoryRecorder(const HistoryRecorder&) = delete;
+    HistoryRecorder& operator=(const HistoryRecorder&) = delete;
 
     // A question was dealt: its thinking time starts from zero, with no wrong answer, hint or
     // solution class yet.
@@ -32,8 +39,8 @@ public:
                                             std::optional<QString> solutionClass = std::nullopt);
     // The question leaves the table: with 下一题 (leftWithNext), or at the end of the
     // challenge or the closing of the window. Call it before the state is cleared for the next
-    // deal. Writes one record from the state's profile, level, question and solved flag; false
-    // only when that write failed. Nothing is written when no question is on the table.
+    // deal. Hands one record from the state's profile, level, question and solved flag to the
+    // history; false when it was refused. Nothing is written when no question is on the table.
     bool questionLeft(const ChallengeState& state, bool leftWithNext,
                       const QDateTime& playedAt = QDateTime::currentDateTime());
 
@@ -45,8 +52,12 @@ public:
 
     // The status text after a failed write.
     static QString writeFailedText();
+    // The status text when the history file is locked by another program.
+    static QString fileBusyText();
 
 private:
+    void tell(HistoryStore::WriteProblem problem);
+
     HistoryStore& m_store;
     ThinkingStopwatch& m_stopwatch;
     StatusLine m_showStatus;
@@ -55,4 +66,8 @@ private:
     int m_hintRung = 0;
     std::optional<QString> m_solutionClass;
     bool m_failureShown = false;
+    bool m_busyShown = false;
+    // Receives the store's news on this object's thread; gone with the recorder, and with it
+    // any news not yet delivered.
+    QObject m_newsReceiver;
 };

@@ -1,10 +1,10 @@
 #include "core/history/HistorySchema.h"
 
-#include "core/history/SqliteStatement.h"
-
-#include <sqlite3.h>
+#include "core/sqlite/SqliteConnection.h"
+#include "core/sqlite/SqliteTransaction.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -27,34 +27,36 @@ constexpr std::array<const char*, kHistorySchemaVersion> kSteps = {
     "ALTER TABLE questions ADD COLUMN solution_class TEXT;",
 };
 
-int userVersion(sqlite3* db) {
-    SqliteStatement query(db, "PRAGMA user_version");
-    return query.next() ? static_cast<int>(query.integer(0)) : -1;
+std::int64_t userVersion(SqliteConnection& db) {
+    SqliteStatement query = db.prepare("PRAGMA user_version");
+    return query.next() ? query.integer(0) : -1;
 }
 
-bool execute(sqlite3* db, const char* sql) {
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+// A file of version 0 that already holds tables is another program's database, not a new
+// history: it is never written into.
+bool isForeignFile(SqliteConnection& db) {
+    const auto objects = db.schemaObjectCount();
+    return !objects || *objects > 0;
 }
 
-bool runSteps(sqlite3* db) {
-    const int version = userVersion(db);
+bool runSteps(SqliteConnection& db) {
+    const std::int64_t version = userVersion(db);
     if (version < 0 || version > kHistorySchemaVersion) return false;
-    for (int step = version; step < kHistorySchemaVersion; ++step)
-        if (!execute(db, kSteps[static_cast<std::size_t>(step)])) return false;
+    if (version == 0 && isForeignFile(db)) return false;
+    for (auto step = version; step < kHistorySchemaVersion; ++step)
+        if (!db.execute(kSteps[static_cast<std::size_t>(step)])) return false;
     // A pragma takes no parameters; the number is our own constant.
     const std::string setVersion = "PRAGMA user_version = " + std::to_string(kHistorySchemaVersion);
-    return execute(db, setVersion.c_str());
+    return db.execute(setVersion.c_str());
 }
 
 }  // namespace
 
-bool migrateHistorySchema(sqlite3* db) {
-    const int version = userVersion(db);
+bool migrateHistorySchema(SqliteConnection& db) {
+    const std::int64_t version = userVersion(db);
     if (version == kHistorySchemaVersion) return true;
     if (version < 0 || version > kHistorySchemaVersion) return false;
     // The version is read again inside the write lock, in case another process moved it.
-    if (!execute(db, "BEGIN IMMEDIATE")) return false;
-    if (runSteps(db) && execute(db, "COMMIT")) return true;
-    execute(db, "ROLLBACK");
-    return false;
+    SqliteTransaction transaction(db);
+    return transaction.isOpen() && runSteps(db) && transaction.commit();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-struct sqlite3;
+class SqliteConnection;
 
 // The history file's layout, numbered in PRAGMA user_version:
 //   1  questions(id, profile, level, question, card1..card4, outcome, thinking_ms, played_at)
@@ -8,6 +8,6 @@ struct sqlite3;
 inline constexpr int kHistorySchemaVersion = 2;
 
 // Brings an open history file, new or written by an older game, to the current layout in
-// one transaction. False when that fails, or when a newer game wrote the file (it is then
-// left as it is).
-bool migrateHistorySchema(sqlite3* db);
+// one transaction. False when that fails, or when a newer game or another program wrote the
+// file (it is then left as it is).
+bool migrateHistorySchema(SqliteConnection& db);

@@ -1,5 +1,6 @@
 #include "core/history/HistorySeries.h"
 
+#include "core/history/HistoryBounds.h"
 #include "core/history/HumanFigures.h"
 #include "core/history/MedianTime.h"
 
@@ -16,8 +17,9 @@ constexpr std::array<std::int64_t, 14> kBinWidths = {
     1 * kMinute, 2 * kMinute, 5 * kMinute, 10 * kMinute, 20 * kMinute, 30 * kMinute, 1 * kHour,
 };
 
+// Rows out of range are left out, which also bounds every time below by a day.
 bool counts(const HistoryRecord& q, int profile, std::optional<int> level) {
-    return q.profile == profile && (!level || q.level == *level);
+    return q.profile == profile && (!level || q.level == *level) && isSaneRecord(q);
 }
 
 std::int64_t binWidthFor(std::int64_t longestMs) {
@@ -34,7 +36,7 @@ std::vector<TimeBin> solveTimeHistogram(const std::vector<HistoryRecord>& rows, 
     std::vector<std::int64_t> times;
     for (const HistoryRecord& q : rows)
         if (counts(q, profile, level) && q.outcome == QuestionOutcome::Right)
-            times.push_back(std::max<std::int64_t>(q.thinkingMs, 0));
+            times.push_back(q.thinkingMs);
     if (times.empty()) return {};
     const std::int64_t width = binWidthFor(*std::max_element(times.begin(), times.end()));
     std::vector<TimeBin> bins;

@@ -1,67 +1,43 @@
 #include "core/history/HistoryStore.h"
 
+#include "core/history/HistoryBounds.h"
 #include "core/history/HistorySchema.h"
-#include "core/history/SqliteStatement.h"
-#include "core/state/Level.h"
-#include "core/store/PrivateFile.h"
+#include "core/sqlite/SqliteConnection.h"
+#include "core/sqlite/SqliteTransaction.h"
+#include "core/store/SqliteKeyValueStore.h"
 #include "core/store/UserFolders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
-#include <sqlite3.h>
-
 #include <algorithm>
-#include <memory>
+#include <array>
+#include <chrono>
+#include <condition_variable>
+#include <iterator>
+#include <limits>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
+#include <utility>
 
 namespace {
 
-constexpr int kBusyTimeoutMs = 2000;
-constexpr int kCardCount = 4;
+constexpr std::size_t kCardCount = 4;
+// More questions than anyone plays while the file stays locked; beyond them new ones are
+// skipped rather than held in memory without end.
+constexpr std::size_t kMostQueued = 100'000;
+// How long a write that met a locked file waits before it tries again.
+constexpr std::chrono::milliseconds kBusyRetry{1000};
 
-// As in the progress store: a synced rollback journal, so an interrupted write leaves the
-// file as it was before that question.
-constexpr const char* kConnectionSettings =
-    "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL;";
-
-struct CloseConnection {
-    void operator()(sqlite3* db) const { sqlite3_close(db); }
-};
-using Connection = std::unique_ptr<sqlite3, CloseConnection>;
-
-bool execute(sqlite3* db, const char* sql) {
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
-// The file is made private before SQLite first opens it (its journal takes the file's
-// permissions); a file that already exists is made private again.
-bool makePrivateFile(const QString& path) {
-    if (QFileInfo::exists(path)) return makePrivate(path);
-    return QDir().mkpath(QFileInfo(path).path()) && createPrivateFile(path);
-}
-
-// Reading opens only a file that exists; writing creates it.
-enum class Purpose { Read, Write };
-
-Connection open(Purpose purpose) {
-    const QString path = HistoryStore::filePath();
-    if (purpose == Purpose::Read && !QFileInfo(path).isFile()) return nullptr;
-    if (!makePrivateFile(path)) return nullptr;
-    sqlite3* raw = nullptr;
-    const int opened =
-        sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-    Connection db(raw);
-    if (opened != SQLITE_OK) return nullptr;
-    sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
-    if (!execute(db.get(), kConnectionSettings) || !migrateHistorySchema(db.get())) return nullptr;
-    return db;
-}
-
-bool inRange(const HistoryRecord& q) {
-    const auto badCard = [](int card) { return card < 1 || card > 13; };
-    return q.profile >= 0 && q.profile < kProfileCount && q.level >= 0 && q.level < kLevelCount &&
-           std::none_of(q.cards.begin(), q.cards.end(), badCard) && q.thinkingMs >= 0 &&
-           q.hintRung >= 0 && q.playedAt.isValid();
+// A column's integer as an int when it fits one; a value outside is never narrowed into a
+// valid-looking one.
+std::optional<int> intColumn(const SqliteStatement& row, int column) {
+    const std::int64_t value = row.integer(column);
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(value);
 }
 
 // The local time of play with its offset, e.g. 2024-05-01T21:04:05.120+08:00.
@@ -81,61 +57,176 @@ constexpr const char* kSelect =
 
 std::optional<HistoryRecord> readRow(const SqliteStatement& row) {
     HistoryRecord q;
-    q.profile = static_cast<int>(row.integer(0));
-    q.level = static_cast<int>(row.integer(1));
+    std::array<std::optional<int>, 7> numbers = {
+        intColumn(row, 0), intColumn(row, 1), intColumn(row, 3), intColumn(row, 4),
+        intColumn(row, 5), intColumn(row, 6), intColumn(row, 10)};
+    if (std::any_of(numbers.begin(), numbers.end(), [](const auto& n) { return !n; }))
+        return std::nullopt;
+    q.profile = *numbers[0];
+    q.level = *numbers[1];
     q.questionText = row.text(2).toStdString();
-    for (int k = 0; k < kCardCount; ++k)
-        q.cards[static_cast<std::size_t>(k)] = static_cast<int>(row.integer(3 + k));
+    for (std::size_t k = 0; k < kCardCount; ++k) q.cards[k] = *numbers[2 + k];
     const auto outcome = outcomeFromCode(row.text(7));
     if (!outcome) return std::nullopt;
     q.outcome = *outcome;
     q.thinkingMs = row.integer(8);
     q.playedAt = QDateTime::fromString(row.text(9), Qt::ISODateWithMs);
-    q.hintRung = static_cast<int>(row.integer(10));
+    q.hintRung = *numbers[6];
     if (!row.isNull(11)) q.solutionClass = row.text(11);
-    if (!inRange(q)) return std::nullopt;
+    if (!isSaneRecord(q)) return std::nullopt;
     return q;
 }
 
 }  // namespace
+
+// The writing thread and what it shares with the callers. The queue and the flags are
+// guarded by mutex, which is never held while SQLite works; the connection by
+// connectionMutex, which the writing thread holds while it writes.
+struct HistoryStore::Writer {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<HistoryRecord> queue;
+    bool writing = false;
+    bool waitingOutBusy = false;
+    bool stopping = false;
+    ProblemListener listener;
+    std::thread thread;
+
+    std::mutex connectionMutex;
+};
+
+HistoryStore::HistoryStore() : m_writer(std::make_unique<Writer>()) {}
+
+HistoryStore::~HistoryStore() {
+    {
+        const std::lock_guard lock(m_writer->mutex);
+        m_writer->stopping = true;
+    }
+    m_writer->changed.notify_all();
+    if (m_writer->thread.joinable()) m_writer->thread.join();
+}
 
 QString HistoryStore::filePath() {
     const QString folder = gameDataFolder();
     return folder.isEmpty() ? QString() : folder + QStringLiteral("/history.db");
 }
 
-bool HistoryStore::record(const HistoryRecord& q) {
-    if (!inRange(q)) return false;
-    const Connection db = open(Purpose::Write);
-    if (!db || !execute(db.get(), "BEGIN IMMEDIATE")) return false;
-    bool written = false;
+void HistoryStore::setProblemListener(ProblemListener listener) {
+    const std::lock_guard lock(m_writer->mutex);
+    m_writer->listener = std::move(listener);
+}
+
+SqliteConnection* HistoryStore::connection(Purpose purpose) {
+    const QString path = filePath();
+    if (purpose == Purpose::Read && !fileIdentityAt(path)) {
+        m_db.reset();
+        return nullptr;
+    }
+    if (!m_db || !m_db->servesFileAt(path)) {
+        m_db.reset();
+        if (purpose == Purpose::Write && !QDir().mkpath(QFileInfo(path).path())) return nullptr;
+        m_db = SqliteConnection::openPrivate(path, purpose == Purpose::Write);
+        // As in the progress store: a synced rollback journal, so an interrupted write leaves
+        // the file as it was before that question.
+        if (m_db && !m_db->useSyncedJournal()) m_db.reset();
+    }
+    // Also for a kept connection: another game may have moved the file on meanwhile.
+    if (m_db && !migrateHistorySchema(*m_db)) return nullptr;
+    return m_db.get();
+}
+
+bool HistoryStore::isWritablePlace() {
+    const QString path = filePath();
+    if (!QDir().mkpath(QFileInfo(path).path())) return false;
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) != 0 || S_ISREG(info.st_mode);
+}
+
+bool HistoryStore::record(const HistoryRecord& question) {
+    HistoryRecord q = question;
+    // A question left on the table for longer is kept, as thinking for a whole day.
+    q.thinkingMs = std::min(q.thinkingMs, kMostThinkingMs);
+    if (!isSaneRecord(q) || !isWritablePlace()) return false;
     {
-        SqliteStatement insert(db.get(), kInsert);
+        const std::lock_guard lock(m_writer->mutex);
+        if (m_writer->queue.size() >= kMostQueued) return false;
+        m_writer->queue.push_back(std::move(q));
+        if (!m_writer->thread.joinable()) m_writer->thread = std::thread([this] { writeQueued(); });
+    }
+    m_writer->changed.notify_all();
+    return true;
+}
+
+HistoryStore::WriteResult HistoryStore::writeBatch(const std::deque<HistoryRecord>& batch) {
+    const std::lock_guard lock(m_writer->connectionMutex);
+    const auto failure = [this] {
+        return m_db && m_db->failedBusy() ? WriteResult::Busy : WriteResult::Failed;
+    };
+    SqliteConnection* db = connection(Purpose::Write);
+    if (!db) return failure();
+    SqliteTransaction transaction(*db);
+    if (!transaction.isOpen()) return failure();
+    SqliteStatement insert = db->prepare(kInsert);
+    for (const HistoryRecord& q : batch) {
+        insert.reset();
         insert.bind(1, q.profile).bind(2, q.level);
         insert.bind(3, QString::fromLatin1(q.questionText.data(),
                                            static_cast<qsizetype>(q.questionText.size())));
-        for (int k = 0; k < kCardCount; ++k)
-            insert.bind(4 + k, q.cards[static_cast<std::size_t>(k)]);
+        for (std::size_t k = 0; k < kCardCount; ++k)
+            insert.bind(4 + static_cast<int>(k), q.cards[k]);
         insert.bind(8, outcomeCode(q.outcome)).bind(9, q.thinkingMs).bind(10, timeText(q.playedAt));
         insert.bind(11, q.hintRung).bind(12, q.solutionClass);
-        written = insert.run();
+        if (!insert.run()) return failure();
     }
-    if (written && execute(db.get(), "COMMIT")) return true;
-    execute(db.get(), "ROLLBACK");
-    return false;
+    return transaction.commit() ? WriteResult::Written : failure();
+}
+
+void HistoryStore::writeQueued() {
+    Writer& w = *m_writer;
+    std::unique_lock lock(w.mutex);
+    for (;;) {
+        w.changed.wait(lock, [&w] { return w.stopping || !w.queue.empty(); });
+        if (w.queue.empty()) return;
+        // Everything queued so far goes in one transaction.
+        std::deque<HistoryRecord> batch = std::move(w.queue);
+        w.queue.clear();
+        w.writing = true;
+        lock.unlock();
+        const WriteResult result = writeBatch(batch);
+        lock.lock();
+        w.writing = false;
+        w.waitingOutBusy = result == WriteResult::Busy;
+        if (result == WriteResult::Busy && !w.stopping)
+            w.queue.insert(w.queue.begin(), std::make_move_iterator(batch.begin()),
+                           std::make_move_iterator(batch.end()));
+        if (result != WriteResult::Written && w.listener)
+            w.listener(result == WriteResult::Busy ? WriteProblem::Busy : WriteProblem::Failed);
+        w.changed.notify_all();
+        if (w.stopping && (result != WriteResult::Written || w.queue.empty())) return;
+        if (result == WriteResult::Busy)
+            w.changed.wait_for(lock, kBusyRetry, [&w] { return w.stopping; });
+    }
+}
+
+void HistoryStore::waitForQueued() {
+    Writer& w = *m_writer;
+    std::unique_lock lock(w.mutex);
+    w.changed.wait(lock, [&w] { return (w.queue.empty() && !w.writing) || w.waitingOutBusy; });
 }
 
 std::optional<std::vector<HistoryRecord>> HistoryStore::rowsFor(int profile,
                                                                 std::optional<int> level) {
-    if (!QFileInfo(filePath()).exists()) return std::vector<HistoryRecord>{};
-    const Connection db = open(Purpose::Read);
+    waitForQueued();
+    const std::lock_guard lock(m_writer->connectionMutex);
+    if (!fileIdentityAt(filePath())) return std::vector<HistoryRecord>{};
+    SqliteConnection* db = connection(Purpose::Read);
     if (!db) return std::nullopt;
-    SqliteStatement select(db.get(), kSelect);
+    SqliteStatement select = db->prepare(kSelect);
     select.bind(1, profile);
     if (level)
         select.bind(2, *level);
     else
-        select.bind(2, std::optional<QString>{});
+        select.bindNull(2);
     std::vector<HistoryRecord> rows;
     while (select.next())
         if (auto q = readRow(select)) rows.push_back(std::move(*q));
@@ -144,9 +235,10 @@ std::optional<std::vector<HistoryRecord>> HistoryStore::rowsFor(int profile,
 }
 
 bool HistoryStore::clearProfile(int profile) {
-    if (!QFileInfo(filePath()).exists()) return true;
-    const Connection db = open(Purpose::Write);
+    waitForQueued();
+    const std::lock_guard lock(m_writer->connectionMutex);
+    if (!fileIdentityAt(filePath())) return true;
+    SqliteConnection* db = connection(Purpose::Write);
     if (!db) return false;
-    SqliteStatement erase(db.get(), "DELETE FROM questions WHERE profile = ?1");
-    return erase.bind(1, profile).run();
+    return db->prepare("DELETE FROM questions WHERE profile = ?1").bind(1, profile).run();
 }

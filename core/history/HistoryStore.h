@@ -4,21 +4,44 @@
 
 #include <QString>
 
+#include <deque>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
+
+class SqliteConnection;
 
 // Every question played, kept in history.db beside the progress store, private to the user
 // (mode 0600), in the layout of HistorySchema.h, brought up to date whenever it is opened.
 // Its place is looked up at every operation, as the progress store's is. Failures come back
 // as results: nothing here throws, and nothing here touches the saved progress.
+// Questions are written by a thread of the store's own through one kept connection, so the
+// caller never waits for the disk or for a lock another program holds on the file. A file
+// that is busy keeps its questions queued, in order, and they are tried again; reads and
+// clearing first let the queue be written.
 class HistoryStore {
 public:
-    // Adds one question in one transaction. False when the record is out of range (profile,
-    // level, a card, a negative time or rung, no time of play) or it could not be written.
+    HistoryStore();
+    ~HistoryStore();
+    HistoryStore(const HistoryStore&) = delete;
+    HistoryStore& operator=(const HistoryStore&) = delete;
+
+    // Queues one question for writing; a thinking time over a day is kept as a day. False,
+    // with nothing queued, when the record is out of range (see isSaneRecord), when the file's
+    // folder cannot be made or its place holds anything but a plain file, or when too many
+    // questions already wait for a busy file.
     bool record(const HistoryRecord& question);
+    enum class WriteProblem { Busy, Failed };
+    // Told on the writing thread, for each attempt, when queued questions met a file another
+    // program keeps locked (Busy: they stay queued) or could not be written (Failed: they are
+    // dropped). The listener must only hand the news on, quickly.
+    using ProblemListener = std::function<void(WriteProblem)>;
+    void setProblemListener(ProblemListener listener);
     // The profile's questions, oldest first, at one level or at all. An empty list when no
     // history exists yet; nothing when the file cannot be read. Rows another program left
-    // unreadable (an unknown outcome, a bad time) are passed over.
+    // unreadable or out of range (an unknown outcome, a bad time, a value isSaneRecord refuses)
+    // are passed over.
     std::optional<std::vector<HistoryRecord>> rowsFor(int profile,
                                                       std::optional<int> level = std::nullopt);
     // Deletes the profile's questions; true also when it had none.
@@ -26,4 +49,28 @@ public:
 
     // The file the next operation uses: history.db in the progress store's folder.
     static QString filePath();
+
+private:
+    // Reading opens only a file that exists; writing creates it.
+    enum class Purpose { Read, Write };
+    enum class WriteResult { Written, Busy, Failed };
+    struct Writer;
+
+    // Whether the file can be there as a plain file: its folder is made, and nothing else
+    // stands in its place.
+    static bool isWritablePlace();
+    // The writing thread's loop, until the store is destroyed; the queue's last questions
+    // get one more try then.
+    void writeQueued();
+    WriteResult writeBatch(const std::deque<HistoryRecord>& batch);
+    // Until nothing queued is left unwritten, or the writes wait for a busy file.
+    void waitForQueued();
+
+    // The one connection, kept while the file at the place stays the same file (see
+    // SqliteConnection::servesFileAt), with the file in the current layout; nullptr when it
+    // cannot be opened, is not the game's own file or cannot be brought up to date.
+    SqliteConnection* connection(Purpose purpose);
+
+    std::unique_ptr<SqliteConnection> m_db;
+    std::unique_ptr<Writer> m_writer;
 };

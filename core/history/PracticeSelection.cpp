@@ -1,5 +1,6 @@
 #include "core/history/PracticeSelection.h"
 
+#include "core/history/HistoryBounds.h"
 #include "core/history/HumanFigures.h"
 #include "core/history/MedianTime.h"
 
@@ -38,7 +39,7 @@ std::vector<PracticeHand> practiceHands(const std::vector<HistoryRecord>& rows, 
                                         int count) {
     std::map<std::pair<int, std::string>, Candidate> byQuestion;
     for (const HistoryRecord& q : rows) {
-        if (q.profile != profile) continue;
+        if (q.profile != profile || !isSaneRecord(q)) continue;
         Candidate& c = byQuestion[{q.level, q.questionText}];
         c.hand.level = q.level;
         c.hand.questionText = q.questionText;

@@ -35,6 +35,10 @@ struct ChallengeState {
     // A practice round plays questions again for their own sake: it never changes the
     // profile's progress and saves nothing of it.
     bool practiceRound = false;
+    // The start could not read the saved profile and level: until a later read succeeds,
+    // nothing is written over them or over any progress, since what is in memory was never
+    // read from the store.
+    bool statusUnread = false;
 
     // Question on the table.
     std::array<int, 4> card{};

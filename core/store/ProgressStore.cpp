@@ -85,8 +85,9 @@ QString defaultFlagText(int level) {
     return QString(levelSize(level), QLatin1Char('1'));
 }
 
-bool FirstStart(ChallengeState&, KeyValueStore& kv) {
+bool FirstStart(ChallengeState& s, KeyValueStore& kv) {
     const KeyValueStore::Found status = kv.findKey(statusKeyPath());
+    s.statusUnread = status == KeyValueStore::Found::Unreadable;
     if (status == KeyValueStore::Found::Unreadable) return false;
     if (status == KeyValueStore::Found::Present) return true;
     // All or nothing: a start cut short leaves no STATUS key, so the next start is a first
@@ -103,10 +104,15 @@ bool FirstStart(ChallengeState&, KeyValueStore& kv) {
 }
 
 bool LoadStatus(ChallengeState& s, KeyValueStore& kv) {
+    s.statusUnread = true;
     const KeyValueStore::Found status = kv.findKey(statusKeyPath());
-    if (status != KeyValueStore::Found::Present) return status == KeyValueStore::Found::Missing;
+    if (status != KeyValueStore::Found::Present) {
+        s.statusUnread = status != KeyValueStore::Found::Missing;
+        return !s.statusUnread;
+    }
     const auto text = readText(kv, statusKeyPath(), kStatusName);
     if (!text) return false;
+    s.statusUnread = false;
     const long v = statusNumber(text->toLocal8Bit());
     const long profile = v / 10;
     const long level = v - 10 * (v / 10);
@@ -140,7 +146,12 @@ bool LoadProfile(ChallengeState& s, int profile, KeyValueStore& kv) {
     return true;
 }
 
+bool retryUnreadStatus(ChallengeState& s, KeyValueStore& kv) {
+    return !s.statusUnread || (FirstStart(s, kv) && LoadStatus(s, kv));
+}
+
 bool SaveProfile(ChallengeState& s, int profile, KeyValueStore& kv) {
+    if (s.statusUnread) return true;
     const QString key = profileKeyPath(profile);
     if (kv.createOrOpen(key) == KeyValueStore::Opened::Failed) return false;
     // Also into a key made just now (deleted while the game ran): the progress is kept.
@@ -149,6 +160,7 @@ bool SaveProfile(ChallengeState& s, int profile, KeyValueStore& kv) {
 
 bool SaveStatus(ChallengeState& s, KeyValueStore& kv) {
     s.statusText = QString::number(s.currentProfile) + QString::number(s.currentLevel);
+    if (s.statusUnread) return true;
     if (kv.createOrOpen(statusKeyPath()) == KeyValueStore::Opened::Failed) return false;
     return kv.writeValue(statusKeyPath(), kStatusName, s.statusText);
 }

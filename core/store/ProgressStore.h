@@ -16,7 +16,14 @@
 bool FirstStart(ChallengeState& s, KeyValueStore& kv);
 // Restores currentProfile and currentLevel from FlagStatus; false when the store could not be
 // read (a missing STATUS key is no failure).
+// When either cannot read the store, statusUnread is set: SaveStatus and SaveProfile then write
+// nothing and report success, so that leaving the game never puts profile 0, level 0 or empty
+// progress over what is saved.
 bool LoadStatus(ChallengeState& s, KeyValueStore& kv);
+// After a start that could not read the store: the first start and LoadStatus again, so that
+// a challenge begins from the saved profile and level; true at once when nothing was unread.
+// False while the store still cannot be read.
+bool retryUnreadStatus(ChallengeState& s, KeyValueStore& kv);
 bool LoadProfile(ChallengeState& s, int profile, KeyValueStore& kv);
 bool SaveProfile(ChallengeState& s, int profile, KeyValueStore& kv);
 bool SaveStatus(ChallengeState& s, KeyValueStore& kv);

@@ -1,16 +1,11 @@
 #include "core/store/SqliteKeyValueStore.h"
 
-#include "core/store/PrivateFile.h"
-#include "core/store/SqliteDatabase.h"
+#include "core/sqlite/SqliteConnection.h"
+#include "core/sqlite/SqliteTransaction.h"
 #include "core/store/UserFolders.h"
 
-#include <QByteArray>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -21,28 +16,31 @@ constexpr const char* kCreateValues =
     "                        name TEXT NOT NULL, data TEXT NOT NULL,\n"
     "                        PRIMARY KEY(path, name))";
 
-// FULL syncs the rollback journal before the file is changed and the file before the
-// journal is dropped, so no interruption can leave a half-written value behind.
-constexpr const char* kConnectionSettings =
-    "PRAGMA foreign_keys = ON; PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL;";
-
 // Made whenever a write needs them, also when another tool dropped them while the game ran.
-bool createTables(SqliteDatabase& db) {
-    return db.change(kCreateKeys, {}) && db.change(kCreateValues, {});
+bool createTables(SqliteConnection& db) {
+    return db.prepare(kCreateKeys).run() && db.prepare(kCreateValues).run();
+}
+
+// A file that holds tables but not the store's is some other program's database, which the
+// game must not write into.
+bool isStoreFile(SqliteConnection& db) {
+    const auto objects = db.schemaObjectCount();
+    if (!objects) return false;
+    return *objects == 0 || db.tableColumnCount(QStringLiteral("keys")).has_value();
+}
+
+// The number of rows a statement with its texts bound to ?1, ?2, ... changed; nothing on
+// failure.
+std::optional<int> change(SqliteConnection& db, const char* sql,
+                          std::initializer_list<QString> params) {
+    SqliteStatement statement = db.prepare(sql);
+    int index = 1;
+    for (const QString& param : params) statement.bind(index++, param);
+    if (!statement.run()) return std::nullopt;
+    return db.changes();
 }
 
 }  // namespace
-
-// The connection and the file it was opened on. A file deleted or replaced behind the game's
-// back is another file at the same path: writes into the old one would be lost.
-struct SqliteKeyValueStore::OpenFile {
-    QString path;
-    dev_t device = 0;
-    ino_t inode = 0;
-    // SQLite connections do not survive a fork: a child opens its own.
-    pid_t process = 0;
-    std::unique_ptr<SqliteDatabase> db;
-};
 
 SqliteKeyValueStore::SqliteKeyValueStore() = default;
 SqliteKeyValueStore::~SqliteKeyValueStore() = default;
@@ -53,75 +51,63 @@ QString SqliteKeyValueStore::filePath() {
     return folder.isEmpty() ? QString() : folder + QStringLiteral("/registry.db");
 }
 
-SqliteDatabase* SqliteKeyValueStore::connectTo(const QString& path, const struct stat& info,
-                                               bool creating) {
-    if (m_open && m_open->path == path && m_open->device == info.st_dev &&
-        m_open->inode == info.st_ino && m_open->process == ::getpid())
-        return m_open->db.get();
-    m_open.reset();
-    auto db =
-        std::make_unique<SqliteDatabase>(path, creating ? SqliteDatabase::Mode::CreateIfMissing
-                                                        : SqliteDatabase::Mode::OpenExisting);
-    if (!db->isOpen() || !db->execute(kConnectionSettings)) return nullptr;
-    m_open = std::make_unique<OpenFile>(
-        OpenFile{path, info.st_dev, info.st_ino, ::getpid(), std::move(db)});
-    return m_open->db.get();
+SqliteConnection* SqliteKeyValueStore::connectTo(const QString& path, bool creating) {
+    if (m_db && m_db->servesFileAt(path)) return m_db.get();
+    m_db = SqliteConnection::openPrivate(path, creating);
+    if (!m_db || !m_db->enforceForeignKeys() || !m_db->useSyncedJournal() || !isStoreFile(*m_db)) {
+        m_db.reset();
+        return nullptr;
+    }
+    return m_db.get();
 }
 
 // Reading never creates the folder or the file; a file that is there but cannot be opened
 // is unreadable, not missing.
-SqliteDatabase* SqliteKeyValueStore::forReading(Found& found) {
+SqliteConnection* SqliteKeyValueStore::forReading(Found& found) {
     found = Found::Missing;
-    if (m_inTransaction) return m_open->db.get();
+    if (m_inTransaction) return m_db.get();
     const QString path = filePath();
-    const QByteArray native = QFile::encodeName(path);
-    struct stat info {};
-    if (::stat(native.constData(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        m_open.reset();
+    if (!fileIdentityAt(path)) {
+        m_db.reset();
         return nullptr;
     }
-    // A file left readable to others is made private again whenever the game uses it.
-    makePrivate(path);
     found = Found::Unreadable;
-    return connectTo(path, info, false);
+    return connectTo(path, false);
 }
 
-SqliteDatabase* SqliteKeyValueStore::openForWriting() {
+SqliteConnection* SqliteKeyValueStore::openForWriting() {
     const QString path = filePath();
     if (!QDir().mkpath(QFileInfo(path).path())) return nullptr;
-    const QByteArray native = QFile::encodeName(path);
-    struct stat info {};
-    if (::stat(native.constData(), &info) != 0 &&
-        (!createPrivateFile(path) || ::stat(native.constData(), &info) != 0))
-        return nullptr;
-    makePrivate(path);
-    return connectTo(path, info, true);
+    return connectTo(path, true);
 }
 
-SqliteDatabase* SqliteKeyValueStore::forWriting() {
-    if (m_inTransaction) return m_open->db.get();
-    SqliteDatabase* db = openForWriting();
+SqliteConnection* SqliteKeyValueStore::forWriting() {
+    if (m_inTransaction) return m_db.get();
+    SqliteConnection* db = openForWriting();
     return db && createTables(*db) ? db : nullptr;
 }
 
 KeyValueStore::Value SqliteKeyValueStore::lookUp(const char* sql,
                                                  std::initializer_list<QString> params) {
     Value value;
-    SqliteDatabase* db = forReading(value.found);
+    SqliteConnection* db = forReading(value.found);
     if (!db) return value;
-    std::optional<QString> row;
-    if (!db->queryText(sql, params, row))
-        value.found = Found::Unreadable;
-    else
-        value.found = row ? Found::Present : Found::Missing;
-    value.data = row.value_or(QString());
+    SqliteStatement query = db->prepare(sql);
+    int index = 1;
+    for (const QString& param : params) query.bind(index++, param);
+    if (query.next()) {
+        value.found = Found::Present;
+        value.data = query.text(0);
+    } else {
+        value.found = query.failed() ? Found::Unreadable : Found::Missing;
+    }
     return value;
 }
 
 KeyValueStore::Opened SqliteKeyValueStore::createOrOpen(const QString& keyPath) {
-    SqliteDatabase* db = forWriting();
+    SqliteConnection* db = forWriting();
     if (!db) return Opened::Failed;
-    const auto added = db->change("INSERT OR IGNORE INTO keys(path) VALUES(?1)", {keyPath});
+    const auto added = change(*db, "INSERT OR IGNORE INTO keys(path) VALUES(?1)", {keyPath});
     if (!added) return Opened::Failed;
     return *added > 0 ? Opened::Created : Opened::Existing;
 }
@@ -136,30 +122,25 @@ KeyValueStore::Value SqliteKeyValueStore::findValue(const QString& keyPath, cons
 
 bool SqliteKeyValueStore::writeValue(const QString& keyPath, const QString& name,
                                      const QString& data) {
-    SqliteDatabase* db = forWriting();
+    SqliteConnection* db = forWriting();
     if (!db) return false;
     // A value belongs to an existing key: the foreign key refuses one whose key is gone.
     const auto written =
-        db->change("INSERT OR REPLACE INTO key_values(path, name, data) VALUES(?1, ?2, ?3)",
-                   {keyPath, name, data});
+        change(*db, "INSERT OR REPLACE INTO key_values(path, name, data) VALUES(?1, ?2, ?3)",
+               {keyPath, name, data});
     return written.has_value() && *written > 0;
 }
 
 bool SqliteKeyValueStore::writeTogether(const std::function<bool()>& writes) {
     if (m_inTransaction) return writes();
-    SqliteDatabase* db = openForWriting();
-    // IMMEDIATE takes the write lock at once: a store another program holds is a failure
-    // before anything is written.
-    if (!db || !db->execute("BEGIN IMMEDIATE")) return false;
-    // Rolls back whatever did not commit, also when writes throws.
-    struct Ending {
-        SqliteDatabase& db;
-        bool& inTransaction;
-        ~Ending() {
-            inTransaction = false;
-            if (db.inTransaction()) db.execute("ROLLBACK");
-        }
-    } ending{*db, m_inTransaction};
-    m_inTransaction = true;
-    return createTables(*db) && writes() && db->execute("COMMIT");
+    SqliteConnection* db = openForWriting();
+    if (!db) return false;
+    SqliteTransaction transaction(*db);
+    if (!transaction.isOpen()) return false;
+    struct Inside {
+        bool& flag;
+        explicit Inside(bool& f) : flag(f) { flag = true; }
+        ~Inside() { flag = false; }
+    } inside(m_inTransaction);
+    return createTables(*db) && writes() && transaction.commit();
 }

@@ -4,8 +4,7 @@
 
 #include <memory>
 
-class SqliteDatabase;
-struct stat;
+class SqliteConnection;
 
 // The user's own store: an SQLite file, $XDG_DATA_HOME/Zorbanix/registry.db, private to the
 // user (mode 0600), with the documented schema
@@ -16,7 +15,9 @@ struct stat;
 // leaves either the old or the new value.
 // One connection is kept from one operation to the next while the file at that place stays
 // the same file; it is opened again when the file was moved, deleted or replaced, or when the
-// process was forked.
+// process was forked. A link, a folder or anything else that is not a plain file of the user
+// at that place, and a database of another program, are never opened: every operation then
+// fails.
 class SqliteKeyValueStore : public KeyValueStore {
 public:
     SqliteKeyValueStore();
@@ -34,21 +35,19 @@ public:
     static QString filePath();
 
 private:
-    struct OpenFile;
-
     // The connection for reading: nullptr with found Missing when no store file is there,
     // Unreadable when it is there but cannot be opened.
-    SqliteDatabase* forReading(Found& found);
+    SqliteConnection* forReading(Found& found);
     // The connection for writing, with the folder, the file and the tables made when missing;
     // nullptr when they cannot be. Inside writeTogether, its connection as it is.
-    SqliteDatabase* forWriting();
+    SqliteConnection* forWriting();
     // The same without the tables.
-    SqliteDatabase* openForWriting();
-    // The kept connection when it still belongs to the file at path (as info describes it)
-    // in this process, else a new one.
-    SqliteDatabase* connectTo(const QString& path, const struct stat& info, bool creating);
+    SqliteConnection* openForWriting();
+    // The kept connection when it still belongs to the file at path in this process, else a
+    // new one; nullptr when the file is refused or cannot be opened.
+    SqliteConnection* connectTo(const QString& path, bool creating);
     Value lookUp(const char* sql, std::initializer_list<QString> params);
 
-    std::unique_ptr<OpenFile> m_open;
+    std::unique_ptr<SqliteConnection> m_db;
     bool m_inTransaction = false;
 };

@@ -10,6 +10,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
+#include <csignal>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
 namespace {
 
 const QByteArray kKey = "61739584";
@@ -128,6 +135,57 @@ TEST_F(PuzzleBankLoad, damagedPageIsDatabaseErrorWithEmptyLists) {
     m_lists = LevelLists{};
     EXPECT_EQ(loadPuzzleBank(m_lists, path, kKey), BankLoadResult::DatabaseError);
     EXPECT_EQ(m_lists, LevelLists{});
+}
+
+// Only a real table of the bank's two columns is read. A view is refused however few rows it
+// would give, among them views whose reading never ends; so is a table of another layout.
+// Each load runs in a child process, so that one that never ends fails the test instead of
+// stalling it.
+TEST_F(PuzzleBankLoad, viewsAndOtherLayoutsAreDatabaseErrors) {
+    const std::string endless =
+        "CREATE VIEW data24 AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n";
+    const struct {
+        const char* name;
+        std::string sql;
+    } cases[] = {
+        {"distinct rows of an endless view",
+         endless + ") SELECT DISTINCT '121b2b3b4' AS question, '0' AS level FROM n;"},
+        {"the last of four billion rows",
+         endless + " WHERE i < 4000000000) SELECT '121b2b3b4' AS question, '0' AS level FROM n"
+                   " WHERE i = 4000000000;"},
+        {"four billion rows ordered",
+         endless + " WHERE i < 4000000000) SELECT printf('12%d', i) AS question, '0' AS level"
+                   " FROM n ORDER BY i DESC;"},
+        {"a plain view",
+         "CREATE TABLE rows(question TEXT, level TEXT);"
+         "INSERT INTO rows VALUES('121b2b3b4', '0');"
+         "CREATE VIEW data24 AS SELECT * FROM rows;"},
+        {"three columns", "CREATE TABLE data24(question TEXT, level TEXT, note TEXT);"},
+        {"one column", "CREATE TABLE data24(question TEXT);"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(pathOf("game24.db"));
+        const QString path = makeDatabase(c.sql.c_str());
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            LevelLists lists;
+            const bool refused = loadPuzzleBank(lists, path, kKey) == BankLoadResult::DatabaseError;
+            _exit(refused && lists == LevelLists{} ? 0 : 1);
+        }
+        int status = 0;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (waitpid(child, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                kill(child, SIGKILL);
+                waitpid(child, &status, 0);
+                FAIL() << "the load did not end";
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
 }
 
 // A bank read ahead on its own thread hands over what a load into empty lists gives, in its

@@ -27,7 +27,7 @@ constexpr auto kChildLifetime = std::chrono::seconds(10);
 // Question number n: its thinking time is n, so the rows tell whether any was lost or torn.
 HistoryRecord question(std::int64_t n) {
     HistoryRecord q = played(4, static_cast<int>(n % 3), {1, 1, 4, 6}, QuestionOutcome::Right, n);
-    q.hintRung = static_cast<int>(n % 5);
+    q.hintRung = static_cast<int>(n % 4);
     q.solutionClass = QString::number(n);
     return q;
 }

@@ -2,8 +2,10 @@
 #include "core/history/HistoryStore.h"
 #include "core/history/ThinkingStopwatch.h"
 #include "support/ManualMonotonicClock.h"
+#include "support/StoreWriteLock.h"
 #include "support/TempDataHome.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +13,10 @@
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -153,3 +159,44 @@ TEST_F(HistoryRecorderTest, failedWritesAreToldOnceOnTheStatusLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// Runs the events of the thread until the condition holds or a few seconds have passed.
+bool eventually(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
+}
+
+}  // namespace
+
+// A history file another program keeps locked holds nothing up: the questions leave the table
+// at once while the lock is held, the status line says once that the history waits, and the
+// questions are written in their order as soon as the lock is gone.
+TEST_F(HistoryRecorderTest, aLockedFileQueuesTheQuestionsAndSaysSoOnce) {
+    int argc = 0;
+    QCoreApplication application(argc, nullptr);
+    ASSERT_TRUE(recorder.questionLeft(state, true, kAt));
+    ASSERT_EQ(rows().size(), 1u);
+    {
+        StoreWriteLock lock(3000ms, HistoryStore::filePath());
+        ASSERT_TRUE(lock.isLocked());
+        deal({1, 1, 4, 6});
+        EXPECT_TRUE(recorder.questionLeft(state, true, kAt));
+        ASSERT_TRUE(eventually([this] { return !statusTexts.isEmpty(); }));
+        deal({2, 2, 2, 3});
+        EXPECT_TRUE(recorder.questionLeft(state, false, kAt));
+        EXPECT_EQ(statusTexts, QStringList{HistoryRecorder::fileBusyText()});
+    }
+    ASSERT_TRUE(eventually([this] { return rows().size() == 3; }));
+    const std::vector<HistoryRecord> written = rows();
+    EXPECT_EQ(written[1].cards, (std::array<int, 4>{1, 1, 4, 6}));
+    EXPECT_EQ(written[2].cards, (std::array<int, 4>{2, 2, 2, 3}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(statusTexts, QStringList{HistoryRecorder::fileBusyText()});
+}

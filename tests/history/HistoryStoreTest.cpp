@@ -11,6 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace {
 
 constexpr QFileDevice::Permissions kPrivate = QFile::ReadOwner | QFile::WriteOwner;
@@ -82,6 +88,7 @@ TEST_F(HistoryStoreTest, fileLiesBesideTheProgressStoreAndIsPrivate) {
     EXPECT_FALSE(QFileInfo::exists(HistoryStore::filePath())) << "reading created the file";
 
     ASSERT_TRUE(store.record(played(0, 0, {1, 1, 4, 6}, QuestionOutcome::Right, 900)));
+    ASSERT_EQ(store.rowsFor(0)->size(), 1u);
     EXPECT_EQ(mode(HistoryStore::filePath()), kPrivate);
     EXPECT_EQ(rawhistory::userVersion(), kHistorySchemaVersion);
 
@@ -119,12 +126,18 @@ TEST_F(HistoryStoreTest, versionOneFileIsMigratedOnOpen) {
     EXPECT_EQ(rawhistory::query("PRAGMA integrity_check"), QStringList{"ok"});
 }
 
-// A file from a newer game is neither written nor read, and stays as it was.
+// A file from a newer game is neither written nor read, and stays as it was; the writing
+// thread says that the question could not be written.
 TEST_F(HistoryStoreTest, fileOfANewerGameIsLeftAlone) {
     writeVersionOneFile();
     rawhistory::query(QStringLiteral("PRAGMA user_version = 9"));
-    EXPECT_FALSE(store.record(played(3, 0, {1, 1, 4, 6}, QuestionOutcome::Right, 900)));
+    std::atomic<int> failures = 0;
+    store.setProblemListener([&failures](HistoryStore::WriteProblem problem) {
+        if (problem == HistoryStore::WriteProblem::Failed) ++failures;
+    });
+    store.record(played(3, 0, {1, 1, 4, 6}, QuestionOutcome::Right, 900));
     EXPECT_EQ(store.rowsFor(3), std::nullopt);
+    EXPECT_EQ(failures, 1);
     EXPECT_FALSE(store.clearProfile(3));
     EXPECT_EQ(rawhistory::userVersion(), 9);
     EXPECT_EQ(rawhistory::query("SELECT count(*) FROM questions"), QStringList{"1"});
@@ -171,6 +184,68 @@ TEST_F(HistoryStoreTest, spoiledRowsArePassedOver) {
     const HistoryRecord good = played(1, 0, {1, 1, 4, 6}, QuestionOutcome::Right, 900);
     ASSERT_TRUE(store.record(good));
     ASSERT_TRUE(store.record(good));
+    ASSERT_EQ(store.rowsFor(1)->size(), 2u);
     rawhistory::query("UPDATE questions SET played_at = 'yesterday' WHERE id = 1");
     EXPECT_EQ(store.rowsFor(1), std::vector<HistoryRecord>{good});
+}
+
+namespace {
+
+bool writePlainFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
+           file.setPermissions(kPrivate | QFile::ReadGroup | QFile::ReadOther);
+}
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+// Whatever stands at history.db other than the game's own plain file is never written into
+// nor made private: a link to the player's notes, a link to another program's database, a
+// folder, and that other database itself put in the file's place. The history is then
+// unavailable and says so.
+TEST_F(HistoryStoreTest, aPlaceThatIsNotTheGamesOwnFileIsLeftAsItIs) {
+    const QString path = HistoryStore::filePath();
+    const QString folder = QFileInfo(path).path();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString notes = folder + QStringLiteral("/notes.txt");
+    ASSERT_TRUE(writePlainFile(notes, "my notes"));
+    const QString other = folder + QStringLiteral("/other.db");
+    const QString otherSql = QStringLiteral("CREATE TABLE mine(x INTEGER);");
+
+    const std::vector<std::pair<const char*, std::function<void()>>> places = {
+        {"link to notes", [&] { QFile::link(notes, path); }},
+        {"link to a database",
+         [&] {
+             rawhistory::query(otherSql);
+             QFile::rename(path, other);
+             QFile::link(other, path);
+         }},
+        {"folder", [&] { QDir().mkdir(path); }},
+        {"another program's database", [&] { rawhistory::query(otherSql); }},
+    };
+    for (const auto& [name, make] : places) {
+        SCOPED_TRACE(name);
+        QFile::remove(path);
+        QDir().rmdir(path);
+        QFile::remove(other);
+        make();
+        const QFileDevice::Permissions before = QFile::permissions(path);
+        store.record(played(0, 0, {1, 1, 4, 6}, QuestionOutcome::Right, 900));
+        EXPECT_NE(store.rowsFor(0), std::vector<HistoryRecord>{});
+        // Another program's database in the file's own place may be made private; nothing
+        // else is.
+        if (std::string_view(name) != "another program's database") {
+            EXPECT_EQ(QFile::permissions(path), before);
+        }
+        EXPECT_EQ(contentOf(notes), QByteArray("my notes"));
+        EXPECT_EQ(mode(notes), kPrivate | QFile::ReadGroup | QFile::ReadOther);
+        if (std::string_view(name).ends_with("database")) {
+            EXPECT_EQ(rawhistory::query("SELECT name FROM sqlite_master"), QStringList{"mine"});
+        }
+    }
 }

@@ -3,10 +3,12 @@
 #include "support/StoreWriteLock.h"
 #include "support/TempDataHome.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <sys/stat.h>
 
 namespace {
@@ -217,4 +219,42 @@ TEST(SqliteKeyValueStore, aFileDeletedOrReplacedWhileInUseIsFollowed) {
     EXPECT_TRUE(store.writeValue(kKey, QStringLiteral("FlagMid"), QStringLiteral("2")));
     EXPECT_EQ(raw::query("SELECT data FROM key_values ORDER BY name"),
               QStringList({QStringLiteral("copied"), QStringLiteral("2")}));
+}
+
+// A link, a folder or another program's database where the store's file goes is never opened,
+// written or made private: every operation fails, and the link's target keeps its content and
+// its mode.
+TEST(SqliteKeyValueStore, aPlaceThatIsNotTheGamesOwnFileFailsAndIsLeftAsItIs) {
+    TempDataHome home;
+    const QString path = SqliteKeyValueStore::filePath();
+    const QString folder = QFileInfo(path).path();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString notes = folder + QStringLiteral("/notes.txt");
+    {
+        QFile file(notes);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("my notes") == 8);
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(notes).constData(), 0644), 0);
+    for (const char* place : {"link", "folder", "database"}) {
+        SCOPED_TRACE(place);
+        QFile::remove(path);
+        QDir().rmdir(path);
+        if (std::string_view(place) == "link")
+            ASSERT_TRUE(QFile::link(notes, path));
+        else if (std::string_view(place) == "folder")
+            ASSERT_TRUE(QDir().mkdir(path));
+        else if (QFile(path).open(QIODevice::WriteOnly))
+            raw::query("CREATE TABLE mine(x INTEGER)");
+        SqliteKeyValueStore store;
+        EXPECT_EQ(store.createOrOpen(kKey), Opened::Failed);
+        EXPECT_EQ(store.findKey(kKey), KeyValueStore::Found::Unreadable);
+        EXPECT_FALSE(store.writeTogether([] { return true; }));
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(notes).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0644u);
+        QFile file(notes);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), QByteArray("my notes"));
+    }
+    EXPECT_EQ(raw::query("SELECT name FROM sqlite_master"), QStringList{"mine"});
 }

@@ -3,6 +3,7 @@
 #include "core/store/SqliteKeyValueStore.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <sqlite3.h>
 
@@ -10,12 +11,14 @@
 #include <thread>
 
 // Another program holding the store's write lock: a second connection to the user's store
-// file in an exclusive transaction, from construction until it lets go after the given time
-// (or with the object). The game's own busy wait is shorter than the hold.
+// file (or another file of the game) in an exclusive transaction, from construction until it
+// lets go after the given time (or with the object). The game's own busy wait is shorter than
+// the hold.
 class StoreWriteLock {
 public:
-    explicit StoreWriteLock(std::chrono::milliseconds hold) {
-        const QByteArray path = SqliteKeyValueStore::filePath().toUtf8();
+    explicit StoreWriteLock(std::chrono::milliseconds hold,
+                            const QString& file = SqliteKeyValueStore::filePath()) {
+        const QByteArray path = file.toUtf8();
         if (sqlite3_open_v2(path.constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
             sqlite3_exec(m_db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK)
             return;

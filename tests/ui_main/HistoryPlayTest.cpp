@@ -7,8 +7,10 @@
 #include "core/solver/SolutionClasses.h"
 #include "core/state/ChallengeState.h"
 #include "core/store/ProgressStore.h"
+#include "history/HistoryRows.h"
 #include "resources/ResourceIds.h"
 #include "support/ChallengeTable.h"
+#include "support/StoreWriteLock.h"
 #include "ui/dialogs/StatisticsDialog.h"
 #include "ui/main/CMyZorbanixDlg.h"
 #include "ui/play/PlayTexts.h"
@@ -51,6 +53,11 @@ protected:
 
     std::vector<HistoryRecord> rows() {
         return game.history.rowsFor(0).value_or(std::vector<HistoryRecord>{});
+    }
+
+    // A question of profile 5, which the tests here never play.
+    static HistoryRecord rowOfOtherProfile() {
+        return played(5, 0, {1, 2, 3, 4}, QuestionOutcome::Right, 900);
     }
 
     QString flagName(int level) const {
@@ -145,6 +152,41 @@ TEST_F(HistoryPlay, aFailedHistoryWriteNeverStopsPlay) {
                   .at(dealtPosition),
               u'0');
     EXPECT_TRUE(QFileInfo(HistoryStore::filePath()).isDir());
+}
+
+// Another program keeping history.db locked never holds play up: 下一题 goes on to the next
+// question while the lock is held, the status bar says once that the history waits, and the
+// questions left are written, in their order, when the lock is gone.
+TEST_F(HistoryPlay, aLockedHistoryNeverHoldsPlayUp) {
+    HistoryRecord earlier = rowOfOtherProfile();
+    ASSERT_TRUE(game.history.record(earlier));
+    ASSERT_TRUE(game.history.rowsFor(earlier.profile).has_value());
+    dealOnly({1, 3, 4, 6});
+    ASSERT_FALSE(HasFatalFailure());
+    std::vector<std::string> left;
+    {
+        StoreWriteLock lock(4000ms, HistoryStore::filePath());
+        ASSERT_TRUE(lock.isLocked());
+        for (int question = 0; question < 2; ++question) {
+            left.push_back(game.state.questionText);
+            click(control::kNext);
+            EXPECT_TRUE(game.state.challengeRunning);
+        }
+        EXPECT_TRUE(QTest::qWaitFor(
+            [this] {
+                return window->statusPaneText(CMyZorbanixDlg::kQueryPane) ==
+                       HistoryRecorder::fileBusyText();
+            },
+            3000));
+        window->setStatusPaneText(CMyZorbanixDlg::kQueryPane, QString());
+    }
+    EXPECT_TRUE(QTest::qWaitFor([this] { return rows().size() == 2; }, 10000));
+    const std::vector<HistoryRecord> written = rows();
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(written[0].questionText, left[0]);
+    EXPECT_EQ(written[1].questionText, left[1]);
+    EXPECT_EQ(window->statusPaneText(CMyZorbanixDlg::kQueryPane), QString());
+    EXPECT_TRUE(messages.texts.isEmpty());
 }
 
 // The statistics item opens the statistics of the active profile and level, idle or during

@@ -12,6 +12,7 @@
 #include "resources/ResourceIds.h"
 #include "support/FullSizeBank.h"
 #include "support/MenuItems.h"
+#include "support/QuitPosted.h"
 #include "support/StoreWriteLock.h"
 #include "support/TableDirectory.h"
 #include "support/TempDataHome.h"
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -305,6 +307,54 @@ TEST_F(MainWindow, aDataFolderThatCannotBeMadeEndsTheStart) {
         EXPECT_FALSE(QFileInfo::exists(home.path() + QStringLiteral("/gone")));
     }
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/.local/share/Zorbanix")));
+// A start that could not read the busy store never writes what it did not read: closing or
+// leaving afterwards keeps the saved profile, level and progress; a challenge started once the
+// store can be read again continues from them, and its end saves them as read.
+TEST_F(MainWindow, aStartThatCouldNotReadTheStoreWritesNothingItDidNotRead) {
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    const QString profileKey = profileKeyPath(2);
+    const QString flagMid = QStringLiteral("0") + defaultFlagText(1).mid(1);
+    SqliteKeyValueStore store;
+    ASSERT_NE(store.createOrOpen(statusKeyPath()), KeyValueStore::Opened::Failed);
+    ASSERT_TRUE(
+        store.writeValue(statusKeyPath(), QStringLiteral("FlagStatus"), QStringLiteral("21")));
+    ASSERT_NE(store.createOrOpen(profileKey), KeyValueStore::Opened::Failed);
+    ASSERT_TRUE(store.writeValue(profileKey, QStringLiteral("FlagEasy"), defaultFlagText(0)));
+    ASSERT_TRUE(store.writeValue(profileKey, QStringLiteral("FlagMid"), flagMid));
+    ASSERT_TRUE(store.writeValue(profileKey, QStringLiteral("FlagDif"), defaultFlagText(2)));
+
+    for (const QString& leaving :
+         {QStringLiteral("close"), QStringLiteral("exit"), QStringLiteral("start and end")}) {
+        SCOPED_TRACE(leaving.toStdString());
+        game.state = ChallengeState{};
+        messages.texts.clear();
+        CMyZorbanixDlg dlg{game.services()};
+        dlg.setDesktopSize(kDesktop800);
+        {
+            StoreWriteLock lock(std::chrono::milliseconds(4500));
+            ASSERT_TRUE(lock.isLocked());
+            dlg.OnInitDialog();
+            EXPECT_EQ(messages.texts, QStringList{QStringLiteral("读写注册表错误! ")});
+        }
+        if (leaving == QStringLiteral("close")) {
+            dlg.close();
+        } else if (leaving == QStringLiteral("exit")) {
+            dlg.OnExit();
+        } else {
+            dlg.OnStartChallenge();
+            EXPECT_TRUE(game.state.challengeRunning);
+            EXPECT_EQ(game.state.currentProfile, 2);
+            EXPECT_EQ(game.state.currentLevel, 1);
+            dlg.OnEnd();
+            dlg.OnExit();
+        }
+        EXPECT_TRUE(quitPosted());
+        EXPECT_EQ(messages.texts.size(), 1);
+        EXPECT_EQ(store.readValue(statusKeyPath(), QStringLiteral("FlagStatus")),
+                  QStringLiteral("21"));
+        EXPECT_EQ(store.readValue(profileKey, QStringLiteral("FlagMid")), flagMid);
+        EXPECT_FALSE(store.keyExists(profileKeyPath(0)));
+    }
 }
 
 namespace {

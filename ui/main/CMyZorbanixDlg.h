@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/PictureFile.h"
 #include "ui/dialogs/GameServices.h"
 #include "ui/play/TableView.h"
 
@@ -160,6 +161,7 @@ private:
     QFont m_largeFont;
     QFont m_smallFont;
     QTimer m_rotationTimer;
+    PictureFile m_rotatePicture;
     QTimer m_firstFrameTimer;
     std::optional<QSize> m_desktopSize;
     PuzzleBankPreload* m_bankPreload = nullptr;

@@ -28,8 +28,10 @@ bool CMyZorbanixDlg::isTimerRunning(int id) const {
 
 void CMyZorbanixDlg::OnTimer(int id) {
     PictureWidget* picture = pictureControl(control::kRotatingPicture);
-    // Read from the data folder at every tick: the picture may be replaced while the game runs.
-    const QImage image(dataFilePath(m_game.dataDirectory, QString::fromUtf8(text::kRotatePicture)));
+    // Looked for in the data folder at every tick: the picture may be replaced while the game
+    // runs.
+    const QImage& image = m_rotatePicture.picture(
+        dataFilePath(m_game.dataDirectory, QString::fromUtf8(text::kRotatePicture)));
     int& angle = m_game.state.rotateAngle;
     if (angle >= 360) angle = 0;
     const int frameAngle = angle;

@@ -121,9 +121,14 @@ void TablePlay::dealFirstQuestion() {
 
 void TablePlay::startChallenge() {
     ChallengeState& s = m_state;
+    const QString registryError = QString::fromUtf8(text::kRegistryError);
+    // A start that could not read the saved profile and level tries again before it plays.
+    if (!retryUnreadStatus(s, m_store)) {
+        m_view.showMessage(registryError, MessageKind::Warning);
+        return;
+    }
     const int profile = s.currentProfile;
     const int level = s.currentLevel;
-    const QString registryError = QString::fromUtf8(text::kRegistryError);
 
     m_view.requestRepaint();
     ResetChallengeFields(s);
