@@ -2,6 +2,8 @@
 
 #include "core/bank/BankKeyDerivation.h"
 
+#include <QCoreApplication>
+
 #include <sqlite3.h>
 
 #include <cstring>
@@ -28,9 +30,9 @@ int levelOfCode(const unsigned char* code) {
 QString bankFailureMessage(BankLoadResult result) {
     switch (result) {
         case BankLoadResult::OpenFailed:
-            return QStringLiteral("无法打开数据库!");
+            return QCoreApplication::translate("PuzzleBank", "无法打开数据库!");
         case BankLoadResult::DatabaseError:
-            return QStringLiteral("数据库错误！");
+            return QCoreApplication::translate("PuzzleBank", "数据库错误！");
         case BankLoadResult::Ok:
             break;
     }

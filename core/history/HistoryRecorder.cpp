@@ -1,5 +1,7 @@
 #include "core/history/HistoryRecorder.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <utility>
 
@@ -8,7 +10,7 @@ HistoryRecorder::HistoryRecorder(HistoryStore& store, ThinkingStopwatch& stopwat
     : m_store(store), m_stopwatch(stopwatch), m_showStatus(std::move(showStatus)) {}
 
 QString HistoryRecorder::writeFailedText() {
-    return QStringLiteral("历史记录未能保存，不影响游戏进度");
+    return QCoreApplication::translate("HistoryRecorder", "历史记录未能保存，不影响游戏进度");
 }
 
 void HistoryRecorder::questionDealt() {

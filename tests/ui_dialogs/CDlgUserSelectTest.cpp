@@ -47,7 +47,7 @@ protected:
         EXPECT_EQ(dialog.controlAs<PictureFrame>(control::kProfilePortrait)->picture(),
                   resourcePicture(picture::portrait(p)));
         EXPECT_EQ(dialog.controlAs<QLabel>(control::kProfileCaption)->text(),
-                  profileInfo(p).caption);
+                  profileCaption(p));
     }
 };
 

@@ -4,6 +4,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QLineSeries>
 #include <QLogValueAxis>
@@ -49,9 +50,11 @@ QLogValueAxis* secondsAxis(const QString& title, double low, double high) {
 }  // namespace
 
 QString durationLabel(std::int64_t ms) {
-    if (ms >= kHour && ms % kHour == 0) return QStringLiteral("%1 时").arg(ms / kHour);
-    if (ms >= kMinute && ms % kMinute == 0) return QStringLiteral("%1 分").arg(ms / kMinute);
-    return QStringLiteral("%1 秒").arg(ms / kSecond);
+    if (ms >= kHour && ms % kHour == 0)
+        return QCoreApplication::translate("StatisticsCharts", "%1 时").arg(ms / kHour);
+    if (ms >= kMinute && ms % kMinute == 0)
+        return QCoreApplication::translate("StatisticsCharts", "%1 分").arg(ms / kMinute);
+    return QCoreApplication::translate("StatisticsCharts", "%1 秒").arg(ms / kSecond);
 }
 
 QString binLabel(const TimeBin& bin) {
@@ -65,9 +68,12 @@ QString binLabel(const TimeBin& bin) {
 }
 
 QString handPointText(const HandPoint& point) {
-    return QString::asprintf("%d %d %d %d：我 %.1f 秒，玩家中位数 %.1f 秒", point.cards[0],
-                             point.cards[1], point.cards[2], point.cards[3], point.playerSeconds,
-                             point.humanMedianSeconds);
+    return QString::asprintf(QCoreApplication::translate(
+                                 "StatisticsCharts", "%d %d %d %d：我 %.1f 秒，玩家中位数 %.1f 秒")
+                                 .toUtf8()
+                                 .constData(),
+                             point.cards[0], point.cards[1], point.cards[2], point.cards[3],
+                             point.playerSeconds, point.humanMedianSeconds);
 }
 
 double plottedSeconds(double seconds) {
@@ -76,7 +82,7 @@ double plottedSeconds(double seconds) {
 
 QChart* solveTimeChart(const std::vector<TimeBin>& bins) {
     QChart* chart = newChart();
-    auto* counts = new QBarSet(QStringLiteral("答对的题"));
+    auto* counts = new QBarSet(QCoreApplication::translate("StatisticsCharts", "答对的题"));
     QStringList labels;
     int most = 0;
     for (const TimeBin& bin : bins) {
@@ -91,10 +97,10 @@ QChart* solveTimeChart(const std::vector<TimeBin>& bins) {
 
     auto* x = new QBarCategoryAxis;
     x->append(labels);
-    x->setTitleText(QStringLiteral("用时"));
+    x->setTitleText(QCoreApplication::translate("StatisticsCharts", "用时"));
     chart->addAxis(x, Qt::AlignBottom);
     series->attachAxis(x);
-    QValueAxis* y = countAxis(QStringLiteral("题数"), most);
+    QValueAxis* y = countAxis(QCoreApplication::translate("StatisticsCharts", "题数"), most);
     chart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(y);
     chart->legend()->hide();
@@ -103,10 +109,10 @@ QChart* solveTimeChart(const std::vector<TimeBin>& bins) {
 
 QChart* dailyProgressChart(const std::vector<DayProgress>& days) {
     QChart* chart = newChart();
-    auto* played = new QBarSet(QStringLiteral("答题"));
-    auto* solved = new QBarSet(QStringLiteral("答对"));
+    auto* played = new QBarSet(QCoreApplication::translate("StatisticsCharts", "答题"));
+    auto* solved = new QBarSet(QCoreApplication::translate("StatisticsCharts", "答对"));
     auto* median = new QLineSeries;
-    median->setName(QStringLiteral("用时中位数（秒）"));
+    median->setName(QCoreApplication::translate("StatisticsCharts", "用时中位数（秒）"));
     median->setPointsVisible(true);
     // Apart from the bars' colours, which the theme gives out first.
     median->setPen(QPen(QColor(230, 126, 34), 2.5));
@@ -136,11 +142,11 @@ QChart* dailyProgressChart(const std::vector<DayProgress>& days) {
     chart->addAxis(x, Qt::AlignBottom);
     bars->attachAxis(x);
     median->attachAxis(x);
-    QValueAxis* count = countAxis(QStringLiteral("题数"), most);
+    QValueAxis* count = countAxis(QCoreApplication::translate("StatisticsCharts", "题数"), most);
     chart->addAxis(count, Qt::AlignLeft);
     bars->attachAxis(count);
     auto* seconds = new QValueAxis;
-    seconds->setTitleText(QStringLiteral("秒"));
+    seconds->setTitleText(QCoreApplication::translate("StatisticsCharts", "秒"));
     seconds->setRange(0.0, std::max(slowest * 1.1, 1.0));
     seconds->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(seconds, Qt::AlignRight);
@@ -151,7 +157,7 @@ QChart* dailyProgressChart(const std::vector<DayProgress>& days) {
 QChart* handScatterChart(const std::vector<HandPoint>& points) {
     QChart* chart = newChart();
     auto* hands = new QScatterSeries;
-    hands->setName(QStringLiteral("每道题"));
+    hands->setName(QCoreApplication::translate("StatisticsCharts", "每道题"));
     hands->setMarkerSize(9.0);
     double low = 1e9;
     double high = 0.0;
@@ -167,7 +173,7 @@ QChart* handScatterChart(const std::vector<HandPoint>& points) {
     if (high <= low) high = low * 10.0;
 
     auto* diagonal = new QLineSeries;
-    diagonal->setName(QStringLiteral("和玩家一样快"));
+    diagonal->setName(QCoreApplication::translate("StatisticsCharts", "和玩家一样快"));
     diagonal->append(low, low);
     diagonal->append(high, high);
     QPen dashed(Qt::gray);
@@ -177,8 +183,10 @@ QChart* handScatterChart(const std::vector<HandPoint>& points) {
 
     chart->addSeries(diagonal);
     chart->addSeries(hands);
-    QLogValueAxis* x = secondsAxis(QStringLiteral("玩家中位数（秒）"), low, high);
-    QLogValueAxis* y = secondsAxis(QStringLiteral("我的用时（秒）"), low, high);
+    QLogValueAxis* x =
+        secondsAxis(QCoreApplication::translate("StatisticsCharts", "玩家中位数（秒）"), low, high);
+    QLogValueAxis* y =
+        secondsAxis(QCoreApplication::translate("StatisticsCharts", "我的用时（秒）"), low, high);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     for (QAbstractSeries* s :

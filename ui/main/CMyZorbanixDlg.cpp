@@ -24,11 +24,13 @@
 #include "ui/main/MainTable.h"
 #include "ui/main/MainWindowGeometry.h"
 #include "ui/main/PlayAssist.h"
+#include "ui/main/TableAccessibleNames.h"
 #include "ui/main/ThinkingClockLabel.h"
 #include "ui/main/ThinkingPauseFilter.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
@@ -57,8 +59,17 @@ QColor textColour(ControlColour colour) {
     return QColor();
 }
 
+// A name set again unchanged would still be announced as a change.
+void setAccessibleNameOnce(QWidget* widget, const QString& name) {
+    if (widget && widget->accessibleName() != name) widget->setAccessibleName(name);
+}
+
+QString translatedText(const char* source) {
+    return QCoreApplication::translate("Strings", source);
+}
+
 QWidget* makeControl(const ControlSpec& spec, QWidget* parent) {
-    const QString text = QString::fromUtf8(spec.text);
+    const QString text = QCoreApplication::translate("MainWindowControls", spec.text);
     switch (spec.kind) {
         case MainControlKind::Picture:
             return new PictureWidget(parent);
@@ -136,6 +147,7 @@ void CMyZorbanixDlg::createControls() {
         widget->setObjectName(QString::number(spec.id));
         widget->setVisible(spec.id == control::kResultPicture);
         m_controls[spec.id] = widget;
+        if (spec.kind != MainControlKind::Picture) nameControl(spec.id);
         if (auto* button = qobject_cast<QPushButton*>(widget)) {
             button->setFocusPolicy(Qt::NoFocus);
             connect(button, &QPushButton::clicked, this, [this, id = spec.id] { OnCommand(id); });
@@ -156,16 +168,34 @@ void CMyZorbanixDlg::createControls() {
                : s.answerState == 0 ? pictureOrNull(picture::kWrongAnswer)
                                     : QImage();
     });
-    pictureControl(control::kResultPicture)->setPicture(pictureOrNull(picture::kNeutral));
+    setPicture(control::kResultPicture, picture::kNeutral);
+    control(control::kRotatingPicture)->setAccessibleName(rotatingPictureName());
+    nameTable();
+}
+
+// Assistive technology reads a control by the name set here, from its text or its picture,
+// each time either changes.
+void CMyZorbanixDlg::nameControl(int id) {
+    setAccessibleNameOnce(control(id), tableControlName(id, controlText(id)));
+}
+
+void CMyZorbanixDlg::nameTable() {
+    const ChallengeState& s = m_game.state;
+    setAccessibleNameOnce(m_table, s.challengeRunning ? QString() : pictureName(picture::kLogo));
+    if (!s.challengeRunning) return;
+    for (int k = 0; k < 4; ++k)
+        setAccessibleNameOnce(control(control::kCard1 + k),
+                              pictureName(cardPictureResource(
+                                  s.cardFace, k + 1, s.card[static_cast<std::size_t>(k)])));
 }
 
 void CMyZorbanixDlg::createMenu() {
     const auto& titles = mainMenuTitles();
     for (std::size_t m = 0; m < titles.size(); ++m)
-        m_menus[m] = menuBar()->addMenu(QString::fromUtf8(titles[m]));
+        m_menus[m] = menuBar()->addMenu(QCoreApplication::translate("MainMenu", titles[m]));
     for (const MenuItemSpec& item : mainMenuItems()) {
-        QAction* action =
-            m_menus[static_cast<std::size_t>(item.menu)]->addAction(QString::fromUtf8(item.text));
+        QAction* action = m_menus[static_cast<std::size_t>(item.menu)]->addAction(
+            QCoreApplication::translate("MainMenu", item.text));
         if (*item.shortcut)
             action->setShortcuts(QKeySequence::listFromString(QString::fromUtf8(item.shortcut)));
         // The window carries the action too, so its shortcut works while the menu is closed.
@@ -239,7 +269,7 @@ bool CMyZorbanixDlg::OnInitDialog() {
     setMenuItemEnabled(1, 2, false);
     s.levelMaster = s.levelList;
     if (!FirstStart(s, m_game.store) || !LoadStatus(s, m_game.store)) {
-        m_game.messages.show(this, QString::fromUtf8(text::kRegistryError), MessageKind::Warning);
+        m_game.messages.show(this, translatedText(text::kRegistryError), MessageKind::Warning);
         return true;
     }
 
@@ -285,10 +315,11 @@ void CMyZorbanixDlg::createStatusBar() {
     m_statusBar = new PaneStatusBar(statusPaneWidths(m_clientWidth), this);
     m_statusBar->setFixedHeight(kStatusBarHeight);
     setStatusBar(m_statusBar);
-    setStatusPaneText(kCreditPane, QString::fromUtf8(text::kCreditCaption));
-    setStatusPaneText(kLevelPane, QString::fromUtf8(text::kWelcome));
-    setStatusPaneText(kQueryPane,
-                      QString::asprintf(text::kQueryCountFormat, m_game.state.queryCount));
+    setStatusPaneText(kCreditPane, translatedText(text::kCreditCaption));
+    setStatusPaneText(kLevelPane, translatedText(text::kWelcome));
+    setStatusPaneText(
+        kQueryPane, QString::asprintf(translatedText(text::kQueryCountFormat).toUtf8().constData(),
+                                      m_game.state.queryCount));
     m_clockLabel = new ThinkingClockLabel(*m_stopwatch, m_statusBar);
     m_clockLabel->hide();
     followThinkingClockSetting();
@@ -343,6 +374,7 @@ void CMyZorbanixDlg::setControlText(int id, const QString& text) {
         button->setText(text);
     else if (QLabel* label = textControl(id))
         label->setText(text);
+    nameControl(id);
 }
 
 QString CMyZorbanixDlg::controlText(int id) const {
@@ -362,22 +394,29 @@ QRect CMyZorbanixDlg::controlRect(int id) const {
 }
 
 void CMyZorbanixDlg::setPicture(int id, int resource) {
-    if (PictureWidget* picture = pictureControl(id)) picture->setPicture(pictureOrNull(resource));
+    if (PictureWidget* picture = pictureControl(id)) {
+        picture->setPicture(pictureOrNull(resource));
+        setAccessibleNameOnce(picture, pictureName(resource));
+    }
 }
 
 void CMyZorbanixDlg::drawPicture(int id, int resource) {
-    if (PictureWidget* picture = pictureControl(id))
+    if (PictureWidget* picture = pictureControl(id)) {
         picture->drawStretched(pictureOrNull(resource));
+        setAccessibleNameOnce(picture, pictureName(resource));
+    }
 }
 
 void CMyZorbanixDlg::requestRepaint() {
     if (m_game.state.answerState == -1) setPicture(control::kResultPicture, picture::kNeutral);
     m_table->clearDrawing();
     m_table->update();
+    nameTable();
 }
 
 void CMyZorbanixDlg::drawOnTable(int resource, QPoint topLeft) {
     m_table->drawPicture(pictureOrNull(resource), topLeft);
+    setAccessibleNameOnce(m_table, pictureName(resource));
 }
 
 void CMyZorbanixDlg::setStatusPaneText(int pane, const QString& text) {

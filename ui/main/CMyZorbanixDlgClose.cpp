@@ -7,10 +7,11 @@
 #include "ui/main/CMyZorbanixDlg.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 
 namespace {
 void showRegistryError(CMyZorbanixDlg* owner) {
-    owner->game().messages.show(owner, QString::fromUtf8(text::kRegistryError),
+    owner->game().messages.show(owner, QCoreApplication::translate("Strings", text::kRegistryError),
                                 MessageKind::Warning);
 }
 }  // namespace
