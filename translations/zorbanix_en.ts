@@ -219,7 +219,7 @@
     </message>
     <message>
         <source> 中  级</source>
-        <translation> Intermediate</translation>
+        <translation> Medium</translation>
     </message>
     <message>
         <source> 高  级</source>
@@ -267,11 +267,11 @@
     </message>
     <message>
         <source>24点计算规则及攻略 </source>
-        <translation>Rules and strategies of 24 </translation>
+        <translation>How to play 24 </translation>
     </message>
     <message>
         <source>24点计算规则及攻略</source>
-        <translation>Rules and strategies of 24</translation>
+        <translation>How to play 24</translation>
     </message>
     <message>
         <source>关  闭</source>
@@ -782,7 +782,7 @@ The progress in the game stays.</translation>
     </message>
     <message>
         <source> 二十四点 · 算无遗策</source>
-        <translation> Twenty-four · no sum escapes</translation>
+        <translation> 24 · no sum missed</translation>
     </message>
     <message>
         <source>                          欢 迎 来 到 Zorbanix ！</source>
@@ -903,6 +903,10 @@ The progress in the game stays.</translation>
     <message>
         <source>旋转的四花色罗盘</source>
         <translation>Turning compass of the four suits</translation>
+    </message>
+    <message>
+        <source>牌桌</source>
+        <translation>Card table</translation>
     </message>
 </context>
 <context>

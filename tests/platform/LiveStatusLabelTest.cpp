@@ -67,9 +67,10 @@ TEST_F(LiveStatusLabelTest, politeAnnouncementSendsNameAndTextButNoAlert) {
     EXPECT_EQ(label.text(), QStringLiteral("最后一步可以凑成 8 × 3"));
     EXPECT_TRUE(sentWith(QAccessible::NameChanged, QStringLiteral("最后一步可以凑成 8 × 3")));
     ASSERT_TRUE(sentWith(QAccessible::TextUpdated, QStringLiteral("最后一步可以凑成 8 × 3")));
-    for (const SentEvent& e : sent)
+    for (const SentEvent& e : sent) {
         if (e.type == QAccessible::TextUpdated)
             EXPECT_EQ(e.insertedText, QStringLiteral("最后一步可以凑成 8 × 3"));
+    }
     const auto types = typesFor(&label);
     EXPECT_EQ(std::count(types.begin(), types.end(), QAccessible::Alert), 0);
 }

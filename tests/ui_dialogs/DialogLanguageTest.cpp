@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -63,6 +64,9 @@ bool showsWhole(const QWidget* w) {
     }
     if (qobject_cast<const QGroupBox*>(w))
         return w->fontMetrics().horizontalAdvance(text) + 16 <= w->width();
+    // A push button's size hint has a least width of its own; its text needs its margins only.
+    if (qobject_cast<const QPushButton*>(w))
+        return w->fontMetrics().horizontalAdvance(text) + 8 <= w->width();
     return w->sizeHint().width() <= w->width();
 }
 

@@ -7,6 +7,7 @@
 #include "support/ChallengeTable.h"
 #include "support/EnglishInterface.h"
 #include "ui/main/CMyZorbanixDlg.h"
+#include "ui/main/MainTable.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -104,6 +105,8 @@ protected:
         dealOnly({1, 11, 12, 13});
         if (HasFatalFailure()) return;
         std::map<int, Reading> read = walkTree(window.get());
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(window->table())->text(QAccessible::Name),
+                  english ? QStringLiteral("Card table") : QStringLiteral("牌桌"));
         for (const Expected& e : kAfterDeal) {
             SCOPED_TRACE(e.id);
             ASSERT_TRUE(read.count(e.id)) << "not in the tree";

@@ -181,7 +181,7 @@ void CMyZorbanixDlg::nameControl(int id) {
 
 void CMyZorbanixDlg::nameTable() {
     const ChallengeState& s = m_game.state;
-    setAccessibleNameOnce(m_table, s.challengeRunning ? QString() : pictureName(picture::kLogo));
+    setAccessibleNameOnce(m_table, tableName(s.challengeRunning));
     if (!s.challengeRunning) return;
     for (int k = 0; k < 4; ++k)
         setAccessibleNameOnce(control(control::kCard1 + k),

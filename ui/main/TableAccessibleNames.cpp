@@ -112,6 +112,11 @@ QString pictureName(int resource) {
     }
 }
 
+QString tableName(bool challengeRunning) {
+    return challengeRunning ? QCoreApplication::translate("TableAccessibleNames", "牌桌")
+                            : pictureName(picture::kLogo);
+}
+
 QString rotatingPictureName() {
     return QCoreApplication::translate("TableAccessibleNames", "旋转的四花色罗盘");
 }

@@ -14,5 +14,8 @@ QString tableControlName(int id, const QString& text);
 // picture.
 QString pictureName(int resource);
 
+// The table itself: the logo it shows while idle, the card table during a challenge.
+QString tableName(bool challengeRunning);
+
 // The picture that turns beside the portrait during a challenge.
 QString rotatingPictureName();
