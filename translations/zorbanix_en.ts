@@ -235,7 +235,7 @@
     </message>
     <message>
         <source> 扑   克</source>
-        <translation> Playing cards</translation>
+        <translation> Poker</translation>
     </message>
     <message>
         <source> 数   字</source>

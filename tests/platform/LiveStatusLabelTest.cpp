@@ -4,7 +4,10 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QString>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -34,7 +37,14 @@ void recordEvent(QAccessibleEvent* event) {
 class LiveStatusLabelTest : public ::testing::Test {
 protected:
     LiveStatusLabelTest() {
-        QAccessible::setActive(true);
+        // The bridge connects to the accessibility bus from the event loop.
+        QElapsedTimer waited;
+        waited.start();
+        while (!QAccessible::isActive() && waited.elapsed() < 5000) {
+            QCoreApplication::processEvents();
+            QThread::msleep(20);
+        }
+        EXPECT_TRUE(QAccessible::isActive()) << "no accessibility bus";
         m_previous = QAccessible::installUpdateHandler(recordEvent);
         label.show();
         sent.clear();
@@ -68,8 +78,8 @@ TEST_F(LiveStatusLabelTest, politeAnnouncementSendsNameAndTextButNoAlert) {
     EXPECT_TRUE(sentWith(QAccessible::NameChanged, QStringLiteral("最后一步可以凑成 8 × 3")));
     ASSERT_TRUE(sentWith(QAccessible::TextUpdated, QStringLiteral("最后一步可以凑成 8 × 3")));
     for (const SentEvent& e : sent) {
-        if (e.type == QAccessible::TextUpdated)
-            EXPECT_EQ(e.insertedText, QStringLiteral("最后一步可以凑成 8 × 3"));
+        if (e.type != QAccessible::TextUpdated) continue;
+        EXPECT_EQ(e.insertedText, QStringLiteral("最后一步可以凑成 8 × 3"));
     }
     const auto types = typesFor(&label);
     EXPECT_EQ(std::count(types.begin(), types.end(), QAccessible::Alert), 0);

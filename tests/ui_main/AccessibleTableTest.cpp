@@ -112,12 +112,22 @@ protected:
             ASSERT_TRUE(read.count(e.id)) << "not in the tree";
             EXPECT_EQ(read[e.id].name, QString::fromUtf8(english ? e.english : e.chinese));
         }
+        // Digit cards show the value alone; playing cards, chosen in the settings and shown at
+        // the next repaint, their suit and face too.
+        ASSERT_EQ(game.state.cardFace, 1);
         for (int k = 0; k < 4; ++k) {
             const int value = game.state.card[static_cast<std::size_t>(k)];
             const Reading& card = read[control::kCard1 + k];
             EXPECT_EQ(card.role, QAccessible::Graphic);
-            EXPECT_EQ(card.name, cardName(k, value, english));
+            EXPECT_EQ(card.name, QString::number(value));
             EXPECT_EQ(read[control::kNumber1 + k].name, QString::number(value));
+        }
+        game.state.cardFace = 0;
+        window->requestRepaint();
+        read = walkTree(window.get());
+        for (int k = 0; k < 4; ++k) {
+            const int value = game.state.card[static_cast<std::size_t>(k)];
+            EXPECT_EQ(read[control::kCard1 + k].name, cardName(k, value, english));
         }
 
         // 13 − 11 makes 2.

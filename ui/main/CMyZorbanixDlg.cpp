@@ -398,6 +398,8 @@ void CMyZorbanixDlg::setPicture(int id, int resource) {
         picture->setPicture(pictureOrNull(resource));
         setAccessibleNameOnce(picture, pictureName(resource));
     }
+    // A deal sets the cards' pictures: the table is a card table from then on.
+    if (m_table) setAccessibleNameOnce(m_table, tableName(m_game.state.challengeRunning));
 }
 
 void CMyZorbanixDlg::drawPicture(int id, int resource) {
