@@ -6,7 +6,8 @@
 // A line of status that assistive technology hears when it changes, as a live region does on
 // the web: each new text goes out as a name change and a text update of the label, and an urgent
 // one (a wrong answer, a division by zero) as an alert as well. Qt 6.4 has no announcement event
-// of its own.
+// of its own; its AT-SPI bridge passes the name change on (object:property-change:accessible-name)
+// and drops the other two for a label.
 class LiveStatusLabel : public QLabel {
     Q_OBJECT
 public:
