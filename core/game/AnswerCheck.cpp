@@ -1,5 +1,7 @@
 #include "core/game/AnswerCheck.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace {
@@ -72,7 +74,9 @@ AnswerOutcome CheckAnswer(ChallengeState& s) {
     outcome.formula = s.formulaText;
     if (outcome.right) {
         const QString hinted =
-            s.hintRung > 0 ? QStringLiteral("（提示 %1）").arg(s.hintRung) : QString();
+            s.hintRung > 0
+                ? QCoreApplication::translate("AnswerCheck", "（提示 %1）").arg(s.hintRung)
+                : QString();
         s.solvedLog += s.questionLabel + s.formulaText + hinted + QStringLiteral("\r\n");
     }
     resetFormula(s);

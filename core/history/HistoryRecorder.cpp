@@ -1,5 +1,7 @@
 #include "core/history/HistoryRecorder.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <utility>
 
@@ -17,7 +19,7 @@ HistoryRecorder::~HistoryRecorder() {
 }
 
 QString HistoryRecorder::writeFailedText() {
-    return QStringLiteral("历史记录未能保存，不影响游戏进度");
+    return QCoreApplication::translate("HistoryRecorder", "历史记录未能保存，不影响游戏进度");
 }
 
 QString HistoryRecorder::fileBusyText() {

@@ -4,6 +4,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
@@ -94,9 +95,11 @@ RoundScale roundScale(double most) {
 }
 
 QString durationLabel(std::int64_t ms) {
-    if (ms >= kHour && ms % kHour == 0) return QStringLiteral("%1 时").arg(ms / kHour);
-    if (ms >= kMinute && ms % kMinute == 0) return QStringLiteral("%1 分").arg(ms / kMinute);
-    return QStringLiteral("%1 秒").arg(ms / kSecond);
+    if (ms >= kHour && ms % kHour == 0)
+        return QCoreApplication::translate("StatisticsCharts", "%1 时").arg(ms / kHour);
+    if (ms >= kMinute && ms % kMinute == 0)
+        return QCoreApplication::translate("StatisticsCharts", "%1 分").arg(ms / kMinute);
+    return QCoreApplication::translate("StatisticsCharts", "%1 秒").arg(ms / kSecond);
 }
 
 QString binLabel(const TimeBin& bin) {
@@ -110,9 +113,12 @@ QString binLabel(const TimeBin& bin) {
 }
 
 QString handPointText(const HandPoint& point) {
-    return QString::asprintf("%d %d %d %d：我 %.1f 秒，玩家中位数 %.1f 秒", point.cards[0],
-                             point.cards[1], point.cards[2], point.cards[3], point.playerSeconds,
-                             point.humanMedianSeconds);
+    return QString::asprintf(QCoreApplication::translate(
+                                 "StatisticsCharts", "%d %d %d %d：我 %.1f 秒，玩家中位数 %.1f 秒")
+                                 .toUtf8()
+                                 .constData(),
+                             point.cards[0], point.cards[1], point.cards[2], point.cards[3],
+                             point.playerSeconds, point.humanMedianSeconds);
 }
 
 double plottedSeconds(double seconds) {
@@ -121,7 +127,7 @@ double plottedSeconds(double seconds) {
 
 QChart* solveTimeChart(const std::vector<TimeBin>& bins) {
     QChart* chart = newChart();
-    auto* counts = new QBarSet(QStringLiteral("答对的题"));
+    auto* counts = new QBarSet(QCoreApplication::translate("StatisticsCharts", "答对的题"));
     QStringList labels;
     int most = 0;
     for (const TimeBin& bin : bins) {
@@ -136,10 +142,11 @@ QChart* solveTimeChart(const std::vector<TimeBin>& bins) {
 
     auto* x = new QBarCategoryAxis;
     x->append(labels);
-    x->setTitleText(QStringLiteral("用时"));
+    x->setTitleText(QCoreApplication::translate("StatisticsCharts", "用时"));
     chart->addAxis(x, Qt::AlignBottom);
     series->attachAxis(x);
-    QValueAxis* y = roundAxis(chart, QStringLiteral("题数"), most, Qt::AlignLeft);
+    QValueAxis* y = roundAxis(chart, QCoreApplication::translate("StatisticsCharts", "题数"), most,
+                              Qt::AlignLeft);
     series->attachAxis(y);
     chart->legend()->hide();
     return chart;
@@ -147,10 +154,10 @@ QChart* solveTimeChart(const std::vector<TimeBin>& bins) {
 
 QChart* dailyProgressChart(const std::vector<DayProgress>& days) {
     QChart* chart = newChart();
-    auto* played = new QBarSet(QStringLiteral("答题"));
-    auto* solved = new QBarSet(QStringLiteral("答对"));
+    auto* played = new QBarSet(QCoreApplication::translate("StatisticsCharts", "答题"));
+    auto* solved = new QBarSet(QCoreApplication::translate("StatisticsCharts", "答对"));
     auto* median = new QLineSeries;
-    median->setName(QStringLiteral("用时中位数（秒）"));
+    median->setName(QCoreApplication::translate("StatisticsCharts", "用时中位数（秒）"));
     median->setPointsVisible(true);
     // Apart from the bars' colours, which the theme gives out first.
     median->setPen(QPen(QColor(230, 126, 34), 2.5));
@@ -180,9 +187,11 @@ QChart* dailyProgressChart(const std::vector<DayProgress>& days) {
     chart->addAxis(x, Qt::AlignBottom);
     bars->attachAxis(x);
     median->attachAxis(x);
-    QValueAxis* count = roundAxis(chart, QStringLiteral("题数"), most, Qt::AlignLeft);
+    QValueAxis* count = roundAxis(chart, QCoreApplication::translate("StatisticsCharts", "题数"),
+                                  most, Qt::AlignLeft);
     bars->attachAxis(count);
-    QValueAxis* seconds = roundAxis(chart, QStringLiteral("秒"), slowest, Qt::AlignRight);
+    QValueAxis* seconds = roundAxis(chart, QCoreApplication::translate("StatisticsCharts", "秒"),
+                                    slowest, Qt::AlignRight);
     median->attachAxis(seconds);
     return chart;
 }
@@ -190,7 +199,7 @@ QChart* dailyProgressChart(const std::vector<DayProgress>& days) {
 QChart* handScatterChart(const std::vector<HandPoint>& points) {
     QChart* chart = newChart();
     auto* hands = new QScatterSeries;
-    hands->setName(QStringLiteral("每道题"));
+    hands->setName(QCoreApplication::translate("StatisticsCharts", "每道题"));
     hands->setMarkerSize(9.0);
     double low = 1e9;
     double high = 0.0;
@@ -206,7 +215,7 @@ QChart* handScatterChart(const std::vector<HandPoint>& points) {
     if (high <= low) high = low * 10.0;
 
     auto* diagonal = new QLineSeries;
-    diagonal->setName(QStringLiteral("和玩家一样快"));
+    diagonal->setName(QCoreApplication::translate("StatisticsCharts", "和玩家一样快"));
     diagonal->append(low, low);
     diagonal->append(high, high);
     QPen dashed(Qt::gray);
@@ -216,8 +225,10 @@ QChart* handScatterChart(const std::vector<HandPoint>& points) {
 
     chart->addSeries(diagonal);
     chart->addSeries(hands);
-    QLogValueAxis* x = secondsAxis(QStringLiteral("玩家中位数（秒）"), low, high);
-    QLogValueAxis* y = secondsAxis(QStringLiteral("我的用时（秒）"), low, high);
+    QLogValueAxis* x =
+        secondsAxis(QCoreApplication::translate("StatisticsCharts", "玩家中位数（秒）"), low, high);
+    QLogValueAxis* y =
+        secondsAxis(QCoreApplication::translate("StatisticsCharts", "我的用时（秒）"), low, high);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     for (QAbstractSeries* s :

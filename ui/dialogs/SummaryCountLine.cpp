@@ -2,6 +2,8 @@
 
 #include "core/state/ChallengeState.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 
@@ -15,12 +17,17 @@ struct CountLineFormat {
 
 // Formats that differ from the usual one, used while the question on the table is solved.
 constexpr std::array<CountLineFormat, 3> kSolvedQuestionFormats = {{
-    {0, 1, "\r\n     ----------共 有 %d 个（不含重复）----------"},
-    {8, 2, "\r\n     ----------共 有 %d 个（不含重复）----------"},
-    {6, 2, "\r\n      ----------共 有 %d 个（不含重复）-----------"},
+    {0, 1,
+     QT_TRANSLATE_NOOP("SummaryCountLine", "\r\n     ----------共 有 %d 个（不含重复）----------")},
+    {8, 2,
+     QT_TRANSLATE_NOOP("SummaryCountLine", "\r\n     ----------共 有 %d 个（不含重复）----------")},
+    {6, 2,
+     QT_TRANSLATE_NOOP("SummaryCountLine",
+                       "\r\n      ----------共 有 %d 个（不含重复）-----------")},
 }};
 
-constexpr const char* kUsualFormat = "\r\n      ----------共 有 %d 个（不含重复）----------";
+constexpr const char* kUsualFormat =
+    QT_TRANSLATE_NOOP("SummaryCountLine", "\r\n      ----------共 有 %d 个（不含重复）----------");
 
 int solvedNow(const ProfileProgress& p, int level) {
     return level == 0 ? p.solvedNowEasy : level == 1 ? p.solvedNowMid : p.solvedNowDif;
@@ -40,5 +47,6 @@ QString summaryCountLine(const ChallengeState& s) {
                          });
         if (special != kSolvedQuestionFormats.end()) format = special->format;
     }
-    return QString::asprintf(format, count);
+    return QString::asprintf(
+        QCoreApplication::translate("SummaryCountLine", format).toUtf8().constData(), count);
 }

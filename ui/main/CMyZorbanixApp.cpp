@@ -5,6 +5,7 @@
 #include "platform/MessagesToStandardError.h"
 #include "platform/QtTranslation.h"
 #include "resources/Strings.h"
+#include "ui/dialogs/LanguageSetting.h"
 #include "ui/main/CMyZorbanixDlg.h"
 
 #include <QCoreApplication>
@@ -36,13 +37,13 @@ CMyZorbanixApp::CMyZorbanixApp(const QString& dataDirectory)
         m_messages = std::make_unique<MessagesToStandardError>();
     else
         m_messages = std::make_unique<MessageBoxes>();
-    installQtChineseTranslation(m_qtTranslation);
+    installInterfaceLanguage(startLanguage(), dataDirectory, m_gameTranslation, m_qtTranslation);
 }
 
 int CMyZorbanixApp::InitInstance(PuzzleBankPreload& bank) {
     if (!m_instanceLock.tryAcquire()) {
-        m_messages->show(nullptr, QString::fromUtf8(text::kAlreadyRunning), MessageKind::Warning,
-                         QCoreApplication::applicationName());
+        m_messages->show(nullptr, QCoreApplication::translate("Strings", text::kAlreadyRunning),
+                         MessageKind::Warning, QCoreApplication::applicationName());
         return 0;
     }
     CMyZorbanixDlg dlg(GameServices{m_state, m_store, m_clock, m_sounds, *m_messages, m_history,

@@ -23,6 +23,7 @@
 #include "ui/main/KeyboardPlay.h"
 #include "ui/main/MainTable.h"
 #include "ui/main/MainWindowGeometry.h"
+#include "ui/main/TableAccessibleNames.h"
 #include "ui/main/ThinkingClockLabel.h"
 #include "ui/main/ThinkingPauseFilter.h"
 #include "ui/play/TableControls.h"
@@ -30,6 +31,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
@@ -59,8 +61,17 @@ QColor textColour(ControlColour colour) {
     return QColor();
 }
 
+// A name set again unchanged would still be announced as a change.
+void setAccessibleNameOnce(QWidget* widget, const QString& name) {
+    if (widget && widget->accessibleName() != name) widget->setAccessibleName(name);
+}
+
+QString translatedText(const char* source) {
+    return QCoreApplication::translate("Strings", source);
+}
+
 QWidget* makeControl(const ControlSpec& spec, QWidget* parent) {
-    const QString text = QString::fromUtf8(spec.text);
+    const QString text = QCoreApplication::translate("MainWindowControls", spec.text);
     switch (spec.kind) {
         case MainControlKind::Picture:
             return new PictureWidget(parent);
@@ -137,6 +148,7 @@ void CMyZorbanixDlg::createControls() {
         widget->setObjectName(QString::number(spec.id));
         widget->setVisible(spec.id == control::kResultPicture);
         m_controls[spec.id] = widget;
+        if (spec.kind != MainControlKind::Picture) nameControl(spec.id);
         if (auto* button = qobject_cast<QPushButton*>(widget)) {
             button->setFocusPolicy(Qt::NoFocus);
             connect(button, &QPushButton::clicked, this, [this, id = spec.id] { OnCommand(id); });
@@ -158,15 +170,34 @@ void CMyZorbanixDlg::createControls() {
                                     : QImage();
     });
     pictureControl(control::kResultPicture)->setPicture(pictureOrNull(picture::kNeutral, this));
+    setAccessibleNameOnce(control(control::kResultPicture), pictureName(picture::kNeutral));
+    control(control::kRotatingPicture)->setAccessibleName(rotatingPictureName());
+    nameTable();
+}
+
+// Assistive technology reads a control by the name set here, from its text or its picture,
+// each time either changes.
+void CMyZorbanixDlg::nameControl(int id) {
+    setAccessibleNameOnce(control(id), tableControlName(id, controlText(id)));
+}
+
+void CMyZorbanixDlg::nameTable() {
+    const ChallengeState& s = m_game.state;
+    setAccessibleNameOnce(m_table, tableName(s.challengeRunning));
+    if (!s.challengeRunning) return;
+    for (int k = 0; k < 4; ++k)
+        setAccessibleNameOnce(control(control::kCard1 + k),
+                              pictureName(cardPictureResource(
+                                  s.cardFace, k + 1, s.card[static_cast<std::size_t>(k)])));
 }
 
 void CMyZorbanixDlg::createMenu() {
     const auto& titles = mainMenuTitles();
     for (std::size_t m = 0; m < titles.size(); ++m)
-        m_menus[m] = menuBar()->addMenu(QString::fromUtf8(titles[m]));
+        m_menus[m] = menuBar()->addMenu(QCoreApplication::translate("MainMenu", titles[m]));
     for (const MenuItemSpec& item : mainMenuItems()) {
-        QAction* action =
-            m_menus[static_cast<std::size_t>(item.menu)]->addAction(QString::fromUtf8(item.text));
+        QAction* action = m_menus[static_cast<std::size_t>(item.menu)]->addAction(
+            QCoreApplication::translate("MainMenu", item.text));
         if (*item.shortcut)
             action->setShortcuts(QKeySequence::listFromString(QString::fromUtf8(item.shortcut)));
         // The window carries the action too, so its shortcut works while the menu is closed.
@@ -243,13 +274,12 @@ bool CMyZorbanixDlg::OnInitDialog() {
     // A folder the game cannot make or write would fail every save of the run: it ends here.
     if (!prepareGameDataFolder()) {
         m_game.messages.show(
-            this,
-            QString::fromUtf8(text::kRegistryError) + QLatin1Char('\n') + gameDataFolderName(),
+            this, translatedText(text::kRegistryError) + QLatin1Char('\n') + gameDataFolderName(),
             MessageKind::Warning);
         return false;
     }
     if (!FirstStart(s, m_game.store) || !LoadStatus(s, m_game.store)) {
-        m_game.messages.show(this, QString::fromUtf8(text::kRegistryError), MessageKind::Warning);
+        m_game.messages.show(this, translatedText(text::kRegistryError), MessageKind::Warning);
         return true;
     }
 
@@ -292,10 +322,11 @@ void CMyZorbanixDlg::createStatusBar() {
     m_statusBar = new PaneStatusBar(statusPaneWidths(m_clientWidth), this);
     m_statusBar->setFixedHeight(kStatusBarHeight);
     setStatusBar(m_statusBar);
-    setStatusPaneText(kCreditPane, QString::fromUtf8(text::kCreditCaption));
-    setStatusPaneText(kLevelPane, QString::fromUtf8(text::kWelcome));
-    setStatusPaneText(kQueryPane,
-                      QString::asprintf(text::kQueryCountFormat, m_game.state.queryCount));
+    setStatusPaneText(kCreditPane, translatedText(text::kCreditCaption));
+    setStatusPaneText(kLevelPane, translatedText(text::kWelcome));
+    setStatusPaneText(
+        kQueryPane, QString::asprintf(translatedText(text::kQueryCountFormat).toUtf8().constData(),
+                                      m_game.state.queryCount));
     m_clockLabel = new ThinkingClockLabel(m_play->stopwatch(), m_statusBar);
     m_clockLabel->hide();
     followThinkingClockSetting();
@@ -346,6 +377,7 @@ void CMyZorbanixDlg::setControlText(int id, const QString& text) {
         button->setText(text);
     else if (QLabel* label = textControl(id))
         label->setText(text);
+    nameControl(id);
 }
 
 QString CMyZorbanixDlg::controlText(int id) const {
@@ -365,23 +397,31 @@ QRect CMyZorbanixDlg::controlRect(int id) const {
 }
 
 void CMyZorbanixDlg::setPicture(int id, int resource) {
-    if (PictureWidget* picture = pictureControl(id))
+    if (PictureWidget* picture = pictureControl(id)) {
         picture->setPicture(pictureOrNull(resource, this));
+        setAccessibleNameOnce(picture, pictureName(resource));
+    }
+    // A deal sets the cards' pictures: the table is a card table from then on.
+    if (m_table) setAccessibleNameOnce(m_table, tableName(m_game.state.challengeRunning));
 }
 
 void CMyZorbanixDlg::drawPicture(int id, int resource) {
-    if (PictureWidget* picture = pictureControl(id))
+    if (PictureWidget* picture = pictureControl(id)) {
         picture->drawStretched(pictureOrNull(resource, this));
+        setAccessibleNameOnce(picture, pictureName(resource));
+    }
 }
 
 void CMyZorbanixDlg::requestRepaint() {
     if (m_game.state.answerState == -1) setPicture(control::kResultPicture, picture::kNeutral);
     m_table->clearDrawing();
     m_table->update();
+    nameTable();
 }
 
 void CMyZorbanixDlg::drawOnTable(int resource, QPoint topLeft) {
     m_table->drawPicture(pictureOrNull(resource, this), topLeft);
+    setAccessibleNameOnce(m_table, pictureName(resource));
 }
 
 void CMyZorbanixDlg::setStatusPaneText(int pane, const QString& text) {

@@ -139,6 +139,9 @@ protected:
 
 private:
     void createControls();
+    void nameControl(int id);
+    // The cards by the pictures the game state shows, and the table by the logo while idle.
+    void nameTable();
     void createMenu();
     void createCommandMap();
     void placeControls(int clientWidth, int clientHeight);

@@ -2,6 +2,7 @@
 
 #include "core/history/ThinkingStopwatch.h"
 
+#include <QCoreApplication>
 #include <QPalette>
 
 #include <cmath>
@@ -16,7 +17,12 @@ ThinkingClockLabel::ThinkingClockLabel(const ThinkingStopwatch& stopwatch, QWidg
 QString ThinkingClockLabel::clockText(std::chrono::milliseconds elapsed, bool paused) {
     // Tenths rounded down, so the shown time never runs ahead of the measured one.
     const double seconds = std::floor(static_cast<double>(elapsed.count()) / 100.0) / 10.0;
-    return QString::asprintf(paused ? "⏸ %.1f 秒" : "用时 %.1f 秒", seconds);
+    return QString::asprintf(
+        (paused ? QCoreApplication::translate("ThinkingClockLabel", "⏸ %.1f 秒")
+                : QCoreApplication::translate("ThinkingClockLabel", "用时 %.1f 秒"))
+            .toUtf8()
+            .constData(),
+        seconds);
 }
 
 void ThinkingClockLabel::refresh() {
