@@ -8,14 +8,11 @@
 namespace {
 
 // The client configuration the library reads when none is named: the user's if there is one,
-// else the system's.
+// else the system's. The library looks for the user's under the home folder, whatever
+// XDG_CONFIG_HOME says.
 QString clientConfig() {
     QString userFolder = qEnvironmentVariable("PULSE_CONFIG_PATH");
-    if (userFolder.isEmpty()) {
-        QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-        if (!QDir::isAbsolutePath(config)) config = QDir::homePath() + QStringLiteral("/.config");
-        userFolder = config + QStringLiteral("/pulse");
-    }
+    if (userFolder.isEmpty()) userFolder = QDir::homePath() + QStringLiteral("/.config/pulse");
     const QString user = userFolder + QStringLiteral("/client.conf");
     return QFileInfo(user).isFile() ? user : QStringLiteral("/etc/pulse/client.conf");
 }

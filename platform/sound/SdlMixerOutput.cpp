@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 #include <array>
 #include <atomic>
 #include <optional>
@@ -29,6 +30,10 @@ void SDLCALL onChannelEnd(int channel) {
     if (channel >= 0 && channel < kChannels)
         g_ends.channel[static_cast<std::size_t>(channel)].fetch_add(1);
 }
+
+// The ALSA library writes every failure to find a sound card to the standard error; the game
+// stays silent about sounds it cannot play.
+void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
 
 void SDLCALL onMusicEnd() {
     g_ends.music.fetch_add(1);
@@ -83,6 +88,7 @@ struct SdlMixerOutput::Mixer {
             pulseConfig.emplace();
             if (pulseConfig->isValid()) keepPulseFromSpawningServer(pulseConfig->path());
         }
+        snd_lib_error_set_handler(quietAlsa);
         // SDL is to leave the game's signals alone.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Zorbanix");

@@ -144,9 +144,11 @@ TEST_F(SdlMixerOutputTest, fileWithoutSoundPlaysNothing) {
 // the user's own client configuration and then one that forbids starting a server. The
 // caller's setting comes back afterwards.
 TEST_F(SdlMixerOutputTest, pulseLibraryStartsNoServer) {
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-    ASSERT_TRUE(QDir(config.path()).mkpath(QStringLiteral("pulse/client.conf.d")));
+    QTemporaryDir home;
+    const QByteArray callersHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral(".config/pulse/client.conf.d")));
+    const QDir config(home.filePath(QStringLiteral(".config")));
     for (const char* name : {"pulse/client.conf", "pulse/client.conf.d/50-own.conf"}) {
         QFile file(config.filePath(QString::fromLatin1(name)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -170,5 +172,5 @@ TEST_F(SdlMixerOutputTest, pulseLibraryStartsNoServer) {
         EXPECT_GT(off, dropIn);
     }
     EXPECT_FALSE(qEnvironmentVariableIsSet("PULSE_CLIENTCONFIG"));
-    qunsetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", callersHome);
 }
