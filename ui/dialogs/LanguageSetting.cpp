@@ -1,6 +1,6 @@
 #include "ui/dialogs/LanguageSetting.h"
 
-#include <QSettings>
+#include "core/settings/SettingsFile.h"
 
 #include <array>
 
@@ -10,21 +10,17 @@ const QString kKey = QStringLiteral("interface/language");
 const std::array<QString, 3> kValues = {QStringLiteral("system"), QStringLiteral("zh"),
                                         QStringLiteral("en")};
 
-QSettings settings() {
-    return QSettings(QStringLiteral("Zorbanix"), QStringLiteral("Zorbanix"));
-}
-
 }  // namespace
 
 LanguageChoice languageChoice() {
-    const QString value = settings().value(kKey).toString();
+    const QString value = openGameSettings()->value(kKey).toString();
     for (std::size_t i = 0; i < kValues.size(); ++i)
         if (value == kValues[i]) return static_cast<LanguageChoice>(i);
     return LanguageChoice::System;
 }
 
 void setLanguageChoice(LanguageChoice choice) {
-    settings().setValue(kKey, kValues[static_cast<std::size_t>(choice)]);
+    openGameSettings()->setValue(kKey, kValues[static_cast<std::size_t>(choice)]);
 }
 
 InterfaceLanguage startLanguage() {
