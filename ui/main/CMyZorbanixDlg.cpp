@@ -296,7 +296,14 @@ void CMyZorbanixDlg::createStatusBar() {
     setStatusPaneText(kLevelPane, QString::fromUtf8(text::kWelcome));
     setStatusPaneText(kQueryPane,
                       QString::asprintf(text::kQueryCountFormat, m_game.state.queryCount));
-    m_clockLabel = new ThinkingClockLabel(m_play->stopwatch(), m_statusBar);
+    // The counter keeps room for four digits when the clock takes a share of the bar.
+    QLabel* queryPane = m_statusBar->pane(kQueryPane);
+    queryPane->setMinimumWidth(
+        queryPane->fontMetrics().horizontalAdvance(
+            QString::asprintf(text::kQueryCountFormat, 9999) + QLatin1Char(' ')) +
+        2 * (queryPane->frameWidth() + queryPane->margin()));
+    m_clockLabel = new ThinkingClockLabel(
+        m_play->stopwatch(), [this] { return m_play->questionOnTable(); }, m_statusBar);
     m_clockLabel->hide();
     followThinkingClockSetting();
     layout()->activate();
@@ -314,6 +321,8 @@ void CMyZorbanixDlg::followThinkingClockSetting() {
     } else {
         m_statusBar->removeWidget(m_clockLabel);
     }
+    // The clock's room comes out of the level pane, the one with blanks to spare.
+    m_statusBar->fitWithin(m_clientWidth, kLevelPane);
 }
 
 QWidget* CMyZorbanixDlg::control(int id) const {
