@@ -934,8 +934,8 @@ The progress in the game stays.</translation>
 <context>
     <name>ThinkingClockLabel</name>
     <message>
-        <source>⏸ %.1f 秒</source>
-        <translation>⏸ %.1f s</translation>
+        <source>暂停 %1 秒</source>
+        <translation>Paused %1 s</translation>
     </message>
     <message>
         <source>用时 %.1f 秒</source>

@@ -1,5 +1,7 @@
 #include "core/game/AnswerCheck.h"
 
+#include "core/state/HintRung.h"
+
 #include <QCoreApplication>
 
 #include <array>
@@ -60,7 +62,7 @@ AnswerOutcome CheckAnswer(ChallengeState& s) {
     AnswerOutcome outcome;
     outcome.right = s.stepResult == Fraction{24, 1};
     // A right answer after the whole solution was shown as a hint plays on but is not booked.
-    const bool answerWasShown = s.hintRung >= 3;
+    const bool answerWasShown = s.hintRung >= kWholeSolutionRung;
     if (outcome.right) {
         s.answerState = 1;
         if (!answerWasShown) {

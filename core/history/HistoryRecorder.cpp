@@ -36,6 +36,7 @@ void HistoryRecorder::tell(HistoryStore::WriteProblem problem) {
 void HistoryRecorder::questionDealt() {
     m_onTable = true;
     m_answeredWrong = false;
+    m_answeredRight = false;
     m_hintRung = 0;
     m_solutionClass.reset();
     m_stopwatch.start();
@@ -53,6 +54,7 @@ std::chrono::milliseconds HistoryRecorder::answerChecked(bool right,
     }
     // Solved again after a reset: the first solve's time and class stand.
     if (!m_stopwatch.isRunning()) return m_stopwatch.elapsed();
+    m_answeredRight = true;
     m_solutionClass = std::move(solutionClass);
     return m_stopwatch.stop();
 }
@@ -64,10 +66,13 @@ HistoryRecord HistoryRecorder::recordFor(const ChallengeState& state, bool leftW
     r.level = state.currentLevel;
     r.questionText = state.questionText;
     r.cards = state.card;
-    r.outcome = outcomeOf(state.questionSolved, m_answeredWrong, leftWithNext);
+    // A question answered right after its whole solution was shown is not booked as solved,
+    // yet it was answered right; its hint rung tells the two apart.
+    const bool right = state.questionSolved || m_answeredRight;
+    r.outcome = outcomeOf(right, m_answeredWrong, leftWithNext);
     r.thinkingMs = m_stopwatch.elapsed().count();
     r.hintRung = m_hintRung;
-    if (state.questionSolved) r.solutionClass = m_solutionClass;
+    if (right) r.solutionClass = m_solutionClass;
     r.playedAt = playedAt;
     return r;
 }

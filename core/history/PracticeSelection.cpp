@@ -44,10 +44,11 @@ std::vector<PracticeHand> practiceHands(const std::vector<HistoryRecord>& rows, 
         c.hand.level = q.level;
         c.hand.questionText = q.questionText;
         c.hand.cards = q.cards;
-        if (q.outcome == QuestionOutcome::Right) {
+        if (isOwnSolve(q)) {
             c.hand.everSolved = true;
             c.solveTimes.push_back(q.thinkingMs);
-        } else if (q.outcome == QuestionOutcome::Wrong || q.outcome == QuestionOutcome::Skipped) {
+        } else if (q.outcome != QuestionOutcome::Unanswered) {
+            // Wrong, skipped, or answered only after the whole solution was shown.
             ++c.hand.misses;
         }
     }

@@ -63,3 +63,14 @@ TEST(PracticeSelection, roundIsCutToItsSize) {
     EXPECT_EQ(practiceHands(many, 2).size(), static_cast<std::size_t>(kPracticeRoundSize));
     EXPECT_TRUE(practiceHands(practiceHistory(), 3).empty());
 }
+
+// A hand answered right only after its whole solution was shown was missed, not solved.
+TEST(PracticeSelection, aShownSolutionIsAMiss) {
+    HistoryRecord shown = played(6, 0, {1, 1, 4, 6}, Q::Right, 2'000);
+    shown.hintRung = 3;
+    const auto hands = practiceHands({shown}, 6);
+    ASSERT_EQ(hands.size(), 1u);
+    EXPECT_EQ(hands[0].misses, 1);
+    EXPECT_FALSE(hands[0].everSolved);
+    EXPECT_EQ(hands[0].timeRatio, std::nullopt);
+}

@@ -210,8 +210,9 @@ TEST_F(UndoAndHints, hintsClimbThreeRungsForTheSameTable) {
 }
 
 // A question answered after the whole way was shown plays on with the happy face but is not
-// booked: its progress mark, the counts and the saved progress stay, and the log marks it.
-// After a first-rung hint the answer is booked and the log line says so.
+// booked: its progress mark, the counts and the saved progress stay, the note says why and
+// the log marks it; the history keeps it as answered right with the rung. After a first-rung
+// hint the answer is booked, the note gives the time, and the log line names the hint.
 TEST_F(UndoAndHints, aShownAnswerIsNotBooked) {
     struct Case {
         int hints;
@@ -228,6 +229,11 @@ TEST_F(UndoAndHints, aShownAnswerIsNotBooked) {
         EXPECT_EQ(s.answerState, 1);
         EXPECT_EQ(s.questionSolved, c.booked);
         EXPECT_EQ(s.progress[0].flag(dealtLevel)[dealtPosition], c.booked ? u'0' : u'1');
+        EXPECT_EQ(levelPane().startsWith(thinkingTimeText(0ms, s.card)), c.booked)
+            << levelPane().toStdString();
+        if (!c.booked) {
+            EXPECT_EQ(levelPane(), QStringLiteral("因为已经显示了完整解法，本题答对不计入成绩"));
+        }
         EXPECT_TRUE(s.solvedLog.endsWith(
             QStringLiteral("（提示 %1）  %2\r\n").arg(c.hints).arg(thinkingTimeText(0ms, s.card))))
             << s.solvedLog.toStdString();
@@ -236,6 +242,10 @@ TEST_F(UndoAndHints, aShownAnswerIsNotBooked) {
                                                              : dealtLevel == 1 ? "FlagMid"
                                                                                : "FlagDif");
         EXPECT_EQ(saved[dealtPosition], c.booked ? u'0' : u'1');
+        const auto rows = history.rowsFor(0);
+        ASSERT_TRUE(rows && !rows->empty());
+        EXPECT_EQ(rows->back().outcome, QuestionOutcome::Right);
+        EXPECT_EQ(rows->back().hintRung, c.hints);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "core/store/ProgressStore.h"
 #include "history/HistoryRows.h"
 #include "resources/ResourceIds.h"
+#include "resources/Strings.h"
 #include "support/ChallengeTable.h"
 #include "support/StoreWriteLock.h"
 #include "ui/dialogs/StatisticsDialog.h"
@@ -131,26 +132,39 @@ TEST_F(HistoryPlay, eachQuestionLeavingTheTableIsOneRow) {
 }
 
 // A history that cannot be written (its file is a folder) changes nothing of the game: play
-// goes on, the progress is saved at the end, no message box appears, and the status bar says
-// so once in the run.
+// goes on, the progress is saved at the end, no message box appears, and the note of play
+// says so once in the run, after 下一题 or 结束, leaving the query counter alone.
 TEST_F(HistoryPlay, aFailedHistoryWriteNeverStopsPlay) {
     ASSERT_TRUE(QDir().mkpath(HistoryStore::filePath()));
-    dealOnly({1, 3, 4, 6});
-    ASSERT_FALSE(HasFatalFailure());
+    for (const int leaveWith : {control::kNext, control::kEnd}) {
+        SCOPED_TRACE(leaveWith);
+        game.state = ChallengeState{};
+        dealOnly({1, 3, 4, 6});
+        ASSERT_FALSE(HasFatalFailure());
+        const QString counter = window->statusPaneText(CMyZorbanixDlg::kQueryPane);
+        ASSERT_EQ(counter, QString::asprintf(text::kQueryCountFormat, 0));
 
-    click(control::kNext);
-    EXPECT_EQ(window->statusPaneText(CMyZorbanixDlg::kQueryPane),
-              HistoryRecorder::writeFailedText());
-    ASSERT_NO_FATAL_FAILURE(solve());
-    const QString afterAnswer = window->statusPaneText(CMyZorbanixDlg::kQueryPane);
-    click(control::kEnd);
-    EXPECT_EQ(window->statusPaneText(CMyZorbanixDlg::kQueryPane), afterAnswer);
-
-    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(" | ").toStdString();
-    EXPECT_FALSE(game.state.challengeRunning);
-    EXPECT_EQ(storedValue(profileKeyPath(0), flagName(dealtLevel).toLatin1().constData())
-                  .at(dealtPosition),
-              u'0');
+        click(leaveWith);
+        EXPECT_EQ(window->statusPaneText(CMyZorbanixDlg::kLevelPane),
+                  HistoryRecorder::writeFailedText());
+        EXPECT_EQ(window->statusPaneText(CMyZorbanixDlg::kQueryPane), counter);
+        if (leaveWith == control::kNext) {
+            ASSERT_NO_FATAL_FAILURE(solve());
+            EXPECT_NE(window->statusPaneText(CMyZorbanixDlg::kLevelPane),
+                      HistoryRecorder::writeFailedText());
+            click(control::kEnd);
+            // Told once: the end's failed write leaves the idle table's own text.
+            EXPECT_EQ(window->statusPaneText(CMyZorbanixDlg::kLevelPane),
+                      QString::fromUtf8(text::kWelcome));
+            EXPECT_EQ(storedValue(profileKeyPath(0), flagName(dealtLevel).toLatin1().constData())
+                          .at(dealtPosition),
+                      u'0');
+        }
+        EXPECT_EQ(window->statusPaneText(CMyZorbanixDlg::kQueryPane), counter);
+        EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(" | ").toStdString();
+        EXPECT_FALSE(game.state.challengeRunning);
+        window.reset();
+    }
     EXPECT_TRUE(QFileInfo(HistoryStore::filePath()).isDir());
 }
 

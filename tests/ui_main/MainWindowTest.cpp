@@ -17,9 +17,11 @@
 #include "support/TableDirectory.h"
 #include "support/TempDataHome.h"
 #include "support/TestGame.h"
+#include "ui/dialogs/ThinkingClockSetting.h"
 #include "ui/main/CMyZorbanixDlg.h"
 #include "ui/main/MainTable.h"
 #include "ui/main/MainWindowGeometry.h"
+#include "ui/main/ThinkingClockLabel.h"
 
 #include <QAction>
 #include <QDir>
@@ -27,6 +29,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -36,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 
 namespace {
@@ -145,6 +149,47 @@ TEST_F(MainWindow, statusBarPanes) {
     EXPECT_EQ(dlg.statusPaneText(2), QStringLiteral(" 查询次数：0"));
     dlg.setStatusPaneText(2, QStringLiteral("查询次数：3 "));
     EXPECT_EQ(dlg.statusPaneText(2), QStringLiteral("查询次数：3 "));
+}
+
+// With the thinking clock on, the 780-pixel window's status bar keeps room for the clock's
+// widest text and a four-digit query count; the level pane gives up what they need and has it
+// back when the clock goes.
+TEST_F(MainWindow, statusBarFitsTheThinkingClock) {
+    using namespace std::chrono_literals;
+    setThinkingClockShown(true);
+    CMyZorbanixDlg dlg{game.services()};
+    dlg.setDesktopSize(kDesktop800);
+    dlg.OnInitDialog();
+    dlg.show();
+    PaneStatusBar* bar = dlg.paneStatusBar();
+    ThinkingClockLabel* clock = dlg.thinkingClockLabel();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(clock->isVisible());
+    EXPECT_TRUE(clock->text().isEmpty());  // no question on the table
+
+    dlg.setStatusPaneText(2, QStringLiteral(" 查询次数：9999"));
+    for (const bool paused : {false, true}) {
+        clock->setText(ThinkingClockLabel::clockText(9'999'900ms, paused));
+        bar->layout()->activate();
+        EXPECT_GE(clock->contentsRect().width(),
+                  clock->fontMetrics().horizontalAdvance(clock->text()))
+            << clock->text().toStdString();
+        EXPECT_LE(clock->geometry().right(), bar->width() - 1);
+        const QLabel* query = bar->pane(2);
+        EXPECT_GE(query->contentsRect().width(),
+                  query->fontMetrics().horizontalAdvance(query->text()));
+        EXPECT_LE(query->geometry().right(), clock->geometry().left());
+    }
+    EXPECT_EQ(bar->pane(0)->width(), 145);
+    EXPECT_LE(bar->pane(1)->width(), 485);
+    EXPECT_GE(bar->pane(1)->contentsRect().width(),
+              bar->pane(1)->fontMetrics().horizontalAdvance(dlg.statusPaneText(1)));
+
+    setThinkingClockShown(false);
+    dlg.followThinkingClockSetting();
+    bar->layout()->activate();
+    EXPECT_FALSE(clock->isVisible());
+    EXPECT_EQ(bar->pane(1)->width(), 485);
 }
 
 // The menu: three drop-downs in order, every text, "汇总(&R)" greyed at start, the

@@ -324,10 +324,17 @@ void CMyZorbanixDlg::createStatusBar() {
     setStatusBar(m_statusBar);
     setStatusPaneText(kCreditPane, translatedText(text::kCreditCaption));
     setStatusPaneText(kLevelPane, translatedText(text::kWelcome));
-    setStatusPaneText(
-        kQueryPane, QString::asprintf(translatedText(text::kQueryCountFormat).toUtf8().constData(),
-                                      m_game.state.queryCount));
-    m_clockLabel = new ThinkingClockLabel(m_play->stopwatch(), m_statusBar);
+    const QByteArray queryFormat = translatedText(text::kQueryCountFormat).toUtf8();
+    setStatusPaneText(kQueryPane,
+                      QString::asprintf(queryFormat.constData(), m_game.state.queryCount));
+    // The counter keeps room for four digits when the clock takes a share of the bar.
+    QLabel* queryPane = m_statusBar->pane(kQueryPane);
+    queryPane->setMinimumWidth(
+        queryPane->fontMetrics().horizontalAdvance(
+            QString::asprintf(queryFormat.constData(), 9999) + QLatin1Char(' ')) +
+        2 * (queryPane->frameWidth() + queryPane->margin()));
+    m_clockLabel = new ThinkingClockLabel(
+        m_play->stopwatch(), [this] { return m_play->questionOnTable(); }, m_statusBar);
     m_clockLabel->hide();
     followThinkingClockSetting();
     layout()->activate();
@@ -345,6 +352,8 @@ void CMyZorbanixDlg::followThinkingClockSetting() {
     } else {
         m_statusBar->removeWidget(m_clockLabel);
     }
+    // The clock's room comes out of the level pane, the one with blanks to spare.
+    m_statusBar->fitWithin(m_clientWidth, kLevelPane);
 }
 
 QWidget* CMyZorbanixDlg::control(int id) const {

@@ -18,7 +18,7 @@ struct KeyButton {
     const char* tip;          // UTF-8
 };
 
-constexpr std::array<KeyButton, 11> kKeyButtons = {{
+constexpr std::array<KeyButton, 12> kKeyButtons = {{
     {control::kNumber1, {Qt::Key_1, 0, 0}, "快捷键：1"},
     {control::kNumber2, {Qt::Key_2, 0, 0}, "快捷键：2"},
     {control::kNumber3, {Qt::Key_3, 0, 0}, "快捷键：3"},
@@ -30,6 +30,7 @@ constexpr std::array<KeyButton, 11> kKeyButtons = {{
     {control::kTimes, {Qt::Key_Asterisk, Qt::Key_X, 0}, "快捷键：* 或 x"},
     {control::kDivide, {Qt::Key_Slash, 0, 0}, "快捷键：/"},
     {control::kNext, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}, "快捷键：Enter 或空格"},
+    {control::kEnd, {Qt::Key_F4, 0, 0}, "快捷键：F4"},
 }};
 
 }  // namespace

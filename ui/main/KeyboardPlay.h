@@ -9,9 +9,9 @@ class QPushButton;
 class QWidget;
 
 // Keys of the game table: 1 to 4 the number buttons by position, 5 and 6 the results of
-// steps one and two, + - * / (and x for ×) the operators, Enter or Space the next question.
-// A key clicks its button, and does nothing while the button is disabled or hidden. Each
-// button's tooltip names its key.
+// steps one and two, + - * / (and x for ×) the operators, Enter or Space the next question,
+// F4 the end of the challenge. A key clicks its button, and does nothing while the button is
+// disabled or hidden. Each button's tooltip names its key.
 class KeyboardPlay : public QObject {
     Q_OBJECT
 public:

@@ -56,9 +56,16 @@ TablePlay::TablePlay(TableView& view, const PlayServices& services)
       m_clock(services.clock),
       m_historyStore(services.history),
       m_stopwatch(services.thinkingClock),
-      m_history(services.history, m_stopwatch, [this](const QString& text) {
-          m_view.setStatusPaneText(TableView::kQueryPane, text);
-      }) {}
+      m_history(services.history, m_stopwatch,
+                [this](const QString& text) { m_historyNote = text; }) {}
+
+// A failed history write is told in the note of play once the table shows what follows the
+// question that left it, so that the next deal or the idle table does not cover it.
+void TablePlay::showHistoryNote() {
+    if (m_historyNote.isEmpty()) return;
+    m_view.showPlayNote(m_historyNote);
+    m_historyNote.clear();
+}
 
 void TablePlay::putTable(TableState state, TableTexts texts) {
     applyTableState(m_view, state, texts);
@@ -227,6 +234,7 @@ void TablePlay::nextQuestion() {
         // Nothing of a question replayed after it was solved (a step result, an operator after
         // a chosen card) may stay on offer with nothing behind it.
         putTable(TableState::Congratulated);
+        showHistoryNote();
         return;
     }
 
@@ -236,6 +244,7 @@ void TablePlay::nextQuestion() {
     showCardCaptions();
     PrepareDealtQuestion(s);
     putTable(TableState::Dealt);
+    showHistoryNote();
 }
 
 // A store that cannot be written stops the end where it fails: the table is put away, but the
@@ -254,19 +263,23 @@ void TablePlay::endChallenge() {
         // Nothing of a practice round is saved, and it finishes no level.
         FinishChallengeEnd(s);
         returnToIdle();
+        showHistoryNote();
         return;
     }
     if (!SaveStatus(s, m_store)) {
+        showHistoryNote();
         m_view.showMessage(registryError, MessageKind::Warning);
         return;
     }
     BookEndOfChallenge(s);
     if (!SaveProfile(s, s.currentProfile, m_store)) {
+        showHistoryNote();
         m_view.showMessage(registryError, MessageKind::Warning);
         return;
     }
     FinishChallengeEnd(s);
     returnToIdle();
+    showHistoryNote();
     if (s.allLevelsDone) {
         m_view.showMessage(QString::fromUtf8(text::kAllLevelsComplete), MessageKind::Information);
         s.allLevelsDone = false;

@@ -12,6 +12,8 @@
 #include "ui/play/QuestionChoices.h"
 #include "ui/play/TableStates.h"
 
+#include <QString>
+
 #include <optional>
 #include <vector>
 
@@ -77,6 +79,9 @@ public:
     // The three steps of a finished question, from its nine choices.
     std::optional<PlayedSteps> playedStepsOfQuestion() const { return m_choices.playedSteps(); }
 
+    // A dealt question is on the table and has not left it yet.
+    bool questionOnTable() const { return m_history.hasQuestion(); }
+
     // The thinking time of the question on the table; the window holds it still while the
     // player cannot be thinking.
     ThinkingStopwatch& stopwatch() { return m_stopwatch; }
@@ -97,6 +102,7 @@ private:
     void showAnswer(const AnswerOutcome& answer);
     void recordAnswer(bool right);
     void returnToIdle();
+    void showHistoryNote();
 
     TableView& m_view;
     ChallengeState& m_state;
@@ -108,4 +114,5 @@ private:
     QuestionChoices m_choices;
     std::optional<TablePosition> m_hintedPosition;
     int m_rung = 0;
+    QString m_historyNote;  // a failed history write, not told yet
 };

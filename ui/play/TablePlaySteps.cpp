@@ -4,12 +4,14 @@
 #include "core/game/QuestionReset.h"
 #include "core/game/TableHints.h"
 #include "core/history/ThinkingTimeText.h"
+#include "core/state/HintRung.h"
 #include "resources/ResourceIds.h"
 #include "ui/play/PlayTexts.h"
 #include "ui/play/TableControls.h"
 #include "ui/play/TablePlay.h"
 #include "ui/play/TableView.h"
 
+#include <QCoreApplication>
 #include <QRect>
 #include <QString>
 
@@ -88,9 +90,13 @@ void TablePlay::recordAnswer(bool right) {
     if (!right) return;
     ChallengeState& s = m_state;
     const QString timeText = thinkingTimeText(time, s.card);
-    m_view.showPlayNote(found ? timeText + QStringLiteral("  ") +
-                                    QuestionChoices::solutionClassText(*found)
-                              : timeText);
+    if (s.hintRung >= kWholeSolutionRung)
+        m_view.showPlayNote(
+            QCoreApplication::translate("TablePlay", "因为已经显示了完整解法，本题答对不计入成绩"));
+    else
+        m_view.showPlayNote(found ? timeText + QStringLiteral("  ") +
+                                        QuestionChoices::solutionClassText(*found)
+                                  : timeText);
     const QString lineEnd = QStringLiteral("\r\n");
     if (s.solvedLog.endsWith(lineEnd))
         s.solvedLog.insert(s.solvedLog.size() - lineEnd.size(), QStringLiteral("  ") + timeText);
@@ -178,7 +184,7 @@ void TablePlay::hint() {
     // the first rung.
     const bool again =
         m_state.hintRung > 0 && m_hintedPosition && samePosition(*m_hintedPosition, position);
-    m_rung = again ? std::min(m_rung + 1, 3) : 1;
+    m_rung = again ? std::min(m_rung + 1, kWholeSolutionRung) : 1;
     m_hintedPosition = position;
 
     const TableHints hints = findTableHints(position, m_state.divisionSign);
@@ -188,7 +194,7 @@ void TablePlay::hint() {
     }
     m_state.hintRung = std::max(m_state.hintRung, m_rung);
     m_history.hintShown(m_rung);
-    if (m_rung < 3)
+    if (m_rung < kWholeSolutionRung)
         m_view.showPlayNote(hints.rungText(m_rung));
     else
         m_view.setControlText(control::kFormula, hints.rungText(m_rung));
