@@ -6,6 +6,7 @@
 #include "resources/ResourceIds.h"
 #include "support/ChallengeTable.h"
 #include "support/EnglishInterface.h"
+#include "support/MenuItems.h"
 #include "ui/main/CMyZorbanixDlg.h"
 #include "ui/main/MainTable.h"
 
@@ -174,7 +175,7 @@ TEST_F(AccessibleTable, windowInEnglishShowsEveryTextWhole) {
             EXPECT_FALSE(item->text().contains(chinese)) << item->text().toStdString();
     }
     EXPECT_LE(titles, window->width());
-    EXPECT_EQ(window->menuItem(0, 0)->text(), QStringLiteral("&New challenge\tCtrl+F2"));
+    EXPECT_EQ(menuItemAt(*window, 0, 0)->text(), QStringLiteral("&New challenge\tCtrl+F2"));
 
     for (const int id : {control::kNext, control::kReset, control::kEnd}) {
         const QPushButton* button = window->buttonControl(id);

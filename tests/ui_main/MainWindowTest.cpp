@@ -352,6 +352,8 @@ TEST_F(MainWindow, aDataFolderThatCannotBeMadeEndsTheStart) {
         EXPECT_FALSE(QFileInfo::exists(home.path() + QStringLiteral("/gone")));
     }
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/.local/share/Zorbanix")));
+}
+
 // A start that could not read the busy store never writes what it did not read: closing or
 // leaving afterwards keeps the saved profile, level and progress; a challenge started once the
 // store can be read again continues from them, and its end saves them as read.
