@@ -9,6 +9,21 @@
     </message>
 </context>
 <context>
+    <name>CDlgReport</name>
+    <message>
+        <source><byte value="xd"/>
+      ----------本轮练习答对 %1 个，不计入进度----------</source>
+        <translation><byte value="xd"/>
+      ----------Practice round: %1 right, not counted in progress----------</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+      已保存的进度：本阶段已完成 %1 题，还剩 %2 题</source>
+        <translation><byte value="xd"/>
+      Saved progress: %1 questions of this level done, %2 left</translation>
+    </message>
+</context>
+<context>
     <name>CDlgSort</name>
     <message>
         <source>用户</source>
@@ -313,6 +328,10 @@
     <message>
         <source>历史记录未能保存，不影响游戏进度</source>
         <translation>The history could not be saved; your progress is safe</translation>
+    </message>
+    <message>
+        <source>历史记录文件被占用，记录稍后保存，不影响游戏进度</source>
+        <translation>The history file is busy; questions are saved later, progress is not affected</translation>
     </message>
 </context>
 <context>
@@ -922,6 +941,13 @@ The progress in the game stays.</translation>
     <message>
         <source>下一步：</source>
         <translation>Next step: </translation>
+    </message>
+</context>
+<context>
+    <name>TablePlay</name>
+    <message>
+        <source>因为已经显示了完整解法，本题答对不计入成绩</source>
+        <translation>Right, but not counted: the whole solution was shown</translation>
     </message>
 </context>
 <context>

@@ -23,7 +23,8 @@ QString HistoryRecorder::writeFailedText() {
 }
 
 QString HistoryRecorder::fileBusyText() {
-    return QStringLiteral("历史记录文件被占用，记录稍后保存，不影响游戏进度");
+    return QCoreApplication::translate("HistoryRecorder",
+                                       "历史记录文件被占用，记录稍后保存，不影响游戏进度");
 }
 
 void HistoryRecorder::tell(HistoryStore::WriteProblem problem) {

@@ -170,7 +170,7 @@ TEST_F(HistoryPlay, aFailedHistoryWriteNeverStopsPlay) {
 
 // Another program keeping history.db locked never holds play up: 下一题 goes on to the next
 // question while the lock is held, the status bar says once that the history waits, and the
-// questions left are written, in their order, when the lock is gone.
+// questions left are written, in their order, when the lock is gone. The query counter stays.
 TEST_F(HistoryPlay, aLockedHistoryNeverHoldsPlayUp) {
     HistoryRecord earlier = rowOfOtherProfile();
     ASSERT_TRUE(game.history.record(earlier));
@@ -178,6 +178,7 @@ TEST_F(HistoryPlay, aLockedHistoryNeverHoldsPlayUp) {
     dealOnly({1, 3, 4, 6});
     ASSERT_FALSE(HasFatalFailure());
     std::vector<std::string> left;
+    const QString counter = window->statusPaneText(CMyZorbanixDlg::kQueryPane);
     {
         StoreWriteLock lock(4000ms, HistoryStore::filePath());
         ASSERT_TRUE(lock.isLocked());
@@ -188,18 +189,19 @@ TEST_F(HistoryPlay, aLockedHistoryNeverHoldsPlayUp) {
         }
         EXPECT_TRUE(QTest::qWaitFor(
             [this] {
-                return window->statusPaneText(CMyZorbanixDlg::kQueryPane) ==
+                return window->statusPaneText(CMyZorbanixDlg::kLevelPane) ==
                        HistoryRecorder::fileBusyText();
             },
             3000));
-        window->setStatusPaneText(CMyZorbanixDlg::kQueryPane, QString());
+        window->setStatusPaneText(CMyZorbanixDlg::kLevelPane, QString());
     }
     EXPECT_TRUE(QTest::qWaitFor([this] { return rows().size() == 2; }, 10000));
     const std::vector<HistoryRecord> written = rows();
     ASSERT_EQ(written.size(), 2u);
     EXPECT_EQ(written[0].questionText, left[0]);
     EXPECT_EQ(written[1].questionText, left[1]);
-    EXPECT_EQ(window->statusPaneText(CMyZorbanixDlg::kQueryPane), QString());
+    EXPECT_EQ(window->statusPaneText(CMyZorbanixDlg::kLevelPane), QString());
+    EXPECT_EQ(window->statusPaneText(CMyZorbanixDlg::kQueryPane), counter);
     EXPECT_TRUE(messages.texts.isEmpty());
 }
 

@@ -56,11 +56,14 @@ TablePlay::TablePlay(TableView& view, const PlayServices& services)
       m_clock(services.clock),
       m_historyStore(services.history),
       m_stopwatch(services.thinkingClock),
-      m_history(services.history, m_stopwatch,
-                [this](const QString& text) { m_historyNote = text; }) {}
+      m_history(services.history, m_stopwatch, [this](const QString& text) {
+          m_historyNote = text;
+          if (!m_leavingQuestion) showHistoryNote();
+      }) {}
 
-// A failed history write is told in the note of play once the table shows what follows the
-// question that left it, so that the next deal or the idle table does not cover it.
+// A failed or waiting history write is told in the note of play once the table shows what
+// follows the question that left it, so that the next deal or the idle table does not cover
+// it. A write that waits on a busy file is told later, through the event loop, and at once.
 void TablePlay::showHistoryNote() {
     if (m_historyNote.isEmpty()) return;
     m_view.showPlayNote(m_historyNote);
@@ -296,5 +299,7 @@ void TablePlay::returnToIdle() {
 }
 
 void TablePlay::recordLeavingQuestion(bool leftWithNext) {
+    m_leavingQuestion = true;
     m_history.questionLeft(m_state, leftWithNext);
+    m_leavingQuestion = false;
 }

@@ -114,5 +114,6 @@ private:
     QuestionChoices m_choices;
     std::optional<TablePosition> m_hintedPosition;
     int m_rung = 0;
-    QString m_historyNote;  // a failed history write, not told yet
+    QString m_historyNote;           // a failed history write, not told yet
+    bool m_leavingQuestion = false;  // a question is being written to the history
 };
