@@ -5,8 +5,6 @@
 
 #include <QCoreApplication>
 
-#include <QCoreApplication>
-
 #include <algorithm>
 #include <array>
 
