@@ -21,7 +21,7 @@ namespace {
 constexpr int kUsageError = 2;
 
 // A whole number from 1 to 13 written in decimal digits only: no sign, no blanks, no point.
-std::optional<int> ParseCardNumber(std::string_view text) {
+std::optional<int> parseCardNumber(std::string_view text) {
     if (text.empty()) return std::nullopt;
     for (char c : text) {
         if (c < '0' || c > '9') return std::nullopt;
@@ -37,7 +37,7 @@ constexpr char kUsage[] = "usage: zorbanix-solve A B C D [--hits | --classes]";
 
 // An argument as it may be echoed: at most 32 characters, control characters as \xNN, so a
 // stray escape sequence or a pasted page never reaches the terminal.
-std::string Shown(std::string_view arg) {
+std::string shown(std::string_view arg) {
     constexpr std::size_t kShownLength = 32;
     std::string shown;
     for (const char c : arg.substr(0, kShownLength)) {
@@ -56,7 +56,7 @@ std::string Shown(std::string_view arg) {
 
 // The whole output or a line on standard error: a full disk or a closed pipe is a failure,
 // not an empty answer.
-int WriteOutput(const std::string& out) {
+int writeOutput(const std::string& out) {
 #ifdef SIGPIPE
     std::signal(SIGPIPE, SIG_IGN);
 #endif
@@ -69,13 +69,13 @@ int WriteOutput(const std::string& out) {
     return 1;
 }
 
-int Fail(const std::string& message) {
+int fail(const std::string& message) {
     std::fprintf(stderr, "zorbanix-solve: %s (%s)\n", message.c_str(), kUsage);
     return kUsageError;
 }
 
-int PrintUsage() {
-    return WriteOutput(std::string(kUsage) +
+int printUsage() {
+    return writeOutput(std::string(kUsage) +
                        "\n"
                        "Lists every distinct way to make 24 from four whole numbers 1 to 13, one\n"
                        "expression per line.\n"
@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
     std::vector<int> numbers;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--help") return PrintUsage();
+        if (arg == "--help") return printUsage();
         if (arg == "--version") {
             std::printf("zorbanix-solve %s\n", ZORBANIX_VERSION);
             return std::fflush(stdout) == 0 ? 0 : 1;
@@ -107,29 +107,29 @@ int main(int argc, char** argv) {
             continue;
         }
         if (arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9')) {
-            return Fail("unknown option " + Shown(arg));
+            return fail("unknown option " + shown(arg));
         }
-        const std::optional<int> number = ParseCardNumber(arg);
+        const std::optional<int> number = parseCardNumber(arg);
         if (!number) {
-            return Fail(Shown(arg) + " is not a whole number from 1 to 13");
+            return fail(shown(arg) + " is not a whole number from 1 to 13");
         }
-        if (numbers.size() == 4) return Fail("unexpected fifth number " + Shown(arg));
+        if (numbers.size() == 4) return fail("unexpected fifth number " + shown(arg));
         numbers.push_back(*number);
     }
     if (numbers.size() != 4) {
-        return Fail("expected four numbers, got " + std::to_string(numbers.size()));
+        return fail("expected four numbers, got " + std::to_string(numbers.size()));
     }
 
-    if (classesOnly && showHits) return Fail("--classes and --hits do not go together");
+    if (classesOnly && showHits) return fail("--classes and --hits do not go together");
 
     const Hand hand{numbers[0], numbers[1], numbers[2], numbers[3]};
     const SolveResult result =
-        classesOnly ? SolveResult{SolutionClasses(hand).Representatives(), 0} : SolveQuery(hand);
+        classesOnly ? SolveResult{SolutionClasses(hand).representatives(), 0} : SolveQuery(hand);
     std::string out;
     for (const std::string& line : result.lines) {
         out += line;
         out += '\n';
     }
     if (showHits) out += "hits " + std::to_string(result.hits) + '\n';
-    return WriteOutput(out);
+    return writeOutput(out);
 }

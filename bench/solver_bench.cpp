@@ -15,24 +15,24 @@
 
 namespace {
 
-Hand HandOf(const benchmark::State& state) {
+Hand handOf(const benchmark::State& state) {
     return {static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
             static_cast<int>(state.range(2)), static_cast<int>(state.range(3))};
 }
 
-void AddHands(benchmark::internal::Benchmark* bench) {
+void addHands(benchmark::internal::Benchmark* bench) {
     bench->ArgNames({"a", "b", "c", "d"});
     bench->Args({1, 2, 3, 4})->Args({3, 3, 8, 8})->Args({2, 2, 4, 6})->Args({1, 1, 1, 1});
 }
 
 void BM_SolveQuery(benchmark::State& state) {
-    const Hand hand = HandOf(state);
+    const Hand hand = handOf(state);
     for (auto _ : state) {
         SolveResult result = SolveQuery(hand);
         benchmark::DoNotOptimize(result);
     }
 }
-BENCHMARK(BM_SolveQuery)->Apply(AddHands)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SolveQuery)->Apply(addHands)->Unit(benchmark::kMicrosecond);
 
 void BM_SolveQuerySweep(benchmark::State& state) {
     const std::vector<Hand> hands = allFourCardHands();
@@ -47,38 +47,38 @@ void BM_SolveQuerySweep(benchmark::State& state) {
 BENCHMARK(BM_SolveQuerySweep)->Unit(benchmark::kMillisecond);
 
 void BM_SolveQueryReference(benchmark::State& state) {
-    const Hand hand = HandOf(state);
+    const Hand hand = handOf(state);
     for (auto _ : state) {
-        SolveResult result = SolveQueryReference(hand);
+        SolveResult result = solveQueryReference(hand);
         benchmark::DoNotOptimize(result);
     }
 }
-BENCHMARK(BM_SolveQueryReference)->Apply(AddHands)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SolveQueryReference)->Apply(addHands)->Unit(benchmark::kMicrosecond);
 
 void BM_SolveQueryReferenceSweep(benchmark::State& state) {
     const std::vector<Hand> hands = allFourCardHands();
     for (auto _ : state) {
         for (const Hand& hand : hands) {
-            SolveResult result = SolveQueryReference(hand);
+            SolveResult result = solveQueryReference(hand);
             benchmark::DoNotOptimize(result);
         }
     }
 }
 BENCHMARK(BM_SolveQueryReferenceSweep)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void AddClassHands(benchmark::internal::Benchmark* bench) {
-    AddHands(bench);
+void addClassHands(benchmark::internal::Benchmark* bench) {
+    addHands(bench);
     bench->Args({2, 4, 8, 10})->Args({6, 6, 6, 6});
 }
 
 void BM_SolutionClasses(benchmark::State& state) {
-    const Hand hand = HandOf(state);
+    const Hand hand = handOf(state);
     for (auto _ : state) {
         SolutionClasses classes(hand);
         benchmark::DoNotOptimize(classes);
     }
 }
-BENCHMARK(BM_SolutionClasses)->Apply(AddClassHands)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SolutionClasses)->Apply(addClassHands)->Unit(benchmark::kMicrosecond);
 
 // One hand after another: the mean time over all 1820 hands.
 void BM_SolutionClassesEachHand(benchmark::State& state) {

@@ -33,11 +33,11 @@ int main(int argc, char** argv) {
     SqliteKeyValueStore store;
     const double bank = timed([&] { loadPuzzleBank(s.levelList); });
     const double first = timed([&] {
-        FirstStart(s, store);
+        firstStart(s, store);
         LoadStatus(s, store);
     });
     const double later = timed([&] {
-        FirstStart(s, store);
+        firstStart(s, store);
         LoadStatus(s, store);
     });
     const double fonts = timed([] {

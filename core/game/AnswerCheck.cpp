@@ -27,7 +27,7 @@ constexpr std::array<FormulaShape, 6> kFormulaShapes = {{
 
 }  // namespace
 
-QString BuildFormula(const ChallengeState& s) {
+QString buildFormula(const ChallengeState& s) {
     for (const FormulaShape& f : kFormulaShapes) {
         if (s.operandOrder != QLatin1String(f.operandOrder)) continue;
         QString formula;
@@ -72,7 +72,7 @@ AnswerOutcome CheckAnswer(ChallengeState& s) {
     } else {
         s.answerState = 0;
     }
-    s.formulaText = BuildFormula(s);
+    s.formulaText = buildFormula(s);
     outcome.formula = s.formulaText;
     if (outcome.right) {
         const QString hinted =

@@ -14,7 +14,7 @@ struct AnswerOutcome {
 // The formula of the finished question from its bookkeeping (operandOrder, step1Text,
 // cardAText, cardBText, step2OpText, step3OpText, resultText); empty for an order that the
 // selection rules cannot produce.
-QString BuildFormula(const ChallengeState& s);
+QString buildFormula(const ChallengeState& s);
 
 // The answer check after step 3: sets answerState and, for 24/1, questionSolved, marks the
 // question solved in the current profile's progress and appends questionLabel + formula +

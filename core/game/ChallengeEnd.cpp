@@ -1,6 +1,6 @@
 #include "core/game/ChallengeEnd.h"
 
-void ClearChallengeTable(ChallengeState& s) {
+void clearChallengeTable(ChallengeState& s) {
     s.questionLabel.clear();
     s.solvedLog.clear();
     s.card = {};
@@ -11,7 +11,7 @@ void ClearChallengeTable(ChallengeState& s) {
     removeFrameState(s);
 }
 
-void BookEndOfChallenge(ChallengeState& s) {
+void bookEndOfChallenge(ChallengeState& s) {
     ProfileProgress& p = s.progress[static_cast<std::size_t>(s.currentProfile)];
     s.allLevelsDone =
         CountOnes(p.flagEasy) == 0 && CountOnes(p.flagMid) == 0 && CountOnes(p.flagDif) == 0;
@@ -21,7 +21,7 @@ void BookEndOfChallenge(ChallengeState& s) {
     }
 }
 
-void FinishChallengeEnd(ChallengeState& s) {
+void finishChallengeEnd(ChallengeState& s) {
     s.questionSolved = false;
     s.progressSaved = true;
     s.levelList = s.levelMaster;

@@ -3,18 +3,18 @@
 #include "core/state/ChallengeState.h"
 
 // The state parts of ending a challenge. The End handler runs them around its registry
-// writes: ClearChallengeTable, SaveStatus, BookEndOfChallenge, SaveProfile,
-// FinishChallengeEnd; a failed write stops it in between.
+// writes: clearChallengeTable, SaveStatus, bookEndOfChallenge, SaveProfile,
+// finishChallengeEnd; a failed write stops it in between.
 
 // Empties label and log, clears cards and the step state, drawOffset 100, no answer, pool
 // positions 0, and removes the frame.
-void ClearChallengeTable(ChallengeState& s);
+void clearChallengeTable(ChallengeState& s);
 
 // allLevelsDone when no flag text of the current profile holds a "1"; a solved question
 // still on the table is counted, as Next would.
-void BookEndOfChallenge(ChallengeState& s);
+void bookEndOfChallenge(ChallengeState& s);
 
 // After the progress is saved: questionSolved false, progressSaved true, the full level
 // lists back, challengeRunning false, unsolvedCount 0, skipped lists emptied, and the
 // settings snapshot for the settings dialog.
-void FinishChallengeEnd(ChallengeState& s);
+void finishChallengeEnd(ChallengeState& s);

@@ -14,7 +14,7 @@ ProfileProgress& currentProgress(ChallengeState& s) {
 
 }  // namespace
 
-void ResetChallengeFields(ChallengeState& s) {
+void resetChallengeFields(ChallengeState& s) {
     s.challengeRunning = true;
     s.practiceRound = false;
     for (ProfileProgress& p : s.progress) p.solvedNowEasy = p.solvedNowMid = p.solvedNowDif = 0;
@@ -30,19 +30,19 @@ void ResetChallengeFields(ChallengeState& s) {
     s.solvedLog = summaryHeader(s.currentProfile);
 }
 
-void FormatProgressTexts(ChallengeState& s) {
+void formatProgressTexts(ChallengeState& s) {
     ProfileProgress& p = currentProgress(s);
     for (int level = 0; level < kLevelCount; ++level)
         s.progressPercentText[static_cast<std::size_t>(level)] =
             formatProgressPercent(level, p.left(level));
 }
 
-void SetRestartPercentText(ChallengeState& s) {
+void setRestartPercentText(ChallengeState& s) {
     s.progressPercentText[static_cast<std::size_t>(s.currentLevel)] =
         restartPercentText(s.currentProfile, s.currentLevel);
 }
 
-void BuildPools(ChallengeState& s) {
+void buildPools(ChallengeState& s) {
     ProfileProgress& p = currentProgress(s);
     s.poolPosEasy = s.poolPosMid = s.poolPosDif = 0;
     for (int level = 0; level < kLevelCount; ++level) {
@@ -65,13 +65,13 @@ void BuildPools(ChallengeState& s) {
     }
 }
 
-void SetStartCountText(ChallengeState& s) {
+void setStartCountText(ChallengeState& s) {
     const int level = s.currentLevel;
     s.challengeCountText[static_cast<std::size_t>(level)] =
         formatChallengeCount(kStartCountFormat, currentProgress(s).solvedNow(level));
 }
 
-void BuildPracticePool(ChallengeState& s, const QuestionList& questions) {
+void buildPracticePool(ChallengeState& s, const QuestionList& questions) {
     const auto L = static_cast<std::size_t>(s.currentLevel);
     const QuestionList& master = s.levelMaster[L];
     int* poolIndex = currentProgress(s).poolIndex(s.currentLevel);

@@ -9,22 +9,22 @@
 // the sign texts, an empty label and cards, drawOffset 10, the skipped lists emptied,
 // progressSaved false, challengeRunning true; solvedLog starts with the profile's header
 // and an empty line.
-void ResetChallengeFields(ChallengeState& s);
+void resetChallengeFields(ChallengeState& s);
 
 // progressPercentText of every level from the current profile's left counts.
-void FormatProgressTexts(ChallengeState& s);
+void formatProgressTexts(ChallengeState& s);
 
 // After ResetLevel restarted the current level: its fixed "0.00" percentage text.
-void SetRestartPercentText(ChallengeState& s);
+void setRestartPercentText(ChallengeState& s);
 
 // For every level: the pool of the current profile's unsolved questions in level order (an
 // empty flag text first becomes the level's N characters "1"), the pool index of every pool
 // entry, the pool's size in poolPosX, and the pool as the working list.
-void BuildPools(ChallengeState& s);
+void buildPools(ChallengeState& s);
 
 // A practice round instead of the pools: the current level's pool and working list are these
 // questions of the level (in this order), the others are left out; practiceRound is set.
-void BuildPracticePool(ChallengeState& s, const QuestionList& questions);
+void buildPracticePool(ChallengeState& s, const QuestionList& questions);
 
 // challengeCountText of the current level from kStartCountFormat.
-void SetStartCountText(ChallengeState& s);
+void setStartCountText(ChallengeState& s);

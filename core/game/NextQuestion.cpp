@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-NextBooking BookLeavingQuestion(ChallengeState& s) {
+NextBooking bookLeavingQuestion(ChallengeState& s) {
     const int level = s.currentLevel;
     const auto L = static_cast<std::size_t>(level);
     ProfileProgress& p = s.progress[static_cast<std::size_t>(s.currentProfile)];
@@ -57,13 +57,13 @@ NextBooking BookLeavingQuestion(ChallengeState& s) {
     return booking;
 }
 
-void DealQuestion(ChallengeState& s, Clock& clock) {
+void dealQuestion(ChallengeState& s, Clock& clock) {
     DrawQuestion(s, s.currentLevel, clock);
     s.questionLabel = questionLabelFor(s.card);
     s.hintRung = 0;
 }
 
-void PrepareDealtQuestion(ChallengeState& s) {
+void prepareDealtQuestion(ChallengeState& s) {
     resetStepState(s);
     s.answerState = -1;
     s.noHighlight = true;

@@ -13,11 +13,11 @@ struct NextBooking {
 // sets an unsolved question aside in skippedList once, counts a solved one (challenge count
 // up, left count down, both texts refreshed), removes the frame, and refills an empty working
 // list from the skipped questions in the order they were left.
-NextBooking BookLeavingQuestion(ChallengeState& s);
+NextBooking bookLeavingQuestion(ChallengeState& s);
 
 // Deals from the current level's working list: DrawQuestion and the question label; no hint
 // shown yet.
-void DealQuestion(ChallengeState& s, Clock& clock);
+void dealQuestion(ChallengeState& s, Clock& clock);
 
 // The step state of a freshly dealt question: all resets, no answer, no frame.
-void PrepareDealtQuestion(ChallengeState& s);
+void prepareDealtQuestion(ChallengeState& s);

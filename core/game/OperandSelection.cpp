@@ -47,12 +47,12 @@ bool fits(Need need, bool flag) {
 
 }  // namespace
 
-Fraction OperandValue(const ChallengeState& s, OperandSource source) {
+Fraction operandValue(const ChallengeState& s, OperandSource source) {
     if (isCard(source)) return Fraction{s.card[static_cast<std::size_t>(operandSlot(source))], 1};
     return source == OperandSource::Step1Result ? s.step1Result : s.stepResult;
 }
 
-void RecordOperand(ChallengeState& s, OperandSource source, const QString& cardText) {
+void recordOperand(ChallengeState& s, OperandSource source, const QString& cardText) {
     const Kind kind = kindOf(source);
     const bool step1ResultUsed = s.step1ResultFirst || s.step1ResultSecond;
     for (const OrderRule& rule : kOrderRules) {
@@ -71,15 +71,15 @@ void RecordOperand(ChallengeState& s, OperandSource source, const QString& cardT
     }
 }
 
-OperandTaken TakeOperand(ChallengeState& s, OperandSource source) {
-    const Fraction value = OperandValue(s, source);
+OperandTaken takeOperand(ChallengeState& s, OperandSource source) {
+    const Fraction value = operandValue(s, source);
     (s.stepOperandCount == 0 ? s.firstOperand : s.secondOperand) = value;
     s.stepOperandCount += 1;
     s.operandCount += 1;
     OperandTaken taken;
     taken.operandNumber = s.operandCount;
     s.operandAvailable[static_cast<std::size_t>(operandSlot(source))] = 0;
-    RecordOperand(s, source, isCard(source) ? QString::asprintf("%d", value.num) : QString());
+    recordOperand(s, source, isCard(source) ? QString::asprintf("%d", value.num) : QString());
 
     if (s.stepOperandCount < 2) return taken;
     if (!CompleteStep(s)) {
@@ -104,7 +104,7 @@ OperandTaken TakeOperand(ChallengeState& s, OperandSource source) {
     return taken;
 }
 
-void TakeOperator(ChallengeState& s, char op) {
+void takeOperator(ChallengeState& s, char op) {
     s.currentOp = op;
     if (s.operandCount == 3) s.step2OpText = OperatorText(op, s.divisionSign);
     if (s.operandCount == 5) s.step3OpText = OperatorText(op, s.divisionSign);

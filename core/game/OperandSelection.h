@@ -20,12 +20,12 @@ constexpr bool isCard(OperandSource source) {
 
 // The value a click on the source gives: the card over 1, the step-1 result, or the step-2
 // result (still held by stepResult while step 3 is built).
-Fraction OperandValue(const ChallengeState& s, OperandSource source);
+Fraction operandValue(const ChallengeState& s, OperandSource source);
 
 // The formula bookkeeping of one operand, after operandCount has been raised to its number:
 // the letter appended to operandOrder, the card text kept as cardAText or cardBText and the
 // flags telling where the step results went. The first step records nothing.
-void RecordOperand(ChallengeState& s, OperandSource source, const QString& cardText);
+void recordOperand(ChallengeState& s, OperandSource source, const QString& cardText);
 
 // What a click on an operand changed, for the window to show.
 struct OperandTaken {
@@ -39,8 +39,8 @@ struct OperandTaken {
 // the counters rise, the source is used up and recorded for the formula. A second operand
 // completes the step; step 1 keeps its text and result and offers its result, step 2
 // offers its result, step 3 runs the answer check.
-OperandTaken TakeOperand(ChallengeState& s, OperandSource source);
+OperandTaken takeOperand(ChallengeState& s, OperandSource source);
 
 // The state part of a click on an operator: currentOp, and the operator text of steps 2 and
 // 3 for the formula.
-void TakeOperator(ChallengeState& s, char op);
+void takeOperator(ChallengeState& s, char op);

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-int DrawnEntryIndex(int r, int n, int drawOffset) {
+int drawnEntryIndex(int r, int n, int drawOffset) {
     const int i = (r * n) / 32768;
     return i + drawOffset <= n ? i + drawOffset : i;
 }
@@ -19,7 +19,7 @@ void DrawQuestion(ChallengeState& s, int level, Clock& clock) {
     s.drawOffset += 10;
     const int n = static_cast<int>(list.size()) - 1;
     DrawGenerator generator(clock.calendarSeconds());
-    const int entry = DrawnEntryIndex(generator.next(), n, s.drawOffset);
+    const int entry = drawnEntryIndex(generator.next(), n, s.drawOffset);
     s.questionText = list[static_cast<std::size_t>(entry)];
 
     const QuestionList& pool = s.poolList[L];

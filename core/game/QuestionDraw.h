@@ -10,7 +10,7 @@
 // The entry of a working list of n + 1 entries that a draw takes for the random value r
 // (0..32767): i = r * n / 32768, then entry i + drawOffset if that is still in the list,
 // else entry i.
-int DrawnEntryIndex(int r, int n, int drawOffset);
+int drawnEntryIndex(int r, int n, int drawOffset);
 
 // Draws the next question of the level from levelList[level] (an empty list changes nothing):
 // raises drawOffset by 10, seeds a fresh generator from the clock, sets questionText, the

@@ -1,6 +1,6 @@
 #include "core/game/QuestionReset.h"
 
-void ResetQuestionState(ChallengeState& s) {
+void resetQuestionState(ChallengeState& s) {
     removeFrameState(s);
     resetOperands(s);
     resetFractions(s);

@@ -6,4 +6,4 @@
 // after a division by zero): no frame, all cards free, counters, fractions and formula
 // bookkeeping cleared, no answer. Cards, currentOp, questionSolved, the log and every count
 // of the challenge stay.
-void ResetQuestionState(ChallengeState& s);
+void resetQuestionState(ChallengeState& s);

@@ -15,7 +15,7 @@ constexpr Fraction kTwentyFour{24, 1};
 constexpr char kOperators[] = {'+', '-', '*', '/'};
 constexpr int kValuePrecedence = 2;
 
-int Precedence(char op) {
+int operatorPrecedence(char op) {
     return op == '*' || op == '/' ? 1 : 0;
 }
 
@@ -35,11 +35,12 @@ struct Step {
 
 // Parentheses where the order of evaluation needs them, and around a table value that would
 // read wrongly without: a fraction next to × or ÷ ("6 ÷ (1/4)"), a negative right operand.
-QString Operand(const Term& term, char op, bool right) {
-    bool wrap = term.precedence < Precedence(op);
-    if (right && term.precedence == Precedence(op) && (op == '-' || op == '/')) wrap = true;
+QString operand(const Term& term, char op, bool right) {
+    bool wrap = term.precedence < operatorPrecedence(op);
+    if (right && term.precedence == operatorPrecedence(op) && (op == '-' || op == '/')) wrap = true;
     if (term.precedence == kValuePrecedence) {
-        wrap = (term.value.den != 1 && Precedence(op) == 1) || (right && term.value.num < 0);
+        wrap =
+            (term.value.den != 1 && operatorPrecedence(op) == 1) || (right && term.value.num < 0);
     }
     return wrap ? QStringLiteral("(") + term.text + QStringLiteral(")") : term.text;
 }
@@ -57,13 +58,13 @@ public:
         }
     }
 
-    void Run() {
+    void run() {
         if (m_forcedFirst < 0 && m_terms.size() == 1) {
             // Nothing left to play: the table shows 24 or it does not.
-            if (m_terms[0].value == kTwentyFour) Keep(m_terms[0], 0);
+            if (m_terms[0].value == kTwentyFour) keep(m_terms[0], 0);
             return;
         }
-        Search(m_terms, 0);
+        search(m_terms, 0);
     }
 
     bool found() const { return m_found; }
@@ -71,7 +72,7 @@ public:
     const QString& formula() const { return m_bestFormula; }
 
 private:
-    void Search(const std::vector<Term>& terms, int score) {
+    void search(const std::vector<Term>& terms, int score) {
         const int n = static_cast<int>(terms.size());
         for (int i = 0; i < n; ++i) {
             if (m_forcedFirst >= 0 && m_path.empty() && i != m_forcedFirst) continue;
@@ -83,24 +84,24 @@ private:
                     } else if ((op == '+' || op == '*') && j < i) {
                         continue;  // the other order gives the same
                     }
-                    Try(terms, i, op, j, score);
+                    tryStep(terms, i, op, j, score);
                 }
             }
         }
     }
 
-    void Try(const std::vector<Term>& terms, int i, char op, int j, int score) {
+    void tryStep(const std::vector<Term>& terms, int i, char op, int j, int score) {
         const std::optional<Fraction> result = CombineOperands(terms[i].value, op, terms[j].value);
         if (!result) return;
         const int stepScore = score + (result->den != 1 || result->num < 0 ? 1 : 0);
         if (m_found && stepScore >= m_bestScore) return;
         const Term made{*result,
-                        Operand(terms[i], op, false) + OperatorText(op, m_divisionSign) +
-                            Operand(terms[j], op, true),
-                        Precedence(op)};
+                        operand(terms[i], op, false) + OperatorText(op, m_divisionSign) +
+                            operand(terms[j], op, true),
+                        operatorPrecedence(op)};
         m_path.push_back({terms[i].value, op, terms[j].value, *result});
         if (terms.size() == 2) {
-            if (*result == kTwentyFour) Keep(made, stepScore);
+            if (*result == kTwentyFour) keep(made, stepScore);
         } else {
             std::vector<Term> rest;
             for (int k = 0; k < static_cast<int>(terms.size()); ++k) {
@@ -108,12 +109,12 @@ private:
             }
             // The result takes the place of its first operand, so formulas read in table order.
             rest.insert(rest.begin() + std::min(i, j), made);
-            Search(rest, stepScore);
+            search(rest, stepScore);
         }
         m_path.pop_back();
     }
 
-    void Keep(const Term& made, int score) {
+    void keep(const Term& made, int score) {
         m_found = true;
         m_bestScore = score;
         m_bestSteps = m_path;
@@ -132,10 +133,10 @@ private:
 };
 
 // One step of a way, its operands bracketed as in the whole formula: "8 ÷ (1/3)".
-QString StepSum(const Step& step, int divisionSign) {
-    return Operand({step.first, FormatValue(step.first)}, step.op, false) +
+QString stepSum(const Step& step, int divisionSign) {
+    return operand({step.first, FormatValue(step.first)}, step.op, false) +
            OperatorText(step.op, divisionSign) +
-           Operand({step.second, FormatValue(step.second)}, step.op, true);
+           operand({step.second, FormatValue(step.second)}, step.op, true);
 }
 
 }  // namespace
@@ -154,7 +155,7 @@ QString TableHints::rungText(int rung) const {
 
 TableHints findTableHints(const TablePosition& table, int divisionSign) {
     WaySearch search(table, divisionSign);
-    search.Run();
+    search.run();
     TableHints hints;
     if (!search.found()) return hints;
     hints.reachable = true;
@@ -165,9 +166,9 @@ TableHints findTableHints(const TablePosition& table, int divisionSign) {
         return hints;
     }
     hints.lastStep = QCoreApplication::translate("TableHints", "最后一步可以凑成 ") +
-                     StepSum(steps.back(), divisionSign);
+                     stepSum(steps.back(), divisionSign);
     hints.nextStep = QCoreApplication::translate("TableHints", "下一步：") +
-                     StepSum(steps.front(), divisionSign) + QStringLiteral(" = ") +
+                     stepSum(steps.front(), divisionSign) + QStringLiteral(" = ") +
                      FormatValue(steps.front().result);
     hints.solution = search.formula() + QStringLiteral(" = 24");
     return hints;

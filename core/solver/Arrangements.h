@@ -11,8 +11,8 @@ inline constexpr char kOperatorAlphabet[] = "+-*/";
 
 // All 24 arrangements of the hand by the swap recursion, starting from the given order; equal
 // numbers give equal rows, and all of them are kept.
-std::array<Hand, 24> ArrangeNumbers(const Hand& numbers);
+std::array<Hand, 24> arrangeNumbers(const Hand& numbers);
 
 // All 64 operator triples in the alphabet's lexicographic order, the first operator varying
 // slowest: "+++", "++-", "++*", "++/", "+-+", ..., "///".
-std::array<OperatorTriple, 64> OperatorTriples();
+std::array<OperatorTriple, 64> operatorTriples();

@@ -8,7 +8,7 @@
 
 namespace {
 
-int PrecedenceLevel(char op) {
+int precedenceLevel(char op) {
     switch (op) {
         case '*':
         case '/':
@@ -21,22 +21,22 @@ int PrecedenceLevel(char op) {
     }
 }
 
-bool IsDigit(char c) {
+bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
 }  // namespace
 
-std::vector<PostfixToken> InfixToPostfix(std::string_view text) {
+std::vector<PostfixToken> infixToPostfix(std::string_view text) {
     std::string operators(text.size(), '\0');
     std::size_t depth = 0;
     std::vector<PostfixToken> postfix(text.size());
     std::size_t length = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (IsDigit(c)) {
+        if (isDigit(c)) {
             int number = c - '0';
-            if (i + 1 < text.size() && IsDigit(text[i + 1]))
+            if (i + 1 < text.size() && isDigit(text[i + 1]))
                 number = number * 10 + (text[++i] - '0');
             postfix[length++] = {0, number};
         } else if (c == '(') {
@@ -46,7 +46,7 @@ std::vector<PostfixToken> InfixToPostfix(std::string_view text) {
                 postfix[length++] = {operators[--depth], 0};
             if (depth > 0) --depth;
         } else {
-            while (depth > 0 && PrecedenceLevel(operators[depth - 1]) >= PrecedenceLevel(c)) {
+            while (depth > 0 && precedenceLevel(operators[depth - 1]) >= precedenceLevel(c)) {
                 postfix[length++] = {operators[--depth], 0};
             }
             operators[depth++] = c;
@@ -57,7 +57,7 @@ std::vector<PostfixToken> InfixToPostfix(std::string_view text) {
     return postfix;
 }
 
-double EvaluatePostfix(const std::vector<PostfixToken>& postfix) {
+double evaluatePostfix(const std::vector<PostfixToken>& postfix) {
     std::vector<double> values(postfix.size());
     std::size_t depth = 0;
     for (const PostfixToken& token : postfix) {
@@ -92,5 +92,5 @@ double EvaluatePostfix(const std::vector<PostfixToken>& postfix) {
 }
 
 double EvaluateInfix(std::string_view text) {
-    return EvaluatePostfix(InfixToPostfix(text));
+    return evaluatePostfix(infixToPostfix(text));
 }

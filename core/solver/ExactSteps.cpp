@@ -2,7 +2,7 @@
 
 #include <array>
 
-std::optional<Quotient> CombineQuotients(Quotient first, char op, Quotient second) {
+std::optional<Quotient> combineQuotients(Quotient first, char op, Quotient second) {
     switch (op) {
         case '+':
             return Quotient{first.num * second.den + second.num * first.den,
@@ -20,15 +20,15 @@ std::optional<Quotient> CombineQuotients(Quotient first, char op, Quotient secon
     }
 }
 
-bool StepsMakeTwentyFour(const Hand& hand, const PlayedSteps& steps) {
-    if (!UsesEveryOperandOnce(steps)) return false;
+bool stepsMakeTwentyFour(const Hand& hand, const PlayedSteps& steps) {
+    if (!usesEveryOperandOnce(steps)) return false;
     std::array<Quotient, 6> values{};
     for (int i = 0; i < 4; ++i) values[i] = Quotient{hand[i], 1};
     for (int k = 0; k < 3; ++k) {
         const std::optional<Quotient> result =
-            CombineQuotients(values[steps[k].first], steps[k].op, values[steps[k].second]);
+            combineQuotients(values[steps[k].first], steps[k].op, values[steps[k].second]);
         if (!result) return false;
-        if (k == 2) return result->IsTwentyFour();
+        if (k == 2) return result->isTwentyFour();
         values[kStepOneResult + k] = *result;
     }
     return false;

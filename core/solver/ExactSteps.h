@@ -13,12 +13,12 @@ struct Quotient {
     std::int64_t num = 0;
     std::int64_t den = 1;
 
-    bool IsTwentyFour() const { return num == 24 * den; }
+    bool isTwentyFour() const { return num == 24 * den; }
 };
 
 // first op second; nullopt when dividing by zero.
-std::optional<Quotient> CombineQuotients(Quotient first, char op, Quotient second);
+std::optional<Quotient> combineQuotients(Quotient first, char op, Quotient second);
 
 // Whether the three steps over the hand's cards give exactly 24; false when they divide by
 // zero or do not use every operand once.
-bool StepsMakeTwentyFour(const Hand& hand, const PlayedSteps& steps);
+bool stepsMakeTwentyFour(const Hand& hand, const PlayedSteps& steps);

@@ -11,7 +11,7 @@ void ExpressionSolver::SolveQuery(int first, int second, int third, int fourth) 
     m_hitCount = result.hits;
 }
 
-std::string ExpressionSolver::TakeResult() {
+std::string ExpressionSolver::takeResult() {
     std::string text = std::move(m_resultQueue.front());
     m_resultQueue.pop_front();
     return text;

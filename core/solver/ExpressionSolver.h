@@ -11,12 +11,12 @@ public:
     // Replaces whatever an earlier query left in the queue.
     void SolveQuery(int first, int second, int third, int fourth);
 
-    bool HasResult() const { return !m_resultQueue.empty(); }
+    bool hasResult() const { return !m_resultQueue.empty(); }
     // The next text from the front of the queue; the queue must not be empty.
-    std::string TakeResult();
+    std::string takeResult();
 
-    int HitCount() const { return m_hitCount; }
-    void ZeroHitCount() { m_hitCount = 0; }
+    int hitCount() const { return m_hitCount; }
+    void zeroHitCount() { m_hitCount = 0; }
 
 private:
     std::deque<std::string> m_resultQueue;

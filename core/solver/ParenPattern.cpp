@@ -1,6 +1,6 @@
 #include "core/solver/ParenPattern.h"
 
-std::string WriteExpression(const Hand& row, const OperatorTriple& ops,
+std::string writeExpression(const Hand& row, const OperatorTriple& ops,
                             const ParenPattern& pattern) {
     std::string text;
     text.reserve(20);
@@ -14,7 +14,7 @@ std::string WriteExpression(const Hand& row, const OperatorTriple& ops,
     return text;
 }
 
-ParenPattern ReadParenPattern(std::string_view text) {
+ParenPattern readParenPattern(std::string_view text) {
     ParenPattern pattern;
     int slot = 0;
     bool afterNumber = false;

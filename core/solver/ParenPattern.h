@@ -18,8 +18,8 @@ struct ParenPattern {
 };
 
 // The text a row o1 b o2 c o3 d with the pattern's parentheses, e.g. "(1+2+3)*4".
-std::string WriteExpression(const Hand& row, const OperatorTriple& ops,
+std::string writeExpression(const Hand& row, const OperatorTriple& ops,
                             const ParenPattern& pattern);
 
-// The parenthesis counts of a text written by WriteExpression.
-ParenPattern ReadParenPattern(std::string_view text);
+// The parenthesis counts of a text written by writeExpression.
+ParenPattern readParenPattern(std::string_view text);

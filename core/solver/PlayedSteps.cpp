@@ -1,6 +1,6 @@
 #include "core/solver/PlayedSteps.h"
 
-bool UsesEveryOperandOnce(const PlayedSteps& steps) {
+bool usesEveryOperandOnce(const PlayedSteps& steps) {
     std::array<int, 6> taken{};
     for (int k = 0; k < 3; ++k) {
         for (int operand : {steps[k].first, steps[k].second}) {

@@ -21,4 +21,4 @@ using PlayedSteps = std::array<PlayedStep, 3>;
 
 // Whether step k only takes cards and results of steps before k, and every card and both
 // intermediate results are taken exactly once.
-bool UsesEveryOperandOnce(const PlayedSteps& steps);
+bool usesEveryOperandOnce(const PlayedSteps& steps);

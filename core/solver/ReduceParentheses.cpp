@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-std::string RemoveFirstParenthesisPair(std::string_view text) {
+std::string removeFirstParenthesisPair(std::string_view text) {
     std::string reduced(text);
     const std::size_t open = reduced.find('(');
     if (open == std::string::npos) return reduced;
@@ -31,8 +31,8 @@ void ReduceParentheses(std::deque<std::string>& resultQueue) {
             keep(std::move(text));
             continue;
         }
-        std::string reduced = RemoveFirstParenthesisPair(text);
-        keep(IsWorth24(EvaluateInfix(reduced)) ? std::move(reduced) : std::move(text));
+        std::string reduced = removeFirstParenthesisPair(text);
+        keep(isWorth24(EvaluateInfix(reduced)) ? std::move(reduced) : std::move(text));
     }
     resultQueue.assign(std::make_move_iterator(distinct.begin()),
                        std::make_move_iterator(distinct.end()));

@@ -16,7 +16,7 @@ constexpr const char* kShapeTemplates[10] = {
     "((A1B)2C)3D", "(A1(B2C))3D", "A1((B2C)3D)", "A1(B2(C3D))", "(A1B)2(C3D)",
 };
 
-std::string FillTemplate(const char* shape, const Hand& row, const OperatorTriple& ops) {
+std::string fillTemplate(const char* shape, const Hand& row, const OperatorTriple& ops) {
     std::string text;
     text.reserve(20);
     for (const char* p = shape; *p != '\0'; ++p) {
@@ -33,15 +33,15 @@ std::string FillTemplate(const char* shape, const Hand& row, const OperatorTripl
 
 }  // namespace
 
-SolveResult SolveQueryReference(const Hand& numbers) {
-    const std::array<OperatorTriple, 64> triples = OperatorTriples();
+SolveResult solveQueryReference(const Hand& numbers) {
+    const std::array<OperatorTriple, 64> triples = operatorTriples();
     SolveResult result;
     std::vector<std::string> distinct;
-    for (const Hand& row : ArrangeNumbers(numbers)) {
+    for (const Hand& row : arrangeNumbers(numbers)) {
         for (const OperatorTriple& ops : triples) {
             for (const char* shape : kShapeTemplates) {
-                std::string text = FillTemplate(shape, row, ops);
-                if (!IsWorth24(EvaluateInfix(text))) continue;
+                std::string text = fillTemplate(shape, row, ops);
+                if (!isWorth24(EvaluateInfix(text))) continue;
                 ++result.hits;
                 if (std::find(distinct.begin(), distinct.end(), text) == distinct.end()) {
                     distinct.push_back(std::move(text));

@@ -6,4 +6,4 @@
 // The query done the long way: every candidate is written out as a text and evaluated by
 // parsing it, the distinct list is searched linearly. Slow, but plainly the rule itself; the
 // fast solver must match it byte for byte.
-SolveResult SolveQueryReference(const Hand& numbers);
+SolveResult solveQueryReference(const Hand& numbers);

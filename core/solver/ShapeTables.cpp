@@ -26,12 +26,12 @@ constexpr ParenPattern kShapes[kShapeCount] = {
 // Single-digit stand-ins: only the positions of numbers and operators matter here.
 constexpr Hand kSampleRow = {1, 2, 3, 4};
 
-bool HasParentheses(const ParenPattern& pattern) {
+bool hasParentheses(const ParenPattern& pattern) {
     return std::any_of(pattern.opens.begin(), pattern.opens.end(), [](int n) { return n > 0; });
 }
 
 // The postfix order of numbers (N) and operators (O) tells the tree apart.
-EvaluationTree TreeOfPostfix(const std::vector<PostfixToken>& postfix) {
+EvaluationTree treeOfPostfix(const std::vector<PostfixToken>& postfix) {
     std::string signature;
     for (const PostfixToken& token : postfix) signature += token.op == 0 ? 'N' : 'O';
     if (signature == "NNONONO") return kTreeLeftChain;
@@ -42,33 +42,33 @@ EvaluationTree TreeOfPostfix(const std::vector<PostfixToken>& postfix) {
     throw std::logic_error("unexpected postfix form " + signature);
 }
 
-int FindOrAddPattern(std::vector<ParenPattern>& patterns, const ParenPattern& pattern) {
+int findOrAddPattern(std::vector<ParenPattern>& patterns, const ParenPattern& pattern) {
     const auto found = std::find(patterns.begin(), patterns.end(), pattern);
     if (found != patterns.end()) return static_cast<int>(found - patterns.begin());
     patterns.push_back(pattern);
     return static_cast<int>(patterns.size()) - 1;
 }
 
-ShapeTables BuildShapeTables() {
+ShapeTables buildShapeTables() {
     ShapeTables tables;
     tables.patterns.assign(std::begin(kShapes), std::end(kShapes));
-    const std::array<OperatorTriple, 64> triples = OperatorTriples();
+    const std::array<OperatorTriple, 64> triples = operatorTriples();
 
     // The pattern list grows while it is walked, until removal yields nothing new.
     for (std::size_t p = 0; p < tables.patterns.size(); ++p) {
         const ParenPattern pattern = tables.patterns[p];
         int reduced = kNoPattern;
-        if (HasParentheses(pattern)) {
-            const std::string text = WriteExpression(kSampleRow, triples[0], pattern);
-            reduced = FindOrAddPattern(tables.patterns,
-                                       ReadParenPattern(RemoveFirstParenthesisPair(text)));
+        if (hasParentheses(pattern)) {
+            const std::string text = writeExpression(kSampleRow, triples[0], pattern);
+            reduced = findOrAddPattern(tables.patterns,
+                                       readParenPattern(removeFirstParenthesisPair(text)));
         }
         tables.reducedPattern.push_back(reduced);
 
         std::array<std::uint8_t, 64> trees{};
         for (int t = 0; t < 64; ++t) {
-            const std::string text = WriteExpression(kSampleRow, triples[t], pattern);
-            trees[t] = static_cast<std::uint8_t>(TreeOfPostfix(InfixToPostfix(text)));
+            const std::string text = writeExpression(kSampleRow, triples[t], pattern);
+            trees[t] = static_cast<std::uint8_t>(treeOfPostfix(infixToPostfix(text)));
         }
         tables.treeOf.push_back(trees);
     }
@@ -83,7 +83,7 @@ ShapeTables BuildShapeTables() {
 
 }  // namespace
 
-const ShapeTables& GetShapeTables() {
-    static const ShapeTables tables = BuildShapeTables();
+const ShapeTables& getShapeTables() {
+    static const ShapeTables tables = buildShapeTables();
     return tables;
 }

@@ -35,4 +35,4 @@ struct ShapeTables {
     std::array<std::array<std::uint16_t, kTreeCount>, 64> shapesByTree{};
 };
 
-const ShapeTables& GetShapeTables();
+const ShapeTables& getShapeTables();

@@ -10,7 +10,7 @@
 namespace {
 
 // Keeps the first of each run of equal keys, in key order.
-std::vector<PlayedSteps> OnePerPlainKey(const std::vector<PlayedSteps>& solutions,
+std::vector<PlayedSteps> onePerPlainKey(const std::vector<PlayedSteps>& solutions,
                                         const std::vector<std::uint64_t>& keys) {
     std::vector<std::size_t> order(solutions.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
@@ -31,20 +31,20 @@ SolutionClasses::SolutionClasses(const Hand& hand) : m_identity(hand) {
 
     // Many step lists describe one function; the swaps of equal cards are tried only on one
     // step list per function.
-    const std::vector<PlayedSteps> solutions = AllSolutionSteps(hand);
+    const std::vector<PlayedSteps> solutions = allSolutionSteps(hand);
     const std::vector<PlayedSteps> functions =
-        OnePerPlainKey(solutions, m_identity.PlainKeys(solutions));
-    const std::vector<std::uint64_t> functionKeys = m_identity.ClassKeys(functions);
+        onePerPlainKey(solutions, m_identity.plainKeys(solutions));
+    const std::vector<std::uint64_t> functionKeys = m_identity.classKeys(functions);
 
     std::vector<PlayedSteps> listedSteps;
     std::vector<const std::string*> listedTexts;
     for (const std::string& line : listed.lines) {
-        if (const std::optional<PlayedSteps> steps = StepsFromText(hand, line)) {
+        if (const std::optional<PlayedSteps> steps = stepsFromText(hand, line)) {
             listedSteps.push_back(*steps);
             listedTexts.push_back(&line);
         }
     }
-    const std::vector<std::uint64_t> listedKeys = m_identity.ClassKeys(listedSteps);
+    const std::vector<std::uint64_t> listedKeys = m_identity.classKeys(listedSteps);
     for (std::size_t i = 0; i < listedKeys.size(); ++i) {
         if (std::find(m_classKeys.begin(), m_classKeys.end(), listedKeys[i]) == m_classKeys.end()) {
             m_classKeys.push_back(listedKeys[i]);
@@ -58,21 +58,21 @@ SolutionClasses::SolutionClasses(const Hand& hand) : m_identity(hand) {
         if (std::find(m_classKeys.begin(), m_classKeys.end(), functionKeys[i]) ==
             m_classKeys.end()) {
             m_classKeys.push_back(functionKeys[i]);
-            m_representatives.push_back(TextFromSteps(hand, functions[i]));
+            m_representatives.push_back(textFromSteps(hand, functions[i]));
         }
     }
 }
 
 std::optional<int> SolutionClasses::classOf(const PlayedSteps& steps) const {
-    if (!StepsMakeTwentyFour(m_identity.hand(), steps)) return std::nullopt;
-    const std::uint64_t key = m_identity.ClassKeys(std::span(&steps, 1)).front();
+    if (!stepsMakeTwentyFour(m_identity.hand(), steps)) return std::nullopt;
+    const std::uint64_t key = m_identity.classKeys(std::span(&steps, 1)).front();
     const auto found = std::find(m_classKeys.begin(), m_classKeys.end(), key);
     if (found == m_classKeys.end()) return std::nullopt;
     return static_cast<int>(found - m_classKeys.begin());
 }
 
 std::optional<int> SolutionClasses::classOfText(std::string_view expression) const {
-    const std::optional<PlayedSteps> steps = StepsFromText(m_identity.hand(), expression);
+    const std::optional<PlayedSteps> steps = stepsFromText(m_identity.hand(), expression);
     if (!steps) return std::nullopt;
     return classOf(*steps);
 }

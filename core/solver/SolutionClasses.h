@@ -21,7 +21,7 @@ public:
 
     int count() const { return static_cast<int>(m_representatives.size()); }
     // One solver text per class, in class order; empty for a hand without a solution.
-    const std::vector<std::string>& Representatives() const { return m_representatives; }
+    const std::vector<std::string>& representatives() const { return m_representatives; }
 
     // The class (0 for the first) of three steps over the hand's cards; nullopt when they do
     // not give exactly 24 or do not use every operand once.

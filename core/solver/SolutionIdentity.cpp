@@ -19,18 +19,18 @@ struct FieldQuotient {
     std::uint64_t den;
 };
 
-FieldQuotient Combine(FieldQuotient a, char op, FieldQuotient b) {
+FieldQuotient combine(FieldQuotient a, char op, FieldQuotient b) {
     switch (op) {
         case '+':
-            return {pf::Add(pf::Multiply(a.num, b.den), pf::Multiply(b.num, a.den)),
-                    pf::Multiply(a.den, b.den)};
+            return {pf::add(pf::multiply(a.num, b.den), pf::multiply(b.num, a.den)),
+                    pf::multiply(a.den, b.den)};
         case '-':
-            return {pf::Subtract(pf::Multiply(a.num, b.den), pf::Multiply(b.num, a.den)),
-                    pf::Multiply(a.den, b.den)};
+            return {pf::subtract(pf::multiply(a.num, b.den), pf::multiply(b.num, a.den)),
+                    pf::multiply(a.den, b.den)};
         case '*':
-            return {pf::Multiply(a.num, b.num), pf::Multiply(a.den, b.den)};
+            return {pf::multiply(a.num, b.num), pf::multiply(a.den, b.den)};
         default:
-            return {pf::Multiply(a.num, b.den), pf::Multiply(a.den, b.num)};
+            return {pf::multiply(a.num, b.den), pf::multiply(a.den, b.num)};
     }
 }
 
@@ -54,17 +54,17 @@ SolutionIdentity::SolutionIdentity(const Hand& hand) : m_hand(hand) {
     } while (std::next_permutation(swap.begin(), swap.end()));
 }
 
-std::vector<std::uint64_t> SolutionIdentity::PlainKeys(
+std::vector<std::uint64_t> SolutionIdentity::plainKeys(
     std::span<const PlayedSteps> solutions) const {
-    return KeysAt(solutions, std::span(m_points).first(1));
+    return keysAt(solutions, std::span(m_points).first(1));
 }
 
-std::vector<std::uint64_t> SolutionIdentity::ClassKeys(
+std::vector<std::uint64_t> SolutionIdentity::classKeys(
     std::span<const PlayedSteps> solutions) const {
-    return KeysAt(solutions, m_points);
+    return keysAt(solutions, m_points);
 }
 
-std::vector<std::uint64_t> SolutionIdentity::KeysAt(std::span<const PlayedSteps> solutions,
+std::vector<std::uint64_t> SolutionIdentity::keysAt(std::span<const PlayedSteps> solutions,
                                                     std::span<const CardPoint> points) const {
     std::vector<FieldQuotient> values;
     values.reserve(solutions.size() * points.size());
@@ -74,10 +74,10 @@ std::vector<std::uint64_t> SolutionIdentity::KeysAt(std::span<const PlayedSteps>
             for (int i = 0; i < 4; ++i) operands[i] = {point[i], 1};
             for (int k = 0; k < 2; ++k) {
                 operands[kStepOneResult + k] =
-                    Combine(operands[steps[k].first], steps[k].op, operands[steps[k].second]);
+                    combine(operands[steps[k].first], steps[k].op, operands[steps[k].second]);
             }
             values.push_back(
-                Combine(operands[steps[2].first], steps[2].op, operands[steps[2].second]));
+                combine(operands[steps[2].first], steps[2].op, operands[steps[2].second]));
         }
     }
 
@@ -85,17 +85,17 @@ std::vector<std::uint64_t> SolutionIdentity::KeysAt(std::span<const PlayedSteps>
     std::vector<std::uint64_t> prefix(values.size() + 1, 1);
     for (std::size_t i = 0; i < values.size(); ++i) {
         const std::uint64_t den = values[i].den == 0 ? 1 : values[i].den;
-        prefix[i + 1] = pf::Multiply(prefix[i], den);
+        prefix[i + 1] = pf::multiply(prefix[i], den);
     }
-    std::uint64_t inverse = pf::Inverse(prefix.back());
+    std::uint64_t inverse = pf::inverse(prefix.back());
     std::vector<std::uint64_t> quotients(values.size());
     for (std::size_t i = values.size(); i-- > 0;) {
         if (values[i].den == 0) {
             quotients[i] = kVanished;
             continue;
         }
-        quotients[i] = pf::Multiply(values[i].num, pf::Multiply(inverse, prefix[i]));
-        inverse = pf::Multiply(inverse, values[i].den);
+        quotients[i] = pf::multiply(values[i].num, pf::multiply(inverse, prefix[i]));
+        inverse = pf::multiply(inverse, values[i].den);
     }
 
     std::vector<std::uint64_t> keys(solutions.size());

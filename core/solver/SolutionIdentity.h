@@ -31,14 +31,14 @@ public:
 
     // One key per step list (which must use every operand once): equal keys mean the same
     // function of the cards as they lie, without swapping equal cards.
-    std::vector<std::uint64_t> PlainKeys(std::span<const PlayedSteps> solutions) const;
+    std::vector<std::uint64_t> plainKeys(std::span<const PlayedSteps> solutions) const;
     // Equal keys mean the same solution, swaps of equal cards included.
-    std::vector<std::uint64_t> ClassKeys(std::span<const PlayedSteps> solutions) const;
+    std::vector<std::uint64_t> classKeys(std::span<const PlayedSteps> solutions) const;
 
 private:
     using CardPoint = std::array<std::uint64_t, 4>;
 
-    std::vector<std::uint64_t> KeysAt(std::span<const PlayedSteps> solutions,
+    std::vector<std::uint64_t> keysAt(std::span<const PlayedSteps> solutions,
                                       std::span<const CardPoint> points) const;
 
     Hand m_hand;

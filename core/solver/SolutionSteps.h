@@ -9,4 +9,4 @@
 // for '+' and '*' and in both orders for '-' and '/'. Different step lists can describe the
 // same expression (two independent steps played in either order are listed once each way is
 // possible), so the list holds every expression tree over the cards at least once.
-std::vector<PlayedSteps> AllSolutionSteps(const Hand& hand);
+std::vector<PlayedSteps> allSolutionSteps(const Hand& hand);

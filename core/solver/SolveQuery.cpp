@@ -29,44 +29,44 @@ struct Combined {
     double byOperator[4];  // in alphabet order "+-*/"
 };
 
-Combined CombineAll(double left, double right) {
+Combined combineAll(double left, double right) {
     return {
         {left + right, left - right, left * right, right == 0.0 ? kDividedByZero : left / right}};
 }
 
-void MarkWorth24(const Combined& values, int firstBit, int stride, TripleSet& set) {
+void markWorth24(const Combined& values, int firstBit, int stride, TripleSet& set) {
     for (int op = 0; op < 4; ++op) {
-        if (IsWorth24(values.byOperator[op])) set |= TripleSet{1} << (firstBit + op * stride);
+        if (isWorth24(values.byOperator[op])) set |= TripleSet{1} << (firstBit + op * stride);
     }
 }
 
 // For one row a b c d, the triples under which each tree is worth 24.
-TreeSets TreesWorth24(const Hand& row) {
+TreeSets treesWorth24(const Hand& row) {
     const double a = row[0], b = row[1], c = row[2], d = row[3];
-    const Combined ab = CombineAll(a, b), bc = CombineAll(b, c), cd = CombineAll(c, d);
+    const Combined ab = combineAll(a, b), bc = combineAll(b, c), cd = combineAll(c, d);
     TreeSets sets{};
     for (int o1 = 0; o1 < 4; ++o1) {
         for (int o2 = 0; o2 < 4; ++o2) {
             const int base = o1 * 16 + o2 * 4;
-            const double leftChain = CombineAll(ab.byOperator[o1], c).byOperator[o2];
-            MarkWorth24(CombineAll(leftChain, d), base, 1, sets[kTreeLeftChain]);
-            const double leftInner = CombineAll(a, bc.byOperator[o2]).byOperator[o1];
-            MarkWorth24(CombineAll(leftInner, d), base, 1, sets[kTreeLeftInner]);
+            const double leftChain = combineAll(ab.byOperator[o1], c).byOperator[o2];
+            markWorth24(combineAll(leftChain, d), base, 1, sets[kTreeLeftChain]);
+            const double leftInner = combineAll(a, bc.byOperator[o2]).byOperator[o1];
+            markWorth24(combineAll(leftInner, d), base, 1, sets[kTreeLeftInner]);
         }
     }
     for (int o2 = 0; o2 < 4; ++o2) {
         for (int o3 = 0; o3 < 4; ++o3) {
             const int base = o2 * 4 + o3;
-            const double rightInner = CombineAll(bc.byOperator[o2], d).byOperator[o3];
-            MarkWorth24(CombineAll(a, rightInner), base, 16, sets[kTreeRightInner]);
-            const double rightChain = CombineAll(b, cd.byOperator[o3]).byOperator[o2];
-            MarkWorth24(CombineAll(a, rightChain), base, 16, sets[kTreeRightChain]);
+            const double rightInner = combineAll(bc.byOperator[o2], d).byOperator[o3];
+            markWorth24(combineAll(a, rightInner), base, 16, sets[kTreeRightInner]);
+            const double rightChain = combineAll(b, cd.byOperator[o3]).byOperator[o2];
+            markWorth24(combineAll(a, rightChain), base, 16, sets[kTreeRightChain]);
         }
     }
     for (int o1 = 0; o1 < 4; ++o1) {
         for (int o3 = 0; o3 < 4; ++o3) {
-            const Combined pairs = CombineAll(ab.byOperator[o1], cd.byOperator[o3]);
-            MarkWorth24(pairs, o1 * 16 + o3, 4, sets[kTreePairs]);
+            const Combined pairs = combineAll(ab.byOperator[o1], cd.byOperator[o3]);
+            markWorth24(pairs, o1 * 16 + o3, 4, sets[kTreePairs]);
         }
     }
     return sets;
@@ -86,7 +86,7 @@ public:
         : m_patternCount(patternCount), m_bits((24 * 64 * patternCount + 63) / 64) {}
 
     // False when an equal line was already inserted.
-    bool Insert(const Line& line) {
+    bool insert(const Line& line) {
         const std::size_t key = (line.row * 64u + line.triple) * m_patternCount + line.pattern;
         const std::uint64_t bit = std::uint64_t{1} << (key % 64);
         if (m_bits[key / 64] & bit) return false;
@@ -101,7 +101,7 @@ private:
 
 // One pass of parenthesis removal: a line loses its first pair when the tree of the shorter
 // text is still worth 24; repeats are dropped.
-std::vector<Line> ReduceLines(const std::vector<Line>& lines, const ShapeTables& tables,
+std::vector<Line> reduceLines(const std::vector<Line>& lines, const ShapeTables& tables,
                               const std::array<TreeSets, 24>& worth) {
     LineSet kept(tables.patterns.size());
     std::vector<Line> reducedLines;
@@ -114,7 +114,7 @@ std::vector<Line> ReduceLines(const std::vector<Line>& lines, const ShapeTables&
                 line.pattern = static_cast<std::uint8_t>(reduced);
             }
         }
-        if (kept.Insert(line)) reducedLines.push_back(line);
+        if (kept.insert(line)) reducedLines.push_back(line);
     }
     return reducedLines;
 }
@@ -125,8 +125,8 @@ SolveResult SolveQuery(const Hand& numbers) {
     for (int n : numbers) {
         if (n < 1 || n > 13) throw std::out_of_range("solver numbers run from 1 to 13");
     }
-    const ShapeTables& tables = GetShapeTables();
-    const std::array<Hand, 24> rows = ArrangeNumbers(numbers);
+    const ShapeTables& tables = getShapeTables();
+    const std::array<Hand, 24> rows = arrangeNumbers(numbers);
 
     SolveResult result;
     std::array<Hand, 24> distinctRows{};
@@ -146,7 +146,7 @@ SolveResult SolveQuery(const Hand& numbers) {
         }
         const int r = distinctCount++;
         distinctRows[r] = row;
-        worth[r] = TreesWorth24(row);
+        worth[r] = treesWorth24(row);
 
         TripleSet any = 0;
         for (TripleSet set : worth[r]) any |= set;
@@ -165,13 +165,13 @@ SolveResult SolveQuery(const Hand& numbers) {
         result.hits += rowHits[r];
     }
 
-    lines = ReduceLines(lines, tables, worth);
-    lines = ReduceLines(lines, tables, worth);
+    lines = reduceLines(lines, tables, worth);
+    lines = reduceLines(lines, tables, worth);
 
-    const std::array<OperatorTriple, 64> triples = OperatorTriples();
+    const std::array<OperatorTriple, 64> triples = operatorTriples();
     result.lines.reserve(lines.size());
     for (const Line& line : lines) {
-        result.lines.push_back(WriteExpression(distinctRows[line.row], triples[line.triple],
+        result.lines.push_back(writeExpression(distinctRows[line.row], triples[line.triple],
                                                tables.patterns[line.pattern]));
     }
     return result;

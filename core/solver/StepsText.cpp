@@ -5,12 +5,12 @@
 #include <array>
 #include <vector>
 
-std::optional<PlayedSteps> StepsFromText(const Hand& hand, std::string_view text) {
+std::optional<PlayedSteps> stepsFromText(const Hand& hand, std::string_view text) {
     std::array<bool, 4> taken{};
     std::vector<int> operands;
     PlayedSteps steps{};
     int stepCount = 0;
-    for (const PostfixToken& token : InfixToPostfix(text)) {
+    for (const PostfixToken& token : infixToPostfix(text)) {
         if (token.op == 0) {
             int card = 0;
             while (card < 4 && (taken[card] || hand[card] != token.number)) ++card;
@@ -32,7 +32,7 @@ std::optional<PlayedSteps> StepsFromText(const Hand& hand, std::string_view text
 
 namespace {
 
-int Precedence(char op) {
+int operatorPrecedence(char op) {
     return op == '*' || op == '/' ? 1 : 0;
 }
 
@@ -41,12 +41,12 @@ struct Written {
     int precedence;  // 2 for a number
 };
 
-Written Write(const Hand& hand, const PlayedSteps& steps, int operand) {
+Written write(const Hand& hand, const PlayedSteps& steps, int operand) {
     if (operand < kStepOneResult) return {std::to_string(hand[operand]), 2};
     const PlayedStep& step = steps[operand - kStepOneResult];
-    const int precedence = Precedence(step.op);
-    Written left = Write(hand, steps, step.first);
-    Written right = Write(hand, steps, step.second);
+    const int precedence = operatorPrecedence(step.op);
+    Written left = write(hand, steps, step.first);
+    Written right = write(hand, steps, step.second);
     if (left.precedence < precedence) left.text = "(" + left.text + ")";
     // Operators of one level apply from left to right, so a right operand of the same level
     // keeps its parentheses after '-' and '/', where the order matters.
@@ -58,6 +58,6 @@ Written Write(const Hand& hand, const PlayedSteps& steps, int operand) {
 
 }  // namespace
 
-std::string TextFromSteps(const Hand& hand, const PlayedSteps& steps) {
-    return Write(hand, steps, kStepOneResult + 2).text;
+std::string textFromSteps(const Hand& hand, const PlayedSteps& steps) {
+    return write(hand, steps, kStepOneResult + 2).text;
 }

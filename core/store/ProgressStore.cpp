@@ -85,7 +85,7 @@ QString defaultFlagText(int level) {
     return QString(levelSize(level), QLatin1Char('1'));
 }
 
-bool FirstStart(ChallengeState& s, KeyValueStore& kv) {
+bool firstStart(ChallengeState& s, KeyValueStore& kv) {
     const KeyValueStore::Found status = kv.findKey(statusKeyPath());
     s.statusUnread = status == KeyValueStore::Found::Unreadable;
     if (status == KeyValueStore::Found::Unreadable) return false;
@@ -147,7 +147,7 @@ bool LoadProfile(ChallengeState& s, int profile, KeyValueStore& kv) {
 }
 
 bool retryUnreadStatus(ChallengeState& s, KeyValueStore& kv) {
-    return !s.statusUnread || (FirstStart(s, kv) && LoadStatus(s, kv));
+    return !s.statusUnread || (firstStart(s, kv) && LoadStatus(s, kv));
 }
 
 bool SaveProfile(ChallengeState& s, int profile, KeyValueStore& kv) {

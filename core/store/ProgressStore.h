@@ -13,7 +13,7 @@
 // On a user's first start (no STATUS key yet; a store that cannot be read is a failure, not
 // a first start): writes FlagStatus "00" and profile 0's default texts, all of them in one
 // transaction or, on failure, none.
-bool FirstStart(ChallengeState& s, KeyValueStore& kv);
+bool firstStart(ChallengeState& s, KeyValueStore& kv);
 // Restores currentProfile and currentLevel from FlagStatus; false when the store could not be
 // read (a missing STATUS key is no failure).
 // When either cannot read the store, statusUnread is set: SaveStatus and SaveProfile then write

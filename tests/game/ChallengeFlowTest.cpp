@@ -44,11 +44,11 @@ ChallengeState loadedState(int profile, int level) {
 }
 
 void startChallenge(ChallengeState& s, Clock& clock) {
-    ResetChallengeFields(s);
-    FormatProgressTexts(s);
-    BuildPools(s);
-    SetStartCountText(s);
-    DealQuestion(s, clock);
+    resetChallengeFields(s);
+    formatProgressTexts(s);
+    buildPools(s);
+    setStartCountText(s);
+    dealQuestion(s, clock);
 }
 
 // Every pool question is in exactly one place: the working list, the skipped list, the
@@ -124,9 +124,9 @@ TEST(ChallengeStart, poolHoldsTheUnsolvedQuestionsInLevelOrder) {
     p.flagDif = QString(285, QLatin1Char('0'));
     p.leftDif = 0;
 
-    ResetChallengeFields(s);
-    FormatProgressTexts(s);
-    BuildPools(s);
+    resetChallengeFields(s);
+    formatProgressTexts(s);
+    buildPools(s);
 
     EXPECT_EQ(s.poolList[0].size(), 596u);
     EXPECT_EQ(s.poolList[0][0], s.levelMaster[0][1]);
@@ -153,8 +153,8 @@ TEST(ChallengeStart, startClearsWhatTheLastChallengeLeft) {
     s.currentLeftDif = 3;
     s.progressSaved = true;
 
-    ResetChallengeFields(s);
-    SetStartCountText(s);
+    resetChallengeFields(s);
+    setStartCountText(s);
 
     EXPECT_TRUE(s.challengeRunning);
     EXPECT_FALSE(s.progressSaved);
@@ -171,7 +171,7 @@ TEST(ChallengeStart, startClearsWhatTheLastChallengeLeft) {
 
 TEST(ChallengeStart, restartedLevelShowsItsFixedPercentage) {
     ChallengeState s = loadedState(1, 2);
-    SetRestartPercentText(s);
+    setRestartPercentText(s);
     EXPECT_EQ(s.progressPercentText[2], utf8("阶段进度：0.00%"));
 }
 
@@ -181,9 +181,9 @@ TEST(ChallengeStart, secondStartBuildsThePoolsAfresh) {
     startChallenge(s, clock);
     EXPECT_EQ(s.drawOffset, 20);
     s.progress[0].flagEasy[10] = QLatin1Char('0');
-    ClearChallengeTable(s);
-    BookEndOfChallenge(s);
-    FinishChallengeEnd(s);
+    clearChallengeTable(s);
+    bookEndOfChallenge(s);
+    finishChallengeEnd(s);
     EXPECT_EQ(s.drawOffset, 100);
     EXPECT_EQ(s.levelList, s.levelMaster);
 
@@ -212,7 +212,7 @@ TEST(NextQuestion, solvedQuestionIsCountedAndItsTextsRefreshed) {
     s.highlightRect = FrameRect{1, 2, 30, 40};
     s.drawOffset = 20;
 
-    const NextBooking booking = BookLeavingQuestion(s);
+    const NextBooking booking = bookLeavingQuestion(s);
 
     EXPECT_TRUE(booking.counted);
     EXPECT_FALSE(booking.levelFinished);
@@ -241,8 +241,8 @@ TEST(NextQuestion, unsolvedQuestionIsSetAsideOnceAndNotCounted) {
     s.challengeCountText[0] = QStringLiteral("count");
     s.progressPercentText[0] = QStringLiteral("percent");
 
-    EXPECT_FALSE(BookLeavingQuestion(s).counted);
-    EXPECT_FALSE(BookLeavingQuestion(s).counted);
+    EXPECT_FALSE(bookLeavingQuestion(s).counted);
+    EXPECT_FALSE(bookLeavingQuestion(s).counted);
 
     EXPECT_EQ(s.skippedList[0], QuestionList{"12"
                                              "1b2b3b4"});
@@ -268,7 +268,7 @@ TEST(NextQuestion, skippedQuestionsComeBackInTheOrderTheyWereLeft) {
         "12"
         "2b2b2b3";
 
-    const NextBooking booking = BookLeavingQuestion(s);
+    const NextBooking booking = bookLeavingQuestion(s);
 
     EXPECT_FALSE(booking.levelFinished);
     EXPECT_EQ(s.levelList[0], (QuestionList{"12"
@@ -276,7 +276,7 @@ TEST(NextQuestion, skippedQuestionsComeBackInTheOrderTheyWereLeft) {
                                             "12"
                                             "2b2b2b3"}));
     EXPECT_TRUE(s.skippedList[0].empty());
-    DealQuestion(s, clock);
+    dealQuestion(s, clock);
     EXPECT_EQ(s.questionText,
               "12"
               "1b1b1b8");
@@ -296,8 +296,8 @@ TEST(NextQuestion, theOnlyUnsolvedQuestionIsDealtAgainAtOnce) {
         "123"
         "1b5b5b5";
 
-    EXPECT_FALSE(BookLeavingQuestion(s).levelFinished);
-    DealQuestion(s, clock);
+    EXPECT_FALSE(bookLeavingQuestion(s).levelFinished);
+    dealQuestion(s, clock);
 
     EXPECT_EQ(s.questionText,
               "123"
@@ -317,17 +317,17 @@ TEST(NextQuestion, solvingTheLastQuestionCountsItThenFinishesTheLevel) {
     s.progress[0].poolIndexEasy[0] = 9;
     s.questionText = "121b2b3b4";
     s.card = {1, 2, 3, 4};
-    TakeOperand(s, OperandSource::Card1);
-    TakeOperator(s, '+');
-    TakeOperand(s, OperandSource::Card2);
-    TakeOperand(s, OperandSource::Step1Result);
-    TakeOperator(s, '+');
-    TakeOperand(s, OperandSource::Card3);
-    TakeOperand(s, OperandSource::Step2Result);
-    TakeOperator(s, '*');
-    ASSERT_TRUE(TakeOperand(s, OperandSource::Card4).answer->right);
+    takeOperand(s, OperandSource::Card1);
+    takeOperator(s, '+');
+    takeOperand(s, OperandSource::Card2);
+    takeOperand(s, OperandSource::Step1Result);
+    takeOperator(s, '+');
+    takeOperand(s, OperandSource::Card3);
+    takeOperand(s, OperandSource::Step2Result);
+    takeOperator(s, '*');
+    ASSERT_TRUE(takeOperand(s, OperandSource::Card4).answer->right);
 
-    const NextBooking booking = BookLeavingQuestion(s);
+    const NextBooking booking = bookLeavingQuestion(s);
 
     EXPECT_TRUE(booking.counted);
     EXPECT_TRUE(booking.levelFinished);
@@ -349,7 +349,7 @@ TEST(NextQuestion, dealtQuestionStartsWithAFreshStepState) {
     s.answerState = 0;
     s.noHighlight = false;
 
-    PrepareDealtQuestion(s);
+    prepareDealtQuestion(s);
 
     const ChallengeState fresh;
     EXPECT_EQ(s.operandAvailable, fresh.operandAvailable);
@@ -377,9 +377,9 @@ TEST(ChallengeEnd, solvedQuestionOnTheTableIsCountedOnce) {
     s.highlightRect = FrameRect{1, 1, 9, 9};
     s.operandCount = 3;
 
-    ClearChallengeTable(s);
-    BookEndOfChallenge(s);
-    FinishChallengeEnd(s);
+    clearChallengeTable(s);
+    bookEndOfChallenge(s);
+    finishChallengeEnd(s);
 
     EXPECT_EQ(s.progress[3].solvedNowMid, 1);
     EXPECT_EQ(s.progress[3].leftMid, 478);
@@ -414,7 +414,7 @@ TEST(ChallengeEnd, allLevelsDoneOnlyWhenNoTextHoldsAOne) {
         ProfileProgress& p = s.progress[5];
         for (int L = 0; L < kLevelCount; ++L)
             p.flag(L) = QString(levelSize(L), QLatin1Char(L == c.unsolvedLevel ? '1' : '0'));
-        BookEndOfChallenge(s);
+        bookEndOfChallenge(s);
         EXPECT_EQ(s.allLevelsDone, c.done) << c.unsolvedLevel;
     }
 }
@@ -425,16 +425,16 @@ TEST(QuestionReset, resetKeepsTheDealAndWhatWasAlreadyRecorded) {
     s.questionLabel = QStringLiteral("label");
     s.questionSolved = true;
     s.solvedLog = QStringLiteral("line\r\n");
-    TakeOperand(s, OperandSource::Card2);
-    TakeOperator(s, '/');
-    TakeOperand(s, OperandSource::Card3);
-    TakeOperand(s, OperandSource::Card1);
-    TakeOperator(s, '-');
+    takeOperand(s, OperandSource::Card2);
+    takeOperator(s, '/');
+    takeOperand(s, OperandSource::Card3);
+    takeOperand(s, OperandSource::Card1);
+    takeOperator(s, '-');
     s.answerState = 0;
     s.noHighlight = false;
     s.highlightRect = FrameRect{5, 5, 50, 50};
 
-    ResetQuestionState(s);
+    resetQuestionState(s);
 
     EXPECT_EQ(s.operandAvailable, (std::array<int, 6>{1, 1, 1, 1, 0, 0}));
     EXPECT_EQ(s.operandCount, 0);

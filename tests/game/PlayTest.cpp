@@ -28,13 +28,13 @@ OperandTaken play(ChallengeState& s, const std::string& clicks) {
     OperandTaken last;
     for (char c : clicks) {
         if (c >= '1' && c <= '4')
-            last = TakeOperand(s, static_cast<OperandSource>(c - '1'));
+            last = takeOperand(s, static_cast<OperandSource>(c - '1'));
         else if (c == 'C')
-            last = TakeOperand(s, OperandSource::Step1Result);
+            last = takeOperand(s, OperandSource::Step1Result);
         else if (c == 'D')
-            last = TakeOperand(s, OperandSource::Step2Result);
+            last = takeOperand(s, OperandSource::Step2Result);
         else
-            TakeOperator(s, c);
+            takeOperator(s, c);
     }
     return last;
 }
@@ -105,7 +105,7 @@ TEST(Play, formulaShapesFollowTheOperandOrder) {
     s.resultText = QStringLiteral("R");
     for (const Case& c : cases) {
         s.operandOrder = QString::fromLatin1(c.order);
-        EXPECT_EQ(BuildFormula(s), QString::fromLatin1(c.formula)) << c.order;
+        EXPECT_EQ(buildFormula(s), QString::fromLatin1(c.formula)) << c.order;
     }
 }
 
@@ -148,7 +148,7 @@ TEST(Play, solvingTheSameQuestionTwiceLogsTwiceAndMarksOnce) {
     play(s, "1+2C+3D*4");
     const QString afterFirst = s.progress[0].flagEasy;
 
-    ResetQuestionState(s);
+    resetQuestionState(s);
     play(s, "1+2C+3D*4");
 
     EXPECT_EQ(s.progress[0].flagEasy, afterFirst);
@@ -187,7 +187,7 @@ TEST(Play, operandsAreOfferedOnlyAsTheStepsAllow) {
     EXPECT_TRUE(s.step1ResultSecond);
 
     // The step-2 result is taken from stepResult while step 3 is built.
-    EXPECT_EQ(OperandValue(s, OperandSource::Step2Result), (Fraction{5, 1}));
+    EXPECT_EQ(operandValue(s, OperandSource::Step2Result), (Fraction{5, 1}));
     t = play(s, "D-");
     EXPECT_EQ(s.firstOperand, (Fraction{5, 1}));
     EXPECT_EQ(s.step3OpText, QStringLiteral(" - "));
@@ -203,7 +203,7 @@ TEST(Play, divisionByZeroRecordsNoStep) {
     EXPECT_EQ(s.resultText, QStringLiteral("0")) << "the step-1 result stays";
     EXPECT_EQ(s.operandAvailable[5], 0);
 
-    ResetQuestionState(s);
+    resetQuestionState(s);
     EXPECT_EQ(s.operandAvailable, (std::array<int, 6>{1, 1, 1, 1, 0, 0}));
     EXPECT_EQ(s.operandCount, 0);
     EXPECT_EQ(s.stepOperandCount, 0);

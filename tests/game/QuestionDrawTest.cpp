@@ -50,7 +50,7 @@ TEST(QuestionDraw, offsetAppliesOnlyWhileTheEntryStaysInTheList) {
         {0, 20, 20},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(DrawnEntryIndex(c.r, c.n, 20), c.expectedEntry) << c.r << " " << c.n;
+        EXPECT_EQ(drawnEntryIndex(c.r, c.n, 20), c.expectedEntry) << c.r << " " << c.n;
 }
 
 TEST(QuestionDraw, clockSecondsChooseTheEntry) {

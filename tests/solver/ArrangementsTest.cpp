@@ -12,7 +12,7 @@ TEST(ArrangeNumbers, listsTheSwapRecursionOrder) {
         "abcd abdc acbd acdb adcb adbc bacd badc bcad bcda bdca bdac "
         "cbad cbda cabd cadb cdab cdba dbca dbac dcba dcab dacb dabc";
     std::string actual;
-    for (const Hand& row : ArrangeNumbers({1, 2, 3, 4})) {
+    for (const Hand& row : arrangeNumbers({1, 2, 3, 4})) {
         if (!actual.empty()) actual += ' ';
         for (int n : row) actual += static_cast<char>('a' + n - 1);
     }
@@ -20,16 +20,16 @@ TEST(ArrangeNumbers, listsTheSwapRecursionOrder) {
 }
 
 TEST(ArrangeNumbers, keepsEveryRowOfRepeatedNumbers) {
-    for (const Hand& row : ArrangeNumbers({6, 6, 6, 6})) EXPECT_EQ(row, (Hand{6, 6, 6, 6}));
+    for (const Hand& row : arrangeNumbers({6, 6, 6, 6})) EXPECT_EQ(row, (Hand{6, 6, 6, 6}));
     int rowsStartingWith5 = 0;
-    for (const Hand& row : ArrangeNumbers({1, 5, 5, 5})) rowsStartingWith5 += row[0] == 5;
+    for (const Hand& row : arrangeNumbers({1, 5, 5, 5})) rowsStartingWith5 += row[0] == 5;
     EXPECT_EQ(rowsStartingWith5, 18);
 }
 
 // All 64 triples, in the alphabet's lexicographic order with the first operator slowest.
 TEST(OperatorTriples, runsThroughTheAlphabetFirstOperatorSlowest) {
     std::vector<std::string> texts;
-    for (const OperatorTriple& t : OperatorTriples()) texts.emplace_back(t.begin(), t.end());
+    for (const OperatorTriple& t : operatorTriples()) texts.emplace_back(t.begin(), t.end());
     EXPECT_EQ(texts[0], "+++");
     EXPECT_EQ(texts[1], "++-");
     EXPECT_EQ(texts[3], "++/");

@@ -14,7 +14,7 @@ struct Evaluation {
     double value;
 };
 
-std::vector<std::string> Tokens(const std::vector<PostfixToken>& postfix) {
+std::vector<std::string> tokens(const std::vector<PostfixToken>& postfix) {
     std::vector<std::string> texts;
     for (const PostfixToken& token : postfix) {
         texts.push_back(token.op == 0 ? std::to_string(token.number) : std::string(1, token.op));
@@ -55,7 +55,7 @@ TEST(EvaluateInfix, writesEqualLevelsLeftToRightInPostfix) {
         {"(1+2)*(12+4)", {"1", "2", "+", "12", "4", "+", "*"}},
         {"1+2*3/4", {"1", "2", "3", "*", "4", "/", "+"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(Tokens(InfixToPostfix(c.text)), c.postfix) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(tokens(infixToPostfix(c.text)), c.postfix) << c.text;
 }
 
 // The window around 24 includes both bounds and never admits NaN.
@@ -75,5 +75,5 @@ TEST(IsWorth24, acceptsTheClosedWindowOnly) {
         {std::numeric_limits<double>::quiet_NaN(), false},
         {std::numeric_limits<double>::infinity(), false},
     };
-    for (const auto& c : cases) EXPECT_EQ(IsWorth24(c.value), c.worth24) << c.value;
+    for (const auto& c : cases) EXPECT_EQ(isWorth24(c.value), c.worth24) << c.value;
 }

@@ -16,7 +16,7 @@ TEST(RemoveFirstParenthesisPair, removesTheOuterPairOfANestedForm) {
         {"1+((2+3)*4)", "1+(2+3)*4"}, {"1*(2+(3+4))", "1*2+(3+4)"}, {"(1+2)*(3+4)", "1+2*(3+4)"},
         {"13-(1*2-13)", "13-1*2-13"}, {"6+6+6+6", "6+6+6+6"},
     };
-    for (const auto& c : cases) EXPECT_EQ(RemoveFirstParenthesisPair(c.text), c.reduced) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(removeFirstParenthesisPair(c.text), c.reduced) << c.text;
 }
 
 // A text keeps its parentheses when the shorter text is not worth 24 (a division by zero makes

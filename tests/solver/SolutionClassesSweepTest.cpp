@@ -27,18 +27,18 @@ namespace {
 using Monomial = std::array<int, 4>;
 using Polynomial = std::map<Monomial, std::int64_t>;
 
-Polynomial Trimmed(Polynomial p) {
+Polynomial trimmed(Polynomial p) {
     std::erase_if(p, [](const auto& term) { return term.second == 0; });
     return p;
 }
 
-Polynomial Plus(const Polynomial& a, const Polynomial& b, std::int64_t sign) {
+Polynomial plus(const Polynomial& a, const Polynomial& b, std::int64_t sign) {
     Polynomial sum = a;
     for (const auto& [m, c] : b) sum[m] += sign * c;
-    return Trimmed(sum);
+    return trimmed(sum);
 }
 
-Polynomial Times(const Polynomial& a, const Polynomial& b) {
+Polynomial times(const Polynomial& a, const Polynomial& b) {
     Polynomial product;
     for (const auto& [ma, ca] : a) {
         for (const auto& [mb, cb] : b) {
@@ -47,11 +47,11 @@ Polynomial Times(const Polynomial& a, const Polynomial& b) {
             product[m] += ca * cb;
         }
     }
-    return Trimmed(product);
+    return trimmed(product);
 }
 
 // The polynomial with x_i renamed x_swap[i].
-Polynomial Renamed(const Polynomial& p, const std::array<int, 4>& swap) {
+Polynomial renamed(const Polynomial& p, const std::array<int, 4>& swap) {
     Polynomial renamed;
     for (const auto& [m, c] : p) {
         Monomial moved{};
@@ -73,7 +73,7 @@ struct Node {
 };
 
 // The symbolic form is the slow part, so it is only worked out for trees worth 24.
-std::optional<Node> Apply(const Node& l, char op, const Node& r, bool symbolic) {
+std::optional<Node> apply(const Node& l, char op, const Node& r, bool symbolic) {
     std::int64_t num = 0, den = 1;
     Symbolic form;
     switch (op) {
@@ -83,21 +83,21 @@ std::optional<Node> Apply(const Node& l, char op, const Node& r, bool symbolic) 
             num = l.num * r.den + sign * r.num * l.den;
             den = l.den * r.den;
             if (symbolic) {
-                form = {Plus(Times(l.form.num, r.form.den), Times(r.form.num, l.form.den), sign),
-                        Times(l.form.den, r.form.den)};
+                form = {plus(times(l.form.num, r.form.den), times(r.form.num, l.form.den), sign),
+                        times(l.form.den, r.form.den)};
             }
             break;
         }
         case '*':
             num = l.num * r.num;
             den = l.den * r.den;
-            if (symbolic) form = {Times(l.form.num, r.form.num), Times(l.form.den, r.form.den)};
+            if (symbolic) form = {times(l.form.num, r.form.num), times(l.form.den, r.form.den)};
             break;
         default:
             if (r.num == 0) return std::nullopt;
             num = l.num * r.den;
             den = l.den * r.num;
-            if (symbolic) form = {Times(l.form.num, r.form.den), Times(l.form.den, r.form.num)};
+            if (symbolic) form = {times(l.form.num, r.form.den), times(l.form.den, r.form.num)};
     }
     if (den < 0) num = -num, den = -den;
     const std::int64_t g = std::gcd(num, den);
@@ -105,7 +105,7 @@ std::optional<Node> Apply(const Node& l, char op, const Node& r, bool symbolic) 
 }
 
 // Every tree of one of the five shapes over the cards in one order, with every operator triple.
-void CollectSolutions(const std::array<Node, 4>& v, std::map<Symbolic, std::string>& out) {
+void collectSolutions(const std::array<Node, 4>& v, std::map<Symbolic, std::string>& out) {
     static constexpr std::string_view kOps = "+-*/";
     for (char o1 : kOps) {
         for (char o2 : kOps) {
@@ -114,7 +114,7 @@ void CollectSolutions(const std::array<Node, 4>& v, std::map<Symbolic, std::stri
                     const auto join = [&](const std::optional<Node>& l, char op,
                                           const std::optional<Node>& r) -> std::optional<Node> {
                         if (!l || !r) return std::nullopt;
-                        return Apply(*l, op, *r, symbolic);
+                        return apply(*l, op, *r, symbolic);
                     };
                     return std::array<std::optional<Node>, 5>{
                         join(join(join(v[0], o1, v[1]), o2, v[2]), o3, v[3]),
@@ -136,15 +136,15 @@ void CollectSolutions(const std::array<Node, 4>& v, std::map<Symbolic, std::stri
     }
 }
 
-bool SameSolution(const Symbolic& a, const Symbolic& b,
+bool sameSolution(const Symbolic& a, const Symbolic& b,
                   const std::vector<std::array<int, 4>>& swaps) {
     for (const std::array<int, 4>& swap : swaps) {
-        if (Times(a.num, Renamed(b.den, swap)) == Times(Renamed(b.num, swap), a.den)) return true;
+        if (times(a.num, renamed(b.den, swap)) == times(renamed(b.num, swap), a.den)) return true;
     }
     return false;
 }
 
-std::string Describe(const Hand& hand) {
+std::string describe(const Hand& hand) {
     return std::to_string(hand[0]) + " " + std::to_string(hand[1]) + " " + std::to_string(hand[2]) +
            " " + std::to_string(hand[3]);
 }
@@ -171,7 +171,7 @@ TEST_P(SolutionClassesSweep, agreesWithExactSymbolicGroupingOnEveryHand) {
         std::array<int, 4> order{0, 1, 2, 3};
         std::vector<std::array<int, 4>> swaps;
         do {
-            CollectSolutions({cards[order[0]], cards[order[1]], cards[order[2]], cards[order[3]]},
+            collectSolutions({cards[order[0]], cards[order[1]], cards[order[2]], cards[order[3]]},
                              solutions);
             bool keepsValues = true;
             for (int i = 0; i < 4; ++i) keepsValues = keepsValues && hand[order[i]] == hand[i];
@@ -185,20 +185,20 @@ TEST_P(SolutionClassesSweep, agreesWithExactSymbolicGroupingOnEveryHand) {
         for (const auto& [form, text] : solutions) {
             int group = 0;
             while (group < static_cast<int>(groups.size()) &&
-                   !SameSolution(groups[group], form, swaps))
+                   !sameSolution(groups[group], form, swaps))
                 ++group;
             if (group == static_cast<int>(groups.size())) groups.push_back(form);
 
             const std::optional<int> found = classes.classOfText(text);
-            ASSERT_TRUE(found.has_value()) << Describe(hand) << ": " << text;
+            ASSERT_TRUE(found.has_value()) << describe(hand) << ": " << text;
             const auto [entry, isNew] = classOfGroup.emplace(group, *found);
-            EXPECT_EQ(entry->second, *found) << Describe(hand) << ": " << text << " splits a class";
+            EXPECT_EQ(entry->second, *found) << describe(hand) << ": " << text << " splits a class";
             if (isNew) {
                 EXPECT_TRUE(classesSeen.insert(*found).second)
-                    << Describe(hand) << ": " << text << " joins two classes";
+                    << describe(hand) << ": " << text << " joins two classes";
             }
         }
-        ASSERT_EQ(classes.count(), static_cast<int>(groups.size())) << Describe(hand);
+        ASSERT_EQ(classes.count(), static_cast<int>(groups.size())) << describe(hand);
     }
 }
 
@@ -211,7 +211,7 @@ TEST(SolutionClassesCounts, solvableHandsHaveClassesAndTwoFourEightTenHasTheMost
     std::vector<Hand> mostHands;
     for (const Hand& hand : allFourCardHands()) {
         const int count = SolutionClasses(hand).count();
-        EXPECT_EQ(count > 0, makesTwentyFour(hand)) << Describe(hand);
+        EXPECT_EQ(count > 0, makesTwentyFour(hand)) << describe(hand);
         if (count > 0) ++solvable;
         if (count > most) most = count, mostHands.clear();
         if (count == most) mostHands.push_back(hand);

@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string Describe(const Hand& hand) {
+std::string describe(const Hand& hand) {
     return std::to_string(hand[0]) + " " + std::to_string(hand[1]) + " " + std::to_string(hand[2]) +
            " " + std::to_string(hand[3]);
 }
@@ -33,7 +33,7 @@ TEST(SolutionClasses, listsOneRepresentativePerClassInListOrder) {
         {{13, 13, 13, 13}, {}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(SolutionClasses(c.hand).Representatives(), c.representatives) << Describe(c.hand);
+        EXPECT_EQ(SolutionClasses(c.hand).representatives(), c.representatives) << describe(c.hand);
     }
     EXPECT_EQ(SolutionClasses({2, 4, 8, 10}).count(), 11);
     EXPECT_EQ(SolutionClasses({10, 8, 4, 2}).count(), 11);
@@ -48,14 +48,14 @@ TEST(SolutionClasses, representativesAreTheFirstListedLineOfEachClass) {
         int nextNew = 0;
         for (const std::string& line : SolveQuery(hand).lines) {
             const std::optional<int> found = classes.classOfText(line);
-            ASSERT_TRUE(found.has_value()) << Describe(hand) << ": " << line;
-            ASSERT_LE(*found, nextNew) << Describe(hand) << ": " << line;
+            ASSERT_TRUE(found.has_value()) << describe(hand) << ": " << line;
+            ASSERT_LE(*found, nextNew) << describe(hand) << ": " << line;
             if (*found == nextNew) {
-                EXPECT_EQ(classes.Representatives()[nextNew], line);
+                EXPECT_EQ(classes.representatives()[nextNew], line);
                 ++nextNew;
             }
         }
-        EXPECT_EQ(nextNew, classes.count()) << Describe(hand);
+        EXPECT_EQ(nextNew, classes.count()) << describe(hand);
     }
 }
 

@@ -24,11 +24,11 @@ void PrintTo(const Implementation& implementation, std::ostream* out) {
     *out << implementation.name;
 }
 
-SolveResult Fast(const Hand& hand) {
+SolveResult fast(const Hand& hand) {
     return SolveQuery(hand);
 }
 
-bool Lists(const SolveResult& result, const std::string& line) {
+bool lists(const SolveResult& result, const std::string& line) {
     return std::find(result.lines.begin(), result.lines.end(), line) != result.lines.end();
 }
 
@@ -37,7 +37,7 @@ bool Lists(const SolveResult& result, const std::string& line) {
 // Both the fast solver and the text-parsing reference must give the documented results.
 class SolveQueryResults : public testing::TestWithParam<Implementation> {
 protected:
-    SolveResult Run(const Hand& hand) const { return GetParam().solve(hand); }
+    SolveResult run(const Hand& hand) const { return GetParam().solve(hand); }
 };
 
 TEST_P(SolveQueryResults, givesTheCompleteResultsOfKnownHands) {
@@ -53,7 +53,7 @@ TEST_P(SolveQueryResults, givesTheCompleteResultsOfKnownHands) {
         {{13, 13, 13, 13}, {}, 0},
     };
     for (const auto& c : cases) {
-        const SolveResult result = Run(c.hand);
+        const SolveResult result = run(c.hand);
         EXPECT_EQ(result.lines, c.lines) << c.hand[0] << c.hand[1] << c.hand[2] << c.hand[3];
         EXPECT_EQ(result.hits, c.hits) << c.hand[0] << c.hand[1] << c.hand[2] << c.hand[3];
     }
@@ -61,33 +61,33 @@ TEST_P(SolveQueryResults, givesTheCompleteResultsOfKnownHands) {
 
 // Commuted operands are separate lines; redundant inner parentheses of a nested form stay.
 TEST_P(SolveQueryResults, listsOneTwoThreeFourInFirstAppearanceOrder) {
-    const SolveResult result = Run({1, 2, 3, 4});
+    const SolveResult result = run({1, 2, 3, 4});
     ASSERT_EQ(result.lines.size(), 116u);
     EXPECT_EQ(std::vector<std::string>(result.lines.begin(), result.lines.begin() + 4),
               (std::vector<std::string>{"(1+2+3)*4", "((1+2)+3)*4", "(1+(2+3))*4", "1*2*3*4"}));
     EXPECT_EQ(result.hits, 464);
-    EXPECT_TRUE(Lists(result, "1*2*4*3"));
+    EXPECT_TRUE(lists(result, "1*2*4*3"));
 }
 
 TEST_P(SolveQueryResults, neverDropsParenthesesThatChangeTheValue) {
-    const SolveResult result = Run({13, 1, 2, 13});
-    EXPECT_TRUE(Lists(result, "13-(1*2-13)"));
-    EXPECT_FALSE(Lists(result, "13-1*2-13"));
+    const SolveResult result = run({13, 1, 2, 13});
+    EXPECT_TRUE(lists(result, "13-(1*2-13)"));
+    EXPECT_FALSE(lists(result, "13-1*2-13"));
 }
 
 // 6*4/(1-1) and its like divide by a bracket worth zero: never listed, and the rest still is.
 TEST_P(SolveQueryResults, skipsDivisionsByAZeroBracket) {
-    const SolveResult result = Run({6, 4, 1, 1});
-    EXPECT_TRUE(Lists(result, "6*4*1*1"));
+    const SolveResult result = run({6, 4, 1, 1});
+    EXPECT_TRUE(lists(result, "6*4*1*1"));
     for (const std::string& line : result.lines) {
-        EXPECT_TRUE(IsWorth24(EvaluateInfix(line))) << line;
+        EXPECT_TRUE(isWorth24(EvaluateInfix(line))) << line;
         EXPECT_EQ(line.find("/(1-1)"), std::string::npos) << line;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Solvers, SolveQueryResults,
-                         testing::Values(Implementation{"fast", &Fast},
-                                         Implementation{"reference", &SolveQueryReference}),
+                         testing::Values(Implementation{"fast", &fast},
+                                         Implementation{"reference", &solveQueryReference}),
                          [](const testing::TestParamInfo<Implementation>& info) {
                              return std::string(info.param.name);
                          });
@@ -115,13 +115,13 @@ TEST(ExpressionSolver, queuesTheLinesUntilTakenAndKeepsTheHitCount) {
     for (int query = 0; query < 2; ++query) {
         solver.SolveQuery(6, 6, 6, 6);
         std::vector<std::string> taken;
-        while (solver.HasResult()) taken.push_back(solver.TakeResult());
+        while (solver.hasResult()) taken.push_back(solver.takeResult());
         EXPECT_EQ(taken, (std::vector<std::string>{"6+6+6+6", "6*6-(6+6)", "6*6-6-6"}));
-        EXPECT_EQ(solver.HitCount(), 360);
-        solver.ZeroHitCount();
-        EXPECT_EQ(solver.HitCount(), 0);
+        EXPECT_EQ(solver.hitCount(), 360);
+        solver.zeroHitCount();
+        EXPECT_EQ(solver.hitCount(), 0);
     }
     solver.SolveQuery(1, 1, 1, 1);
-    EXPECT_FALSE(solver.HasResult());
-    EXPECT_EQ(solver.HitCount(), 0);
+    EXPECT_FALSE(solver.hasResult());
+    EXPECT_EQ(solver.hitCount(), 0);
 }

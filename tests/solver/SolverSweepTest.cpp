@@ -24,24 +24,24 @@ struct Rational {
     bool valid = true;
 };
 
-Rational Normalised(std::int64_t num, std::int64_t den) {
+Rational normalised(std::int64_t num, std::int64_t den) {
     if (den == 0) return {0, 1, false};
     if (den < 0) num = -num, den = -den;
     const std::int64_t g = std::gcd(num, den);
     return {num / g, den / g, true};
 }
 
-Rational Apply(Rational l, char op, Rational r) {
+Rational apply(Rational l, char op, Rational r) {
     if (!l.valid || !r.valid) return {0, 1, false};
     switch (op) {
         case '+':
-            return Normalised(l.num * r.den + r.num * l.den, l.den * r.den);
+            return normalised(l.num * r.den + r.num * l.den, l.den * r.den);
         case '-':
-            return Normalised(l.num * r.den - r.num * l.den, l.den * r.den);
+            return normalised(l.num * r.den - r.num * l.den, l.den * r.den);
         case '*':
-            return Normalised(l.num * r.num, l.den * r.den);
+            return normalised(l.num * r.num, l.den * r.den);
         default:
-            return Normalised(l.num * r.den, l.den * r.num);
+            return normalised(l.num * r.den, l.den * r.num);
     }
 }
 
@@ -50,33 +50,33 @@ class ExactParser {
 public:
     explicit ExactParser(const std::string& text) : m_text(text) {}
 
-    Rational Parse() {
-        Rational value = Sum();
+    Rational parse() {
+        Rational value = sum();
         if (m_pos != m_text.size()) value.valid = false;
         return value;
     }
 
 private:
-    Rational Sum() {
-        Rational value = Product();
+    Rational sum() {
+        Rational value = product();
         while (m_pos < m_text.size() && (m_text[m_pos] == '+' || m_text[m_pos] == '-')) {
             const char op = m_text[m_pos++];
-            value = Apply(value, op, Product());
+            value = apply(value, op, product());
         }
         return value;
     }
-    Rational Product() {
-        Rational value = Factor();
+    Rational product() {
+        Rational value = factor();
         while (m_pos < m_text.size() && (m_text[m_pos] == '*' || m_text[m_pos] == '/')) {
             const char op = m_text[m_pos++];
-            value = Apply(value, op, Factor());
+            value = apply(value, op, factor());
         }
         return value;
     }
-    Rational Factor() {
+    Rational factor() {
         if (m_pos < m_text.size() && m_text[m_pos] == '(') {
             ++m_pos;
-            Rational value = Sum();
+            Rational value = sum();
             if (m_pos < m_text.size() && m_text[m_pos] == ')') {
                 ++m_pos;
             } else {
@@ -96,7 +96,7 @@ private:
     std::size_t m_pos = 0;
 };
 
-std::string Describe(const Hand& hand) {
+std::string describe(const Hand& hand) {
     return std::to_string(hand[0]) + " " + std::to_string(hand[1]) + " " + std::to_string(hand[2]) +
            " " + std::to_string(hand[3]);
 }
@@ -111,7 +111,7 @@ TEST(SolverSweep, countsEmptyAndLongestListsOverAllHands) {
     Hand longestHand{};
     for (const Hand& hand : allFourCardHands()) {
         const SolveResult result = SolveQuery(hand);
-        EXPECT_EQ(result.hits == 0, result.lines.empty()) << Describe(hand);
+        EXPECT_EQ(result.hits == 0, result.lines.empty()) << describe(hand);
         if (result.lines.empty()) ++empty;
         if (result.lines.size() > longest) {
             longest = result.lines.size();
@@ -131,11 +131,11 @@ TEST(SolverSweep, everyLineIsADistinctExactTwentyFourOfTheHand) {
         const SolveResult result = SolveQuery(hand);
         std::vector<std::string> sorted = result.lines;
         std::sort(sorted.begin(), sorted.end());
-        EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << Describe(hand);
+        EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << describe(hand);
         for (const std::string& line : result.lines) {
-            const Rational value = ExactParser(line).Parse();
+            const Rational value = ExactParser(line).parse();
             EXPECT_TRUE(value.valid && value.num == 24 && value.den == 1)
-                << Describe(hand) << ": " << line;
+                << describe(hand) << ": " << line;
             std::vector<int> used;
             for (std::size_t i = 0; i < line.size(); ++i) {
                 if (!std::isdigit(static_cast<unsigned char>(line[i]))) continue;
@@ -185,13 +185,13 @@ TEST_P(SolverAgreement, fastSolverMatchesTheReferenceByteForByte) {
         Hand hand{};
         for (int n = 0; n < 4; ++n) hand[n] = hands[i][slice.order.positions[n]];
         const SolveResult fast = SolveQuery(hand);
-        const SolveResult reference = SolveQueryReference(hand);
-        ASSERT_EQ(fast.hits, reference.hits) << Describe(hand);
-        ASSERT_EQ(fast.lines, reference.lines) << Describe(hand);
+        const SolveResult reference = solveQueryReference(hand);
+        ASSERT_EQ(fast.hits, reference.hits) << describe(hand);
+        ASSERT_EQ(fast.lines, reference.lines) << describe(hand);
     }
 }
 
-std::vector<AgreementSlice> SlicesToCompare() {
+std::vector<AgreementSlice> slicesToCompare() {
     std::vector<AgreementSlice> slices;
     if (!kSanitized) {
         for (const InputOrder& order : kOrders) slices.push_back({order, 0, 1});
@@ -206,7 +206,7 @@ std::vector<AgreementSlice> SlicesToCompare() {
     return slices;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllHands, SolverAgreement, testing::ValuesIn(SlicesToCompare()),
+INSTANTIATE_TEST_SUITE_P(AllHands, SolverAgreement, testing::ValuesIn(slicesToCompare()),
                          [](const testing::TestParamInfo<AgreementSlice>& info) {
                              return std::string(info.param.order.name);
                          });

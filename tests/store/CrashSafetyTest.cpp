@@ -65,7 +65,7 @@ bool saveAll(ChallengeState& state, KeyValueStore& store) {
 [[noreturn]] void firstStartOnce() {
     auto state = std::make_unique<ChallengeState>();
     SqliteKeyValueStore store;
-    _exit(FirstStart(*state, store) ? 0 : 2);
+    _exit(firstStart(*state, store) ? 0 : 2);
 }
 
 // What a first start leaves: nothing at all, or the status "00" and the first profile's three
@@ -102,7 +102,7 @@ TEST(CrashSafety, killedFirstStartLeavesNothingOrEverything) {
     {
         auto state = std::make_unique<ChallengeState>();
         SqliteKeyValueStore store;
-        ASSERT_TRUE(FirstStart(*state, store));
+        ASSERT_TRUE(firstStart(*state, store));
     }
     const auto startTime = std::chrono::duration_cast<Milliseconds>(Clock::now() - before);
     ASSERT_EQ(whatFirstStartLeft(), FirstStartLeft::Everything);
@@ -160,7 +160,7 @@ TEST(CrashSafety, killedSavesLeaveOnlyCompleteTexts) {
     TempDataHome home;
     auto state = std::make_unique<ChallengeState>();
     SqliteKeyValueStore store;
-    ASSERT_TRUE(FirstStart(*state, store));
+    ASSERT_TRUE(firstStart(*state, store));
     fillTexts(*state, false);
     // Kills are spread over a little more than one whole save of all values by a child, which
     // opens its own connection first (slow under the sanitizers).

@@ -63,7 +63,7 @@ TEST(ProgressStoreKeys, keysAreNamedAfterTheProfileCodes) {
 // A fresh account gets STATUS "00" and ORL's three default texts, nothing else; the texts in
 // memory stay empty.
 TEST_F(ProgressStoreTest, firstStartOfAFreshAccountWritesStatusAndFirstProfile) {
-    ASSERT_TRUE(FirstStart(s, m_store));
+    ASSERT_TRUE(firstStart(s, m_store));
     EXPECT_EQ(raw::keys(), QStringList({QStringLiteral("Software\\Zorbanix\\ORL"),
                                         QStringLiteral("Software\\Zorbanix\\STATUS")}));
     EXPECT_EQ(m_store.readValue(statusKeyPath(), kStatus), QStringLiteral("00"));
@@ -77,7 +77,7 @@ TEST_F(ProgressStoreTest, firstStartOfAFreshAccountWritesStatusAndFirstProfile) 
 // Once STATUS exists, a start changes nothing, even when ORL's key is missing.
 TEST_F(ProgressStoreTest, laterStartsLeaveTheStoreAlone) {
     storeStatus(QStringLiteral("52"));
-    ASSERT_TRUE(FirstStart(s, m_store));
+    ASSERT_TRUE(firstStart(s, m_store));
     EXPECT_EQ(m_store.readValue(statusKeyPath(), kStatus), QStringLiteral("52"));
     EXPECT_FALSE(m_store.keyExists(profileKeyPath(0)));
 }
@@ -85,7 +85,7 @@ TEST_F(ProgressStoreTest, laterStartsLeaveTheStoreAlone) {
 // An existing ORL key keeps its progress through a first start.
 TEST_F(ProgressStoreTest, firstStartKeepsAnExistingFirstProfile) {
     storeTexts(0, {solved(0, {1}), ones(479), ones(285)});
-    ASSERT_TRUE(FirstStart(s, m_store));
+    ASSERT_TRUE(firstStart(s, m_store));
     EXPECT_EQ(stored(0, 0), solved(0, {1}));
     EXPECT_EQ(m_store.readValue(statusKeyPath(), kStatus), QStringLiteral("00"));
 }
@@ -297,7 +297,7 @@ TEST_F(ProgressStoreTest, registryFailureIsReportedByEveryOperation) {
     TempDataHome broken;
     ASSERT_TRUE(raw::blockStoreFolder());
 
-    EXPECT_FALSE(FirstStart(s, m_store));
+    EXPECT_FALSE(firstStart(s, m_store));
     EXPECT_FALSE(SaveProfile(s, 0, m_store));
     EXPECT_FALSE(SaveStatus(s, m_store));
     EXPECT_EQ(ReadProfileCounts(2, m_store), std::nullopt);
@@ -343,7 +343,7 @@ TEST_F(ProgressStoreTest, aBusyStoreIsNoFirstStart) {
     {
         StoreWriteLock lock(std::chrono::milliseconds(2600));
         ASSERT_TRUE(lock.isLocked());
-        EXPECT_FALSE(FirstStart(s, m_store));
+        EXPECT_FALSE(firstStart(s, m_store));
     }
     EXPECT_EQ(m_store.readValue(statusKeyPath(), kStatus), QStringLiteral("52"));
     EXPECT_EQ(stored(0, 0), solved(0, {1}));
@@ -367,5 +367,5 @@ TEST_F(ProgressStoreTest, unreadableValuesAreAFailureNotDefaults) {
     EXPECT_FALSE(LoadProfile(s, 5, m_store));
     EXPECT_EQ(s.progress[5].flagEasy, QStringLiteral("kept"));
     EXPECT_EQ(ReadProfileCounts(5, m_store), std::nullopt);
-    EXPECT_TRUE(FirstStart(s, m_store));
+    EXPECT_TRUE(firstStart(s, m_store));
 }

@@ -36,7 +36,7 @@ protected:
     void openGame() {
         state.levelList = bankLists();
         state.levelMaster = state.levelList;
-        ASSERT_TRUE(FirstStart(state, store));
+        ASSERT_TRUE(firstStart(state, store));
         ASSERT_TRUE(LoadStatus(state, store));
         table = std::make_unique<TablePlay>(
             view, PlayServices{state, store, clock, history, thinkingClock});

@@ -167,7 +167,7 @@ TEST_F(DlgObvTest, classesAreCountedAndListedOnRequest) {
         classesOnly->setChecked(true);
         QStringList representatives;
         const SolutionClasses classes(c.numbers);
-        for (const std::string& line : classes.Representatives())
+        for (const std::string& line : classes.representatives())
             representatives << QString::fromStdString(line);
         ASSERT_EQ(representatives.size(), c.classes);
         if (c.classes == 0)

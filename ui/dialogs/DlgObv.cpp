@@ -51,7 +51,7 @@ void DlgObv::onOk() {
     const SolveResult result = SolveQuery(numbers[0], numbers[1], numbers[2], numbers[3]);
     const SolutionClasses classes(Hand{numbers[0], numbers[1], numbers[2], numbers[3]});
     m_lines = result.lines;
-    m_representatives = classes.Representatives();
+    m_representatives = classes.representatives();
     m_queried = true;
     m_noSolution = result.hits == 0;
     controlAs<QLabel>(control::kClassCount)

@@ -278,7 +278,7 @@ bool CMyZorbanixDlg::OnInitDialog() {
             MessageKind::Warning);
         return false;
     }
-    if (!FirstStart(s, m_game.store) || !LoadStatus(s, m_game.store)) {
+    if (!firstStart(s, m_game.store) || !LoadStatus(s, m_game.store)) {
         m_game.messages.show(this, translatedText(text::kRegistryError), MessageKind::Warning);
         return true;
     }

@@ -103,8 +103,11 @@ public:
     }
 
 private:
+    // The layout's sizes keep the one-letter names of the layout rules they come from.
+    // NOLINTBEGIN(readability-identifier-naming)
     int W, a, c, hc, hb, g, hs;
     int y1, y2, y3, r1, r2, r3, r4;
+    // NOLINTEND(readability-identifier-naming)
 };
 
 }  // namespace

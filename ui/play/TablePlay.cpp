@@ -118,7 +118,7 @@ void TablePlay::showCardCaptions() {
 // picture turning.
 void TablePlay::dealFirstQuestion() {
     ChallengeState& s = m_state;
-    DealQuestion(s, m_clock);
+    dealQuestion(s, m_clock);
     m_history.questionDealt();
     showTable();
     showQuestion(true);
@@ -141,13 +141,13 @@ void TablePlay::startChallenge() {
     const int level = s.currentLevel;
 
     m_view.requestRepaint();
-    ResetChallengeFields(s);
+    resetChallengeFields(s);
     if (!LoadProfile(s, profile, m_store)) {
         m_view.showMessage(registryError, MessageKind::Warning);
         s.challengeRunning = false;
         return;
     }
-    FormatProgressTexts(s);
+    formatProgressTexts(s);
     if (s.progress[static_cast<std::size_t>(profile)].left(level) == 0) {
         const QString question = QString::fromUtf8(levelTexts(level).restartQuestion);
         if (m_view.showMessage(question, MessageKind::Question) != MessageAnswer::Yes) {
@@ -160,14 +160,14 @@ void TablePlay::startChallenge() {
             s.challengeRunning = false;
             return;
         }
-        SetRestartPercentText(s);
+        setRestartPercentText(s);
     }
-    BuildPools(s);
+    buildPools(s);
 
     m_view.setControlText(control::kLevelLabel, QString::fromUtf8(levelTexts(level).levelLabel));
     m_view.setStatusPaneText(TableView::kLevelPane,
                              QString::fromUtf8(levelTexts(level).statusText));
-    SetStartCountText(s);
+    setStartCountText(s);
     const auto L = static_cast<std::size_t>(level);
     m_view.setControlText(control::kSolvedNow, s.challengeCountText[L]);
     m_view.setControlText(control::kProgressPercent, s.progressPercentText[L]);
@@ -186,8 +186,8 @@ void TablePlay::startPractice() {
     const auto L = static_cast<std::size_t>(level);
     // Built aside, so that a history without questions to practise leaves the game as it was.
     auto practice = std::make_unique<ChallengeState>(s);
-    ResetChallengeFields(*practice);
-    BuildPracticePool(*practice, questions);
+    resetChallengeFields(*practice);
+    buildPracticePool(*practice, questions);
     if (practice->levelList[L].empty()) {
         m_view.showMessage(QString::fromUtf8(text::kNoPractice), MessageKind::Information);
         return;
@@ -206,7 +206,7 @@ void TablePlay::startPractice() {
     s = std::move(*practice);
     const int count = static_cast<int>(s.poolList[L].size());
     s.progressPercentText[L] = QString::asprintf(text::kPracticeProgressFormat, count);
-    SetStartCountText(s);
+    setStartCountText(s);
     m_view.setControlText(control::kLevelLabel, QString::fromUtf8(levelTexts(level).levelLabel));
     m_view.setStatusPaneText(TableView::kLevelPane,
                              QString::asprintf(text::kPracticeStatusFormat, count));
@@ -221,7 +221,7 @@ void TablePlay::nextQuestion() {
 
     recordLeavingQuestion(true);
     m_view.endPlayNote();
-    const NextBooking booking = BookLeavingQuestion(s);
+    const NextBooking booking = bookLeavingQuestion(s);
     if (booking.counted) {
         m_view.setControlText(control::kSolvedNow, s.challengeCountText[level]);
         m_view.setControlText(control::kProgressPercent, s.progressPercentText[level]);
@@ -241,11 +241,11 @@ void TablePlay::nextQuestion() {
         return;
     }
 
-    DealQuestion(s, m_clock);
+    dealQuestion(s, m_clock);
     m_history.questionDealt();
     showQuestion(false);
     showCardCaptions();
-    PrepareDealtQuestion(s);
+    prepareDealtQuestion(s);
     putTable(TableState::Dealt);
     showHistoryNote();
 }
@@ -257,14 +257,14 @@ void TablePlay::endChallenge() {
     const QString registryError = QString::fromUtf8(text::kRegistryError);
 
     recordLeavingQuestion(false);
-    ClearChallengeTable(s);
+    clearChallengeTable(s);
     m_view.stopRotation();
     putTable(TableState::Idle);
     m_view.requestRepaint();
 
     if (s.practiceRound) {
         // Nothing of a practice round is saved, and it finishes no level.
-        FinishChallengeEnd(s);
+        finishChallengeEnd(s);
         returnToIdle();
         showHistoryNote();
         return;
@@ -274,13 +274,13 @@ void TablePlay::endChallenge() {
         m_view.showMessage(registryError, MessageKind::Warning);
         return;
     }
-    BookEndOfChallenge(s);
+    bookEndOfChallenge(s);
     if (!SaveProfile(s, s.currentProfile, m_store)) {
         showHistoryNote();
         m_view.showMessage(registryError, MessageKind::Warning);
         return;
     }
-    FinishChallengeEnd(s);
+    finishChallengeEnd(s);
     returnToIdle();
     showHistoryNote();
     if (s.allLevelsDone) {

@@ -114,7 +114,7 @@ void TablePlay::chooseOperand(int button) {
     m_view.enableControl(kResultButtons[0], false);
     m_view.enableControl(kResultButtons[1], false);
 
-    const OperandTaken taken = TakeOperand(s, *source);
+    const OperandTaken taken = takeOperand(s, *source);
     if (taken.divisionByZero) {
         m_view.showMessage(QString::fromUtf8(text::kDivisionByZero), MessageKind::Warning);
         resetQuestion();
@@ -136,7 +136,7 @@ void TablePlay::chooseOperator(int button) {
     for (std::size_t k = 0; k < kOperatorButtons.size(); ++k) {
         if (kOperatorButtons[k] != button) continue;
         m_choices.record(button);
-        TakeOperator(m_state, kOperatorSigns[k]);
+        takeOperator(m_state, kOperatorSigns[k]);
         for (const int id : kOperatorButtons) m_view.enableControl(id, false);
         drawSelectionFrame(button);
         enableAvailableOperands();
@@ -147,7 +147,7 @@ void TablePlay::chooseOperator(int button) {
 
 // The question back to its deal: the reset button, and after a division by zero.
 void TablePlay::resetQuestion() {
-    ResetQuestionState(m_state);
+    resetQuestionState(m_state);
     m_view.endPlayNote();
     m_view.requestRepaint();
     putTable(TableState::Dealt);
