@@ -98,7 +98,10 @@ StatisticsDialog::StatisticsDialog(HistoryStore& history, MessageResponder& mess
         m_levelBox->addItem(QCoreApplication::translate("StatisticsDialog", name));
     m_levelBox->setCurrentIndex(level);
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QCoreApplication::translate("StatisticsDialog", "难度：")));
+    auto* levelCaption = new QLabel(QCoreApplication::translate("StatisticsDialog", "难度："));
+    // The caption names the box for assistive technology.
+    levelCaption->setBuddy(m_levelBox);
+    top->addWidget(levelCaption);
     top->addWidget(m_levelBox);
     top->addStretch();
 

@@ -99,6 +99,8 @@ QWidget* TemplateDialog::createControl(const DialogControl& entry) {
             table->verticalHeader()->hide();
             table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
             table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            // The arrow keys walk the cells; Tab goes on to the next control.
+            table->setTabKeyNavigation(false);
             table->setSortingEnabled(false);
             return table;
         }
@@ -137,6 +139,12 @@ QWidget* TemplateDialog::createControl(const DialogControl& entry) {
         case K::Edit: {
             auto* edit = new QPlainTextEdit(this);
             edit->setReadOnly(entry.style & S::ReadOnly);
+            edit->setTabChangesFocus(true);
+            // A text that can only be read is still read with the keyboard's cursor, as a
+            // screen reader reads it line by line.
+            if (entry.style & S::ReadOnly)
+                edit->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                              Qt::TextSelectableByKeyboard);
             edit->setLineWrapMode((entry.style & S::NoWrap) ? QPlainTextEdit::NoWrap
                                                             : QPlainTextEdit::WidgetWidth);
             if (entry.style & S::Transparent) {
