@@ -12,8 +12,6 @@
 #include <QListWidget>
 
 #include <algorithm>
-#include <array>
-#include <cstddef>
 
 namespace {
 constexpr int kBlankLinesBeforeNoSolution = 16;
@@ -36,13 +34,8 @@ void DlgObv::OnInitDialog() {
     connect(controlAs<QCheckBox>(control::kClassesOnly), &QCheckBox::toggled, this, [this] {
         if (m_queried) showLines();
     });
-    // The keyboard goes through the controls as they stand, from the four numbers to the
-    // buttons, and starts on the first number.
-    const std::array<int, 8> tabOrder = {
-        control::kNumberList1,  control::kNumberList2, control::kNumberList3, control::kNumberList4,
-        control::kSolutionList, control::kClassesOnly, control::kOk,          control::kCancel};
-    for (std::size_t k = 1; k < tabOrder.size(); ++k)
-        setTabOrder(control(tabOrder[k - 1]), control(tabOrder[k]));
+    // The keyboard starts on the first number; Tab goes on through the numbers, the list and
+    // the buttons.
     control(control::kNumberList1)->setFocus();
 }
 
