@@ -130,6 +130,7 @@ StatisticsDialog::StatisticsDialog(HistoryStore& history, MessageResponder& mess
         m_chartPages[i]->addWidget(centredNote(nothingSolvedText()));
         auto* view = new QChartView;
         view->setRenderHint(QPainter::Antialiasing);
+        view->setAccessibleName(QCoreApplication::translate("StatisticsDialog", kChartTitles[i]));
         m_chartPages[i]->addWidget(view);
         m_tabs->addTab(m_chartPages[i],
                        QCoreApplication::translate("StatisticsDialog", kChartTitles[i]));
