@@ -8,10 +8,11 @@ LiveStatusLabel::LiveStatusLabel(QWidget* parent) : QLabel(parent) {
 
 void LiveStatusLabel::announce(const QString& text, Urgency urgency) {
     const QString before = this->text();
-    setText(text);
     // The label's name follows its text; a screen reader reads a changed name of a label that
-    // is not in focus only when told.
+    // is not in focus only when told. Named first, the label does not tell the change of its
+    // text as a second change of name.
     setAccessibleName(text);
+    setText(text);
     if (before == text) {
         QAccessibleEvent repeated(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&repeated);

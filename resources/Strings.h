@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QString>
 #include <QtGlobal>
 
 // Texts of the main window and of start-up, in UTF-8, marked for translation in the context
@@ -14,3 +16,8 @@ inline constexpr char kWelcome[] =
 inline constexpr char kQueryCountFormat[] = QT_TRANSLATE_NOOP("Strings", " 查询次数：%d");
 inline constexpr char kRotatePicture[] = "rotate.png";
 }  // namespace text
+
+// One of the texts above in the interface's language.
+inline QString stringsText(const char* source) {
+    return QCoreApplication::translate("Strings", source);
+}

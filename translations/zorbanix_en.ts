@@ -335,6 +335,57 @@
     </message>
 </context>
 <context>
+    <name>KeyboardPlay</name>
+    <message>
+        <source>快捷键：1</source>
+        <translation>Shortcut: 1</translation>
+    </message>
+    <message>
+        <source>快捷键：2</source>
+        <translation>Shortcut: 2</translation>
+    </message>
+    <message>
+        <source>快捷键：3</source>
+        <translation>Shortcut: 3</translation>
+    </message>
+    <message>
+        <source>快捷键：4</source>
+        <translation>Shortcut: 4</translation>
+    </message>
+    <message>
+        <source>快捷键：5</source>
+        <translation>Shortcut: 5</translation>
+    </message>
+    <message>
+        <source>快捷键：6</source>
+        <translation>Shortcut: 6</translation>
+    </message>
+    <message>
+        <source>快捷键：+</source>
+        <translation>Shortcut: +</translation>
+    </message>
+    <message>
+        <source>快捷键：-</source>
+        <translation>Shortcut: -</translation>
+    </message>
+    <message>
+        <source>快捷键：* 或 x</source>
+        <translation>Shortcut: * or x</translation>
+    </message>
+    <message>
+        <source>快捷键：/</source>
+        <translation>Shortcut: /</translation>
+    </message>
+    <message>
+        <source>快捷键：Enter 或空格</source>
+        <translation>Shortcut: Enter or Space</translation>
+    </message>
+    <message>
+        <source>快捷键：F4</source>
+        <translation>Shortcut: F4</translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>开始(&amp;G)</source>
@@ -449,6 +500,59 @@
     </message>
 </context>
 <context>
+    <name>PlayTexts</name>
+    <message>
+        <source>除数不能为 0 ，数据将被重置!</source>
+        <translation>Cannot divide by 0. The question will be reset!</translation>
+    </message>
+    <message>
+        <source>恭喜您，本阶段已经全部完成！</source>
+        <translation>Congratulations, you have completed this level!</translation>
+    </message>
+    <message>
+        <source>    您已经成功到达了终点！
+并拥有了坚持不懈，勇于探索的宝贵品质！
+为您点赞！！！</source>
+        <translation>    You have reached the finish line!
+You have shown the rare gifts of perseverance and curiosity!
+Well done!!!</translation>
+    </message>
+    <message>
+        <source>本轮练习已经全部完成！</source>
+        <translation>This practice round is complete!</translation>
+    </message>
+    <message>
+        <source>还没有可以练习的题目。
+先在这一难度下玩几道题：练习会挑出您答错、跳过或比别人用时更长的题。</source>
+        <translation>There are no questions to practise yet.
+Play a few questions at this level first: practice picks the ones you got wrong, skipped or took longer on than others.</translation>
+    </message>
+    <message>
+        <source>  练 习 ：本轮共 %d 题</source>
+        <translation>  Practice: %d questions in this round</translation>
+    </message>
+    <message>
+        <source>练习：共 %d 题</source>
+        <translation>Practice: %d questions</translation>
+    </message>
+    <message>
+        <source>答对了：%1</source>
+        <translation>Right: %1</translation>
+    </message>
+    <message>
+        <source>答错了：%1</source>
+        <translation>Wrong: %1</translation>
+    </message>
+    <message>
+        <source>挑战结束</source>
+        <translation>Challenge ended</translation>
+    </message>
+    <message>
+        <source>练习结束</source>
+        <translation>Practice ended</translation>
+    </message>
+</context>
+<context>
     <name>ProfileTable</name>
     <message>
         <source>沧海纪元</source>
@@ -522,6 +626,10 @@
         <source>初生之犊，勇往直前。</source>
         <translation>Young and fearless, straight ahead.</translation>
     </message>
+    <message>
+        <source>（%1）</source>
+        <translation>(%1)</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleBank</name>
@@ -532,6 +640,13 @@
     <message>
         <source>数据库错误！</source>
         <translation>Database error!</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionChoices</name>
+    <message>
+        <source>本题共 %1 种本质不同的解法，这是第 %2 种</source>
+        <translation>This question has %1 essentially different solutions; this is number %2</translation>
     </message>
 </context>
 <context>
@@ -941,6 +1056,10 @@ The progress in the game stays.</translation>
     <message>
         <source>下一步：</source>
         <translation>Next step: </translation>
+    </message>
+    <message>
+        <source>这样凑不成 24 了，请撤销或重置</source>
+        <translation>24 cannot be made from here; undo or reset</translation>
     </message>
 </context>
 <context>

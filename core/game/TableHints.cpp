@@ -142,7 +142,7 @@ QString stepSum(const Step& step, int divisionSign) {
 }  // namespace
 
 QString TableHints::rungText(int rung) const {
-    if (!reachable) return kNoWayToTwentyFourText;
+    if (!reachable) return QCoreApplication::translate("TableHints", kNoWayToTwentyFourText);
     switch (rung) {
         case 1:
             return lastStep;

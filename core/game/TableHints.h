@@ -3,6 +3,7 @@
 #include "core/game/TablePosition.h"
 
 #include <QString>
+#include <QtGlobal>
 
 // Three hints for the table as it stands, each giving away more than the one before: what the
 // last step can be, which step to play next, and a whole way to 24. All of it is worked out
@@ -18,8 +19,10 @@ struct TableHints {
     QString rungText(int rung) const;
 };
 
-// The text every rung shows once the table cannot reach 24 any more.
-inline const QString kNoWayToTwentyFourText = QStringLiteral("这样凑不成 24 了，请撤销或重置");
+// The text every rung shows once the table cannot reach 24 any more, in the context
+// "TableHints".
+inline constexpr char kNoWayToTwentyFourText[] =
+    QT_TRANSLATE_NOOP("TableHints", "这样凑不成 24 了，请撤销或重置");
 
 // Hints for the table, with the operator signs of the division-sign setting (1 for × and ÷).
 TableHints findTableHints(const TablePosition& table, int divisionSign);

@@ -88,9 +88,10 @@ const ProfileInfo& profileInfo(int index) {
 QString profileCaption(int index) {
     const ProfileRow& row = kRows.at(static_cast<std::size_t>(index));
     return QString(kCaptionIndent, QLatin1Char(' ')) + profileInfo(index).spacedName +
-           QLatin1Char('\n') + QString(kEraIndent, QLatin1Char(' ')) + QStringLiteral("（") +
-           QCoreApplication::translate("ProfileTable", row.era) + QStringLiteral("）\t\n\t\n") +
-           QString(kMottoIndent, QLatin1Char(' ')) +
+           QLatin1Char('\n') + QString(kEraIndent, QLatin1Char(' ')) +
+           QCoreApplication::translate("ProfileTable", "（%1）")
+               .arg(QCoreApplication::translate("ProfileTable", row.era)) +
+           QStringLiteral("\t\n\t\n") + QString(kMottoIndent, QLatin1Char(' ')) +
            QCoreApplication::translate("ProfileTable", row.motto);
 }
 

@@ -83,6 +83,8 @@ TEST_F(LiveStatusLabelTest, politeAnnouncementSendsNameAndTextButNoAlert) {
     }
     const auto types = typesFor(&label);
     EXPECT_EQ(std::count(types.begin(), types.end(), QAccessible::Alert), 0);
+    // Heard once, not once for the text and again for the name.
+    EXPECT_EQ(std::count(types.begin(), types.end(), QAccessible::NameChanged), 1);
 }
 
 TEST_F(LiveStatusLabelTest, urgentAnnouncementIsAnAlertAndARepeatIsSentAgain) {

@@ -187,6 +187,7 @@ TEST_F(ChallengePlay, cardsKeepTheirSizeBeforeTheCongratulationShows) {
         view.takeCalls();
         click(control::kNext);
         EXPECT_EQ(view.messages, QStringList{kLevelComplete});
+        EXPECT_EQ(view.announcements.last(), kLevelComplete);
         EXPECT_TRUE(keptAtMessage);
         expectTableState(TableState::Congratulated);
     }
@@ -315,6 +316,9 @@ TEST_F(ChallengePlay, finalMessageAfterTheLastQuestionOfAllLevels) {
         view.onMessage = nullptr;
 
         EXPECT_EQ(view.messages, c.messages);
+        // Told to assistive technology too, the end before the final message.
+        EXPECT_EQ(view.announcements.mid(view.announcements.size() - 2),
+                  (QStringList{QStringLiteral("挑战结束"), kAllComplete}));
         // Both are good news, not failures.
         EXPECT_EQ(view.messageKinds,
                   std::vector<MessageKind>(c.messages.size(), MessageKind::Information));

@@ -177,6 +177,7 @@ TEST_F(PlayQuestion, rightAnswerThroughFractions) {
     const QString formula = QStringLiteral("6 ÷ (1 - (3  ÷  4)) = 24");
     EXPECT_EQ(controlText(control::kFormula), formula);
     EXPECT_EQ(soundsAndFaces(), (QStringList{"sound right", "right face"}));
+    EXPECT_EQ(view.announcements, QStringList{QStringLiteral("答对了：") + formula});
     EXPECT_EQ(s.answerState, 1);
     EXPECT_TRUE(s.questionSolved);
     EXPECT_EQ(progressMark(), u'0');
@@ -212,6 +213,8 @@ TEST_F(PlayQuestion, wrongAnswerShowsItsFormulaAndSadFace) {
         controlText(control::kFormula),
         QStringLiteral("((%1  +  %2) + %3) + %4 = 14").arg(c[0]).arg(c[1]).arg(c[2]).arg(c[3]));
     EXPECT_EQ(soundsAndFaces(), (QStringList{"sad face", "sound wrong"}));
+    EXPECT_EQ(view.announcements,
+              QStringList{QStringLiteral("alert 答错了：") + controlText(control::kFormula)});
     EXPECT_EQ(s.answerState, 0);
     EXPECT_FALSE(s.questionSolved);
     EXPECT_EQ(progressMark(), u'1');
@@ -248,6 +251,7 @@ TEST_F(PlayQuestion, divisionByZeroResetsTheQuestion) {
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(view.messages, QStringList{kDivisionByZero});
         EXPECT_EQ(view.messageKinds, std::vector<MessageKind>{MessageKind::Warning});
+        EXPECT_EQ(view.announcements, QStringList{QStringLiteral("alert ") + kDivisionByZero});
         expectBoardAsDealt();
         EXPECT_TRUE(sounds().isEmpty());
         ASSERT_NO_FATAL_FAILURE(solve());

@@ -200,13 +200,17 @@ TEST_F(UndoAndHints, hintsClimbThreeRungsForTheSameTable) {
     click(control::kPlus);
     click(cardButton(card, 1));
     hint();
-    EXPECT_EQ(hintPane(), kNoWayToTwentyFourText);
+    EXPECT_EQ(hintPane(), QString::fromUtf8(kNoWayToTwentyFourText));
     click(control::kStepResult1);
     click(control::kPlus);
     click(cardButton(card, 4));  // 8 and 6 cannot make 24 either
     hint();
-    EXPECT_EQ(hintPane(), kNoWayToTwentyFourText);
+    EXPECT_EQ(hintPane(), QString::fromUtf8(kNoWayToTwentyFourText));
     EXPECT_EQ(state.hintRung, 3);
+    // Every hint is told to assistive technology as it is shown, the third in the formula line.
+    ASSERT_EQ(view.announcements.size(), 6);
+    EXPECT_EQ(view.announcements[2], way);
+    EXPECT_EQ(view.announcements[5], hintPane());
 }
 
 // A question answered after the whole way was shown plays on with the happy face but is not

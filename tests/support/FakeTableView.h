@@ -109,6 +109,9 @@ public:
         call(sound == GameSound::AnswerRight ? QStringLiteral("sound right")
                                              : QStringLiteral("sound wrong"));
     }
+    void announce(const QString& text, Urgency urgency) override {
+        announcements << (urgency == Urgency::Alert ? QStringLiteral("alert ") : QString()) + text;
+    }
     MessageAnswer showMessage(const QString& text, MessageKind kind) override {
         call(QStringLiteral("message ") + text);
         messages << text;
@@ -134,6 +137,7 @@ public:
     bool rotating = false;
     QStringList calls;
     QStringList messages;
+    QStringList announcements;  // "alert " before an urgent one
     std::vector<MessageKind> messageKinds;
     std::deque<MessageAnswer> answers;
     std::function<void(const QString& text)> onMessage;

@@ -24,8 +24,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -121,6 +124,39 @@ TEST_F(DialogLanguage, englishTextsAreTranslatedAndWhole) {
         EXPECT_TRUE(showsWhole(w))
             << dialog << ": " << text.toStdString() << " in " << w->width() << "x" << w->height();
     });
+}
+
+// A drop-down list is read over AT-SPI by its current item: the caption above it labels it, and
+// its name is its description, in both languages.
+TEST_F(DialogLanguage, dropDownListsAreLabelledByTheirCaptions) {
+    for (const bool inEnglish : {false, true}) {
+        SCOPED_TRACE(inEnglish ? "English" : "Chinese");
+        std::optional<EnglishInterface> english;
+        if (inEnglish) english.emplace();
+        DlgObv query(game.state);
+        // Caption and name of each number box, in Chinese they are the same.
+        const std::array<std::array<const char*, 3>, 4> boxes = {{
+            {"数一", "First", "First number"},
+            {"数二", "Second", "Second number"},
+            {"数三", "Third", "Third number"},
+            {"数四", "Fourth", "Fourth number"},
+        }};
+        for (int k = 0; k < 4; ++k) {
+            QAccessibleInterface* box =
+                QAccessible::queryAccessibleInterface(query.control(control::kNumberList1 + k));
+            QStringList labels;
+            for (const auto& [label, relation] : box->relations(QAccessible::Label))
+                labels << label->text(QAccessible::Name);
+            const auto& texts = boxes[static_cast<std::size_t>(k)];
+            EXPECT_EQ(labels, QStringList{QString::fromUtf8(inEnglish ? texts[1] : texts[0])});
+            EXPECT_EQ(box->text(QAccessible::Description),
+                      QString::fromUtf8(inEnglish ? texts[2] : texts[0]));
+        }
+        DlgSet settings(game.state, game.sounds);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(settings.control(control::kLanguage))
+                      ->text(QAccessible::Description),
+                  inEnglish ? QStringLiteral("Language") : QStringLiteral("语言"));
+    }
 }
 
 // The language choice is offered beside the other settings and kept for the next start.

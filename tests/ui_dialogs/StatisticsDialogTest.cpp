@@ -6,6 +6,8 @@
 #include "ui/dialogs/StatisticsCharts.h"
 #include "ui/dialogs/StatisticsDialog.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -92,6 +94,28 @@ protected:
     ScriptedMessages messages;
     HistoryStore history;
 };
+
+// Assistive technology reads the level box with its caption, which labels it, and each chart
+// by its tab.
+TEST_F(StatisticsDialogTest, levelBoxAndChartsAreNamed) {
+    recordSmallHistory();
+    StatisticsDialog dialog(history, messages, kPlayer, kLevel);
+    QAccessibleInterface* box =
+        QAccessible::queryAccessibleInterface(dialog.findChild<QComboBox*>());
+    ASSERT_NE(box, nullptr);
+    QStringList labels;
+    for (const auto& [label, relation] : box->relations(QAccessible::Label))
+        labels << label->text(QAccessible::Name);
+    EXPECT_EQ(labels, QStringList{QStringLiteral("难度：")});
+    QStringList names;
+    for (const QChartView* view : dialog.findChildren<QChartView*>())
+        names << view->accessibleName();
+    names.sort();
+    QStringList titles = {QStringLiteral("用时分布"), QStringLiteral("每日进步"),
+                          QStringLiteral("和玩家比")};
+    titles.sort();
+    EXPECT_EQ(names, titles);
+}
 
 // The figures of the player at the level, without the other level's or player's questions.
 TEST_F(StatisticsDialogTest, figuresOfTheProfileAtTheLevel) {

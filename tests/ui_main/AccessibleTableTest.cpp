@@ -183,16 +183,17 @@ TEST_F(AccessibleTable, windowInEnglishShowsEveryTextWhole) {
         EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()) + 8, button->width())
             << button->text().toStdString();
     }
-    for (const int id : {control::kStepLabel1, control::kStepLabel2, control::kStepLabel3,
-                         control::kFormulaLabel, control::kSolvedNow, control::kProgressPercent}) {
+    EXPECT_EQ(window->control(control::kEnd)->toolTip(), QStringLiteral("Shortcut: F4"));
+    for (const int id :
+         {control::kStepLabel1, control::kStepLabel2, control::kStepLabel3, control::kFormulaLabel,
+          control::kSolvedNow, control::kProgressPercent, control::kLevelLabel}) {
         const QLabel* label = window->textControl(id);
         EXPECT_FALSE(label->text().contains(chinese)) << label->text().toStdString();
         EXPECT_LE(label->heightForWidth(label->width()), label->height())
             << label->text().toStdString();
     }
-    // The level pane keeps the level's own text during a challenge; the credit and the query
-    // panes are the window's.
-    for (const int pane : {CMyZorbanixDlg::kCreditPane, CMyZorbanixDlg::kQueryPane}) {
+    for (const int pane :
+         {CMyZorbanixDlg::kCreditPane, CMyZorbanixDlg::kLevelPane, CMyZorbanixDlg::kQueryPane}) {
         const QLabel* label = window->paneStatusBar()->pane(pane);
         EXPECT_FALSE(label->text().contains(chinese)) << label->text().toStdString();
         EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()),

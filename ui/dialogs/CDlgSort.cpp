@@ -43,7 +43,7 @@ bool CDlgSort::readRows(const ChallengeState& s, KeyValueStore& store, MessageRe
         } else {
             const auto counts = ReadProfileCounts(p, store);
             if (!counts) {
-                messages.show(parentWidget(), QString::fromUtf8(text::kRegistryError),
+                messages.show(parentWidget(), stringsText(text::kRegistryError),
                               MessageKind::Warning);
                 return false;
             }

@@ -28,6 +28,7 @@ void CDlgUserSelect::OnInitDialog() {
         list->addItem(new QListWidgetItem(resourceIcon(icon::profile(p)), info.name));
     }
     list->viewport()->installEventFilter(this);
+    list->installEventFilter(this);
     layOutFromClientSize();
     showActiveProfile();
     // A list that takes the focus at opening makes its first item current and frames it, as
@@ -52,12 +53,28 @@ void CDlgUserSelect::layOutFromClientSize() {
 }
 
 bool CDlgUserSelect::eventFilter(QObject* watched, QEvent* event) {
+    auto* list = controlAs<QListWidget>(control::kProfileList);
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
-        watched == controlAs<QListWidget>(control::kProfileList)->viewport()) {
+        watched == list->viewport()) {
         OnListClick();
     }
+    if (watched == list) {
+        // The keyboard starts from the active profile, and a profile it selects is chosen
+        // as a click would choose it.
+        if (event->type() == QEvent::FocusIn && !list->currentIndex().isValid())
+            list->setCurrentRow(m_state.currentProfile, QItemSelectionModel::NoUpdate);
+        if (event->type() == QEvent::KeyRelease && chosenByKeyboard()) OnListClick();
+    }
     return TemplateDialog::eventFilter(watched, event);
+}
+
+bool CDlgUserSelect::chosenByKeyboard() const {
+    const QList<QListWidgetItem*> selected =
+        controlAs<QListWidget>(control::kProfileList)->selectedItems();
+    return !selected.isEmpty() &&
+           controlAs<QListWidget>(control::kProfileList)->row(selected.first()) !=
+               m_state.currentProfile;
 }
 
 // A click that leaves no profile selected keeps the active one; the log starts afresh

@@ -3,7 +3,8 @@
 #include "core/state/ChallengeState.h"
 #include "ui/dialogs/TemplateDialog.h"
 
-// Profile selection: a click on a profile's icon makes it the active profile at once.
+// Profile selection: a click on a profile's icon, or the arrow keys on the list, make it the
+// active profile at once.
 class CDlgUserSelect : public TemplateDialog {
     Q_OBJECT
 public:
@@ -16,6 +17,8 @@ private:
     void OnInitDialog();
     void layOutFromClientSize();
     void OnListClick();
+    // A profile other than the active one is selected in the list.
+    bool chosenByKeyboard() const;
     void showActiveProfile();
 
     ChallengeState& m_state;

@@ -34,6 +34,9 @@ void DlgObv::OnInitDialog() {
     connect(controlAs<QCheckBox>(control::kClassesOnly), &QCheckBox::toggled, this, [this] {
         if (m_queried) showLines();
     });
+    // The keyboard starts on the first number; Tab goes on through the numbers, the list and
+    // the buttons.
+    control(control::kNumberList1)->setFocus();
 }
 
 void DlgObv::onOk() {

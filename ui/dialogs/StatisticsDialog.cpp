@@ -98,7 +98,10 @@ StatisticsDialog::StatisticsDialog(HistoryStore& history, MessageResponder& mess
         m_levelBox->addItem(QCoreApplication::translate("StatisticsDialog", name));
     m_levelBox->setCurrentIndex(level);
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QCoreApplication::translate("StatisticsDialog", "难度：")));
+    auto* levelCaption = new QLabel(QCoreApplication::translate("StatisticsDialog", "难度："));
+    // The caption names the box for assistive technology.
+    levelCaption->setBuddy(m_levelBox);
+    top->addWidget(levelCaption);
     top->addWidget(m_levelBox);
     top->addStretch();
 
@@ -127,6 +130,7 @@ StatisticsDialog::StatisticsDialog(HistoryStore& history, MessageResponder& mess
         m_chartPages[i]->addWidget(centredNote(nothingSolvedText()));
         auto* view = new QChartView;
         view->setRenderHint(QPainter::Antialiasing);
+        view->setAccessibleName(QCoreApplication::translate("StatisticsDialog", kChartTitles[i]));
         m_chartPages[i]->addWidget(view);
         m_tabs->addTab(m_chartPages[i],
                        QCoreApplication::translate("StatisticsDialog", kChartTitles[i]));

@@ -25,6 +25,8 @@ TemplateDialog::TemplateDialog(int templateId, QWidget* owner)
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_units(DialogUnits::templateFont(dialogTemplate(templateId).fontPoints)) {
     const DialogTemplate& table = dialogTemplate(templateId);
+    // The captions by their Chinese texts, to find the one that shows a control's name.
+    std::map<QString, QLabel*> captions;
     setFont(DialogUnits::templateFont(table.fontPoints));
     setWindowTitle(
         QCoreApplication::translate("DialogTemplates", table.caption.toUtf8().constData()));
@@ -45,12 +47,24 @@ TemplateDialog::TemplateDialog(int templateId, QWidget* owner)
             widget->resize(widget->width(), widget->sizeHint().height());
         }
         if (entry.id != kNoControlId) m_controls[entry.id] = widget;
+        if (auto* label = qobject_cast<QLabel*>(widget); label && !entry.text.isEmpty())
+            captions[plainCaption(entry.text).trimmed()] = label;
     }
     for (const DialogControlName& name : dialogControlNames())
         if (name.dialog == templateId)
-            if (QWidget* widget = control(name.control))
-                widget->setAccessibleName(
-                    QCoreApplication::translate("DialogControlNames", name.name));
+            if (QWidget* widget = control(name.control)) nameControl(widget, name.name, captions);
+}
+
+// Over AT-SPI a drop-down list is read by its current item and by the label that labels it, not
+// by its own name: a caption showing the name becomes its label, and the name its description.
+void TemplateDialog::nameControl(QWidget* widget, const char* source,
+                                 const std::map<QString, QLabel*>& captions) {
+    const QString name = QCoreApplication::translate("DialogControlNames", source);
+    widget->setAccessibleName(name);
+    if (!qobject_cast<QComboBox*>(widget)) return;
+    widget->setAccessibleDescription(name);
+    const auto caption = captions.find(QString::fromUtf8(source));
+    if (caption != captions.end()) caption->second->setBuddy(widget);
 }
 
 QWidget* TemplateDialog::createControl(const DialogControl& entry) {
@@ -99,6 +113,8 @@ QWidget* TemplateDialog::createControl(const DialogControl& entry) {
             table->verticalHeader()->hide();
             table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
             table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            // The arrow keys walk the cells; Tab goes on to the next control.
+            table->setTabKeyNavigation(false);
             table->setSortingEnabled(false);
             return table;
         }
@@ -137,6 +153,12 @@ QWidget* TemplateDialog::createControl(const DialogControl& entry) {
         case K::Edit: {
             auto* edit = new QPlainTextEdit(this);
             edit->setReadOnly(entry.style & S::ReadOnly);
+            edit->setTabChangesFocus(true);
+            // A text that can only be read is still read with the keyboard's cursor, as a
+            // screen reader reads it line by line.
+            if (entry.style & S::ReadOnly)
+                edit->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                              Qt::TextSelectableByKeyboard);
             edit->setLineWrapMode((entry.style & S::NoWrap) ? QPlainTextEdit::NoWrap
                                                             : QPlainTextEdit::WidgetWidth);
             if (entry.style & S::Transparent) {

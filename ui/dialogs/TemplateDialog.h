@@ -4,10 +4,12 @@
 #include "ui/dialogs/DialogUnits.h"
 
 #include <QDialog>
+#include <QString>
 
 #include <map>
 
 class QButtonGroup;
+class QLabel;
 
 // A modal dialog built from one of the numbered control tables: every control is created at
 // its place in pixels of the template font and can be reached by its number. Button 1 runs
@@ -37,6 +39,8 @@ protected:
 private:
     QWidget* createControl(const DialogControl& entry);
     void applyScrollStyle(QWidget* widget, unsigned style) const;
+    void nameControl(QWidget* widget, const char* source,
+                     const std::map<QString, QLabel*>& captions);
 
     DialogUnits m_units;
     std::map<int, QWidget*> m_controls;

@@ -9,6 +9,7 @@
 #include "platform/DesktopSize.h"
 #include "platform/Fonts.h"
 #include "platform/LightPalette.h"
+#include "platform/LiveStatusLabel.h"
 #include "platform/PaneStatusBar.h"
 #include "platform/PictureWidget.h"
 #include "platform/ThemedWindowIcon.h"
@@ -114,6 +115,10 @@ CMyZorbanixDlg::CMyZorbanixDlg(const GameServices& game, QWidget* parent)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     m_table = new MainTable(game.state, this);
     setCentralWidget(m_table);
+    // Of no size, so that the table looks as it did; still shown, so that it is in the tree
+    // assistive technology reads.
+    m_announcer = new LiveStatusLabel(m_table);
+    m_announcer->setGeometry(0, 0, 0, 0);
     createControls();
     createMenu();
     createCommandMap();
@@ -484,6 +489,11 @@ void CMyZorbanixDlg::showLogoCentred() {
 
 void CMyZorbanixDlg::playSound(GameSound sound) {
     m_game.sounds.play(sound);
+}
+
+void CMyZorbanixDlg::announce(const QString& text, Urgency urgency) {
+    m_announcer->announce(text, urgency == Urgency::Alert ? LiveStatusLabel::Urgency::Alert
+                                                          : LiveStatusLabel::Urgency::Polite);
 }
 
 MessageAnswer CMyZorbanixDlg::showMessage(const QString& text, MessageKind kind) {

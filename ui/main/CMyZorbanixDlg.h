@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 
+class LiveStatusLabel;
 class MainTable;
 class PaneStatusBar;
 class PictureWidget;
@@ -115,6 +116,9 @@ public:
     void OnCommand(int id);
 
     void playSound(GameSound sound) override;
+    // Through a status line that nobody sees, whose every change assistive technology hears.
+    void announce(const QString& text, Urgency urgency = Urgency::Polite) override;
+    LiveStatusLabel* announcer() const { return m_announcer; }
     MessageAnswer showMessage(const QString& text, MessageKind kind) override;
 
     // The handlers of play hand on to the play on the table.
@@ -159,6 +163,7 @@ private:
     std::map<int, QAction*> m_commandActions;
     std::map<int, std::function<void()>> m_commands;
     PaneStatusBar* m_statusBar = nullptr;
+    LiveStatusLabel* m_announcer = nullptr;
     bool m_playNoteShown = false;
     QString m_paneTextUnderNote;
     QFont m_largeFont;

@@ -2,6 +2,7 @@
 
 #include "resources/ResourceIds.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -19,18 +20,22 @@ struct KeyButton {
 };
 
 constexpr std::array<KeyButton, 12> kKeyButtons = {{
-    {control::kNumber1, {Qt::Key_1, 0, 0}, "快捷键：1"},
-    {control::kNumber2, {Qt::Key_2, 0, 0}, "快捷键：2"},
-    {control::kNumber3, {Qt::Key_3, 0, 0}, "快捷键：3"},
-    {control::kNumber4, {Qt::Key_4, 0, 0}, "快捷键：4"},
-    {control::kStepResult1, {Qt::Key_5, 0, 0}, "快捷键：5"},
-    {control::kStepResult2, {Qt::Key_6, 0, 0}, "快捷键：6"},
-    {control::kPlus, {Qt::Key_Plus, 0, 0}, "快捷键：+"},
-    {control::kMinus, {Qt::Key_Minus, 0, 0}, "快捷键：-"},
-    {control::kTimes, {Qt::Key_Asterisk, Qt::Key_X, 0}, "快捷键：* 或 x"},
-    {control::kDivide, {Qt::Key_Slash, 0, 0}, "快捷键：/"},
-    {control::kNext, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}, "快捷键：Enter 或空格"},
-    {control::kEnd, {Qt::Key_F4, 0, 0}, "快捷键：F4"},
+    {control::kNumber1, {Qt::Key_1, 0, 0}, QT_TRANSLATE_NOOP("KeyboardPlay", "快捷键：1")},
+    {control::kNumber2, {Qt::Key_2, 0, 0}, QT_TRANSLATE_NOOP("KeyboardPlay", "快捷键：2")},
+    {control::kNumber3, {Qt::Key_3, 0, 0}, QT_TRANSLATE_NOOP("KeyboardPlay", "快捷键：3")},
+    {control::kNumber4, {Qt::Key_4, 0, 0}, QT_TRANSLATE_NOOP("KeyboardPlay", "快捷键：4")},
+    {control::kStepResult1, {Qt::Key_5, 0, 0}, QT_TRANSLATE_NOOP("KeyboardPlay", "快捷键：5")},
+    {control::kStepResult2, {Qt::Key_6, 0, 0}, QT_TRANSLATE_NOOP("KeyboardPlay", "快捷键：6")},
+    {control::kPlus, {Qt::Key_Plus, 0, 0}, QT_TRANSLATE_NOOP("KeyboardPlay", "快捷键：+")},
+    {control::kMinus, {Qt::Key_Minus, 0, 0}, QT_TRANSLATE_NOOP("KeyboardPlay", "快捷键：-")},
+    {control::kTimes,
+     {Qt::Key_Asterisk, Qt::Key_X, 0},
+     QT_TRANSLATE_NOOP("KeyboardPlay", "快捷键：* 或 x")},
+    {control::kDivide, {Qt::Key_Slash, 0, 0}, QT_TRANSLATE_NOOP("KeyboardPlay", "快捷键：/")},
+    {control::kNext,
+     {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space},
+     QT_TRANSLATE_NOOP("KeyboardPlay", "快捷键：Enter 或空格")},
+    {control::kEnd, {Qt::Key_F4, 0, 0}, QT_TRANSLATE_NOOP("KeyboardPlay", "快捷键：F4")},
 }};
 
 }  // namespace
@@ -38,7 +43,8 @@ constexpr std::array<KeyButton, 12> kKeyButtons = {{
 KeyboardPlay::KeyboardPlay(QWidget& window, Buttons buttons)
     : QObject(&window), m_window(window), m_buttons(std::move(buttons)) {
     for (const KeyButton& k : kKeyButtons)
-        if (QPushButton* button = m_buttons(k.button)) button->setToolTip(QString::fromUtf8(k.tip));
+        if (QPushButton* button = m_buttons(k.button))
+            button->setToolTip(QCoreApplication::translate("KeyboardPlay", k.tip));
     window.installEventFilter(this);
 }
 

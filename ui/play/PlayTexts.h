@@ -1,15 +1,41 @@
 #pragma once
 
-// Messages of play, in UTF-8.
+#include <QCoreApplication>
+#include <QString>
+#include <QtGlobal>
+
+// Messages of play, in UTF-8, marked for translation in the context "PlayTexts"; playText gives
+// one in the interface's language.
 namespace text {
-inline constexpr char kDivisionByZero[] = "除数不能为 0 ，数据将被重置!";
-inline constexpr char kLevelComplete[] = "恭喜您，本阶段已经全部完成！";
-inline constexpr char kAllLevelsComplete[] =
-    "    您已经成功到达了终点！\n并拥有了坚持不懈，勇于探索的宝贵品质！\n为您点赞！！！";
-inline constexpr char kPracticeComplete[] = "本轮练习已经全部完成！";
-inline constexpr char kNoPractice[] =
-    "还没有可以练习的题目。\n先在这一难度下玩几道题：练习会挑出您答错、跳过或比别人用时更长的题。";
+inline constexpr char kDivisionByZero[] =
+    QT_TRANSLATE_NOOP("PlayTexts", "除数不能为 0 ，数据将被重置!");
+inline constexpr char kLevelComplete[] =
+    QT_TRANSLATE_NOOP("PlayTexts", "恭喜您，本阶段已经全部完成！");
+inline constexpr char kAllLevelsComplete[] = QT_TRANSLATE_NOOP(
+    "PlayTexts",
+    "    您已经成功到达了终点！\n并拥有了坚持不懈，勇于探索的宝贵品质！\n为您点赞！！！");
+inline constexpr char kPracticeComplete[] =
+    QT_TRANSLATE_NOOP("PlayTexts", "本轮练习已经全部完成！");
+inline constexpr char kNoPractice[] = QT_TRANSLATE_NOOP(
+    "PlayTexts",
+    "还没有可以练习的题目。\n先在这一难度下玩几道题：练习会挑出您答错、跳过或比别人用时更长的题。");
 // Status pane 1 and the progress text during a practice round, with the number of questions.
-inline constexpr char kPracticeStatusFormat[] = "  练 习 ：本轮共 %d 题";
-inline constexpr char kPracticeProgressFormat[] = "练习：共 %d 题";
+inline constexpr char kPracticeStatusFormat[] =
+    QT_TRANSLATE_NOOP("PlayTexts", "  练 习 ：本轮共 %d 题");
+inline constexpr char kPracticeProgressFormat[] = QT_TRANSLATE_NOOP("PlayTexts", "练习：共 %d 题");
+// Told to assistive technology only: what the faces and the sounds of an answer say, with the
+// formula, and the end of a challenge or practice round.
+inline constexpr char kRightAnswerFormat[] = QT_TRANSLATE_NOOP("PlayTexts", "答对了：%1");
+inline constexpr char kWrongAnswerFormat[] = QT_TRANSLATE_NOOP("PlayTexts", "答错了：%1");
+inline constexpr char kChallengeEnded[] = QT_TRANSLATE_NOOP("PlayTexts", "挑战结束");
+inline constexpr char kPracticeEnded[] = QT_TRANSLATE_NOOP("PlayTexts", "练习结束");
 }  // namespace text
+
+inline QString playText(const char* source) {
+    return QCoreApplication::translate("PlayTexts", source);
+}
+
+// A format with one %d, translated, filled in.
+inline QString playFormat(const char* format, int number) {
+    return QString::asprintf(playText(format).toUtf8().constData(), number);
+}

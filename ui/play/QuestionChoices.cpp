@@ -3,6 +3,8 @@
 #include "core/solver/SolutionClasses.h"
 #include "ui/play/TableControls.h"
 
+#include <QCoreApplication>
+
 #include <cstddef>
 
 namespace {
@@ -58,7 +60,8 @@ std::optional<QuestionChoices::FoundClass> QuestionChoices::solutionClass(
 }
 
 QString QuestionChoices::solutionClassText(const FoundClass& found) {
-    return QStringLiteral("本题共 %1 种本质不同的解法，这是第 %2 种")
+    return QCoreApplication::translate("QuestionChoices",
+                                       "本题共 %1 种本质不同的解法，这是第 %2 种")
         .arg(found.count)
         .arg(found.number);
 }

@@ -131,7 +131,7 @@ void TablePlay::dealFirstQuestion() {
 
 void TablePlay::startChallenge() {
     ChallengeState& s = m_state;
-    const QString registryError = QString::fromUtf8(text::kRegistryError);
+    const QString registryError = stringsText(text::kRegistryError);
     // A start that could not read the saved profile and level tries again before it plays.
     if (!retryUnreadStatus(s, m_store)) {
         m_view.showMessage(registryError, MessageKind::Warning);
@@ -149,7 +149,7 @@ void TablePlay::startChallenge() {
     }
     formatProgressTexts(s);
     if (s.progress[static_cast<std::size_t>(profile)].left(level) == 0) {
-        const QString question = QString::fromUtf8(levelTexts(level).restartQuestion);
+        const QString question = challengeText(levelTexts(level).restartQuestion);
         if (m_view.showMessage(question, MessageKind::Question) != MessageAnswer::Yes) {
             s.challengeRunning = false;
             m_view.showLogoCentred();
@@ -164,9 +164,8 @@ void TablePlay::startChallenge() {
     }
     buildPools(s);
 
-    m_view.setControlText(control::kLevelLabel, QString::fromUtf8(levelTexts(level).levelLabel));
-    m_view.setStatusPaneText(TableView::kLevelPane,
-                             QString::fromUtf8(levelTexts(level).statusText));
+    m_view.setControlText(control::kLevelLabel, challengeText(levelTexts(level).levelLabel));
+    m_view.setStatusPaneText(TableView::kLevelPane, challengeText(levelTexts(level).statusText));
     setStartCountText(s);
     const auto L = static_cast<std::size_t>(level);
     m_view.setControlText(control::kSolvedNow, s.challengeCountText[L]);
@@ -189,7 +188,7 @@ void TablePlay::startPractice() {
     resetChallengeFields(*practice);
     buildPracticePool(*practice, questions);
     if (practice->levelList[L].empty()) {
-        m_view.showMessage(QString::fromUtf8(text::kNoPractice), MessageKind::Information);
+        m_view.showMessage(playText(text::kNoPractice), MessageKind::Information);
         return;
     }
     // The round loads no progress, yet the leaderboard takes the running profile's counts of
@@ -197,7 +196,7 @@ void TablePlay::startPractice() {
     const std::optional<std::array<int, kLevelCount>> saved =
         ReadProfileCounts(s.currentProfile, m_store);
     if (!saved) {
-        m_view.showMessage(QString::fromUtf8(text::kRegistryError), MessageKind::Warning);
+        m_view.showMessage(stringsText(text::kRegistryError), MessageKind::Warning);
         return;
     }
     for (int l = 0; l < kLevelCount; ++l)
@@ -205,11 +204,10 @@ void TablePlay::startPractice() {
     m_view.requestRepaint();
     s = std::move(*practice);
     const int count = static_cast<int>(s.poolList[L].size());
-    s.progressPercentText[L] = QString::asprintf(text::kPracticeProgressFormat, count);
+    s.progressPercentText[L] = playFormat(text::kPracticeProgressFormat, count);
     setStartCountText(s);
-    m_view.setControlText(control::kLevelLabel, QString::fromUtf8(levelTexts(level).levelLabel));
-    m_view.setStatusPaneText(TableView::kLevelPane,
-                             QString::asprintf(text::kPracticeStatusFormat, count));
+    m_view.setControlText(control::kLevelLabel, challengeText(levelTexts(level).levelLabel));
+    m_view.setStatusPaneText(TableView::kLevelPane, playFormat(text::kPracticeStatusFormat, count));
     m_view.setControlText(control::kSolvedNow, s.challengeCountText[L]);
     m_view.setControlText(control::kProgressPercent, s.progressPercentText[L]);
     dealFirstQuestion();
@@ -231,9 +229,10 @@ void TablePlay::nextQuestion() {
     if (booking.levelFinished) m_view.keepCardsAtTableSize();
     m_view.requestRepaint();
     if (booking.levelFinished) {
-        m_view.showMessage(
-            QString::fromUtf8(s.practiceRound ? text::kPracticeComplete : text::kLevelComplete),
-            MessageKind::Information);
+        const QString congratulation =
+            playText(s.practiceRound ? text::kPracticeComplete : text::kLevelComplete);
+        m_view.announce(congratulation);
+        m_view.showMessage(congratulation, MessageKind::Information);
         // Nothing of a question replayed after it was solved (a step result, an operator after
         // a chosen card) may stay on offer with nothing behind it.
         putTable(TableState::Congratulated);
@@ -254,7 +253,7 @@ void TablePlay::nextQuestion() {
 // challenge still runs, so closing the game tries to save its progress again.
 void TablePlay::endChallenge() {
     ChallengeState& s = m_state;
-    const QString registryError = QString::fromUtf8(text::kRegistryError);
+    const QString registryError = stringsText(text::kRegistryError);
 
     recordLeavingQuestion(false);
     clearChallengeTable(s);
@@ -266,6 +265,7 @@ void TablePlay::endChallenge() {
         // Nothing of a practice round is saved, and it finishes no level.
         finishChallengeEnd(s);
         returnToIdle();
+        m_view.announce(playText(text::kPracticeEnded));
         showHistoryNote();
         return;
     }
@@ -282,9 +282,11 @@ void TablePlay::endChallenge() {
     }
     finishChallengeEnd(s);
     returnToIdle();
+    m_view.announce(playText(text::kChallengeEnded));
     showHistoryNote();
     if (s.allLevelsDone) {
-        m_view.showMessage(QString::fromUtf8(text::kAllLevelsComplete), MessageKind::Information);
+        m_view.announce(playText(text::kAllLevelsComplete));
+        m_view.showMessage(playText(text::kAllLevelsComplete), MessageKind::Information);
         s.allLevelsDone = false;
     }
 }
@@ -294,7 +296,7 @@ void TablePlay::endChallenge() {
 void TablePlay::returnToIdle() {
     lockChallengeMenu(false);
     m_view.showControl(control::kRotatingPicture, false);
-    m_view.setStatusPaneText(TableView::kLevelPane, QString::fromUtf8(text::kWelcome));
+    m_view.setStatusPaneText(TableView::kLevelPane, stringsText(text::kWelcome));
     m_view.requestRepaint();
 }
 

@@ -13,13 +13,13 @@ void TablePlay::exitGame() {
         if (SaveProfile(s, s.currentProfile, m_store))
             s.progressSaved = true;
         else
-            m_view.showMessage(QString::fromUtf8(text::kRegistryError), MessageKind::Warning);
+            m_view.showMessage(stringsText(text::kRegistryError), MessageKind::Warning);
     }
 }
 
 TablePlay::Closing TablePlay::closeGame() {
     ChallengeState& s = m_state;
-    const QString registryError = QString::fromUtf8(text::kRegistryError);
+    const QString registryError = stringsText(text::kRegistryError);
     if (!SaveStatus(s, m_store)) {
         m_view.showMessage(registryError, MessageKind::Warning);
         return Closing::StayOpen;

@@ -67,6 +67,11 @@ void TablePlay::showAnswer(const AnswerOutcome& answer) {
         m_view.playSound(GameSound::AnswerWrong);
     }
     m_view.setControlText(control::kFormula, answer.formula);
+    if (answer.right)
+        m_view.announce(playText(text::kRightAnswerFormat).arg(answer.formula));
+    else
+        m_view.announce(playText(text::kWrongAnswerFormat).arg(answer.formula),
+                        TableView::Urgency::Alert);
 }
 
 // The completed step in its row and its result as the caption of its result button.
@@ -116,7 +121,8 @@ void TablePlay::chooseOperand(int button) {
 
     const OperandTaken taken = takeOperand(s, *source);
     if (taken.divisionByZero) {
-        m_view.showMessage(QString::fromUtf8(text::kDivisionByZero), MessageKind::Warning);
+        m_view.announce(playText(text::kDivisionByZero), TableView::Urgency::Alert);
+        m_view.showMessage(playText(text::kDivisionByZero), MessageKind::Warning);
         resetQuestion();
         return;
     }
@@ -188,6 +194,7 @@ void TablePlay::hint() {
     m_hintedPosition = position;
 
     const TableHints hints = findTableHints(position, m_state.divisionSign);
+    m_view.announce(hints.rungText(m_rung));
     if (!hints.reachable) {
         m_view.showPlayNote(hints.rungText(m_rung));
         return;

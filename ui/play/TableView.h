@@ -46,6 +46,10 @@ public:
     virtual void stopRotation() = 0;
 
     virtual void playSound(GameSound sound) = 0;
+    // Tells assistive technology what happened on the table, as a screen reader would not
+    // otherwise hear it; an urgent text (a wrong answer, a division by zero) interrupts.
+    enum class Urgency { Polite, Alert };
+    virtual void announce(const QString& text, Urgency urgency = Urgency::Polite) = 0;
     // Modal over the window; the player's answer.
     virtual MessageAnswer showMessage(const QString& text, MessageKind kind) = 0;
 };
