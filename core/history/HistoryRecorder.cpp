@@ -67,6 +67,7 @@ HistoryRecord HistoryRecorder::recordFor(const ChallengeState& state, bool leftW
     r.hintRung = m_hintRung;
     if (state.questionSolved) r.solutionClass = m_solutionClass;
     r.playedAt = playedAt;
+    r.practice = state.practiceRound;
     return r;
 }
 

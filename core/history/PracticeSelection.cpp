@@ -1,11 +1,15 @@
 #include "core/history/PracticeSelection.h"
 
+#include "core/history/GroupMedians.h"
 #include "core/history/HistoryBounds.h"
+#include "core/history/HistoryRowFilter.h"
 #include "core/history/HumanFigures.h"
 #include "core/history/MedianTime.h"
+#include "core/sqlite/SqliteConnection.h"
 
 #include <algorithm>
 #include <map>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -13,7 +17,7 @@ namespace {
 
 struct Candidate {
     PracticeHand hand;
-    std::vector<std::int64_t> solveTimes;
+    std::optional<std::int64_t> medianSolveMs;
     double humanMedianSeconds = 0.0;
 };
 
@@ -33,32 +37,17 @@ bool harder(const Candidate& a, const Candidate& b) {
     return std::tie(x.level, x.questionText) < std::tie(y.level, y.questionText);
 }
 
-}  // namespace
-
-std::vector<PracticeHand> practiceHands(const std::vector<HistoryRecord>& rows, int profile,
-                                        int count) {
-    std::map<std::pair<int, std::string>, Candidate> byQuestion;
-    for (const HistoryRecord& q : rows) {
-        if (q.profile != profile || !isSaneRecord(q)) continue;
-        Candidate& c = byQuestion[{q.level, q.questionText}];
-        c.hand.level = q.level;
-        c.hand.questionText = q.questionText;
-        c.hand.cards = q.cards;
-        if (q.outcome == QuestionOutcome::Right) {
-            c.hand.everSolved = true;
-            c.solveTimes.push_back(q.thinkingMs);
-        } else if (q.outcome == QuestionOutcome::Wrong || q.outcome == QuestionOutcome::Skipped) {
-            ++c.hand.misses;
-        }
-    }
-
+// The candidates in practice order, at most count of them. A question only left when a
+// challenge ended, or a hand people's figures do not know, is not a candidate.
+std::vector<PracticeHand> hardest(std::vector<Candidate> questions, int count) {
     std::vector<Candidate> candidates;
-    for (auto& [key, c] : byQuestion) {
+    for (Candidate& c : questions) {
         const auto people = humanFiguresFor(c.hand.cards);
         if (!people) continue;
         c.humanMedianSeconds = people->medianSeconds;
-        if (c.hand.everSolved) {
-            const double ownSeconds = static_cast<double>(*medianMs(c.solveTimes)) / 1000.0;
+        if (c.medianSolveMs) {
+            c.hand.everSolved = true;
+            const double ownSeconds = static_cast<double>(*c.medianSolveMs) / 1000.0;
             c.hand.timeRatio = ownSeconds / people->medianSeconds;
         } else if (c.hand.misses == 0) {
             continue;
@@ -73,4 +62,62 @@ std::vector<PracticeHand> practiceHands(const std::vector<HistoryRecord>& rows, 
         chosen.push_back(std::move(c.hand));
     }
     return chosen;
+}
+
+// Per question of the profile (?1) at the level (?2), after fillSolvedTimes per question:
+// its cards, its misses and the median of its solve times (NULL when never solved).
+const std::string kQuestions = std::string(
+                                   "SELECT q.question, card1, card2, card3, card4, misses, g.m FROM"
+                                   " (SELECT question, card1, card2, card3, card4,"
+                                   " sum(outcome IN ('wrong', 'skipped')) AS misses"
+                                   " FROM questions WHERE profile = ?1 AND level = ?2 AND") +
+                               kSaneRowSql + "GROUP BY question) AS q LEFT JOIN" +
+                               kGroupMediansSql + "AS g ON g.k = q.question";
+
+}  // namespace
+
+std::vector<PracticeHand> practiceHands(const std::vector<HistoryRecord>& rows, int profile,
+                                        int count) {
+    std::map<std::pair<int, std::string>, std::pair<Candidate, std::vector<std::int64_t>>>
+        byQuestion;
+    for (const HistoryRecord& q : rows) {
+        if (q.profile != profile || !isSaneRecord(q)) continue;
+        auto& [c, solveTimes] = byQuestion[{q.level, q.questionText}];
+        c.hand.level = q.level;
+        c.hand.questionText = q.questionText;
+        c.hand.cards = q.cards;
+        if (q.outcome == QuestionOutcome::Right)
+            solveTimes.push_back(q.thinkingMs);
+        else if (q.outcome == QuestionOutcome::Wrong || q.outcome == QuestionOutcome::Skipped)
+            ++c.hand.misses;
+    }
+    std::vector<Candidate> questions;
+    for (auto& [key, entry] : byQuestion) {
+        entry.first.medianSolveMs = medianMs(std::move(entry.second));
+        questions.push_back(std::move(entry.first));
+    }
+    return hardest(std::move(questions), count);
+}
+
+std::optional<std::vector<PracticeHand>> readPracticeHands(SqliteConnection& db, int profile,
+                                                           int level, int count) {
+    if (!fillSolvedTimes(db, "question", profile, level)) return std::nullopt;
+    SqliteStatement query = db.prepare(kQuestions.c_str());
+    query.bind(1, profile).bind(2, level);
+    std::vector<Candidate> questions;
+    while (query.next()) {
+        Candidate c;
+        c.hand.level = level;
+        c.hand.questionText = query.narrowText(0).value_or(std::string());
+        for (std::size_t k = 0; k < c.hand.cards.size(); ++k)
+            c.hand.cards[k] = static_cast<int>(query.integer(1 + static_cast<int>(k)));
+        c.hand.misses = static_cast<int>(query.integer(5));
+        if (!query.isNull(6)) c.medianSolveMs = query.integer(6);
+        questions.push_back(std::move(c));
+    }
+    const bool failed = query.failed();
+    query.reset();
+    dropSolvedTimes(db);
+    if (failed) return std::nullopt;
+    return hardest(std::move(questions), count);
 }
