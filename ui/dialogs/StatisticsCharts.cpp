@@ -4,6 +4,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QLineSeries>
 #include <QLogValueAxis>
@@ -55,6 +56,9 @@ QString durationLabel(std::int64_t ms) {
 }
 
 QString binLabel(const TimeBin& bin) {
+    if (bin.overflow)
+        return QCoreApplication::translate("StatisticsCharts", "≥ %1")
+            .arg(durationLabel(bin.fromMs));
     const QString to = durationLabel(bin.toMs);
     // Both ends in the same unit show it once: "10–20 秒".
     const QString unit = to.section(QLatin1Char(' '), 1);
