@@ -249,7 +249,8 @@ std::unique_ptr<SqliteConnection> HistoryStore::openReader(bool& absent) {
     if (absent || !connection(Purpose::Read)) return nullptr;
     auto reader =
         std::make_unique<SqliteConnection>(filePath(), SqliteConnection::Access::ReadOnly);
-    if (!reader->isOpen()) return nullptr;
+    // The medians' work table stays in memory, not in a file of its own.
+    if (!reader->isOpen() || !reader->execute("PRAGMA temp_store = MEMORY")) return nullptr;
     return reader;
 }
 
