@@ -1,19 +1,20 @@
+#include "app/CommandLine.h"
 #include "app/FirstFrameReport.h"
 #include "core/bank/PuzzleBankPreload.h"
+#include "core/store/UserFolders.h"
 #include "platform/DataDirectory.h"
 #include "ui/main/CMyZorbanixApp.h"
 
 #include <QApplication>
 #include <QFileInfo>
-
-#include <cstdio>
-#include <cstring>
+#include <QStringList>
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-        std::printf("zorbanix %s\n", ZORBANIX_VERSION);
-        return 0;
-    }
+    // Answered before anything else starts, so that --help needs no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    if (const auto exitCode = answerCommandLine(arguments, ZORBANIX_VERSION)) return *exitCode;
+    ignoreRelativeXdgFolders();
     // Reading the bank is the longest part of a start, most of it stretching the passphrase
     // into the cipher key: it runs on a thread of its own from here on, beside the making of
     // the application and its window.
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
         QFileInfo(QApplication::applicationFilePath()).completeBaseName());
     QApplication::setApplicationVersion(QStringLiteral(ZORBANIX_VERSION));
     // Names the desktop entry and the themed icon, so the desktop groups the window with both.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.zorbanix.Zorbanix"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zorbanix.zorbanix"));
     reportFirstFrameOnRequest();
     CMyZorbanixApp theApp(dataDirectory);
     return theApp.InitInstance(bank);

@@ -19,6 +19,19 @@ public:
     void setPaneText(int index, const QString& text);
     QString paneText(int index) const;
 
+    // From now on the fixed pane at index is narrowed, never below zero nor above the width it
+    // was made with, just enough that every pane and permanent widget gets its minimum width in
+    // a bar of barWidth pixels; again whenever a minimum width changes.
+    void fitWithin(int barWidth, int yieldingPane);
+
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    void fit();
+
+    int m_barWidth = 0;
+    int m_yieldingPane = -1;
     std::vector<QLabel*> m_panes;
+    std::vector<int> m_widths;
 };

@@ -1,8 +1,12 @@
 #include "platform/PictureWidget.h"
 
+#include "platform/PictureRole.h"
+
 #include <QPainter>
 
-PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent) {}
+PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent) {
+    showAsPicture(this);
+}
 
 void PictureWidget::setPicture(const QImage& picture) {
     m_picture = picture;

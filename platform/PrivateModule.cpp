@@ -2,6 +2,9 @@
 
 #include "platform/DataDirectory.h"
 
+#include <QJsonObject>
+#include <QPluginLoader>
+
 #include <utility>
 
 QStringList PrivateModule::candidatesFor(const QString& baseName) {
@@ -16,18 +19,25 @@ QStringList PrivateModule::candidatesFor(const QString& baseName) {
     return candidates;
 }
 
-PrivateModule::PrivateModule(QStringList candidates, const char* symbol)
-    : m_candidates(std::move(candidates)), m_symbol(symbol) {}
+PrivateModule::PrivateModule(QStringList candidates, const char* interfaceId)
+    : m_candidates(std::move(candidates)), m_interfaceId(QString::fromLatin1(interfaceId)) {}
 
-QFunctionPointer PrivateModule::entry() {
-    if (m_entry) return m_entry;
-    if (m_tried) return nullptr;
+QObject* PrivateModule::instance() {
+    if (m_instance || m_tried) return m_instance;
     m_tried = true;
     for (const QString& path : std::as_const(m_candidates)) {
-        m_library.setFileName(path);
-        if (!m_library.load()) continue;
-        if ((m_entry = m_library.resolve(m_symbol))) return m_entry;
-        m_library.unload();
+        // The file name is set only when a library of that name exists; its metadata is read
+        // without loading it, so a module of another interface never runs any of its code.
+        QPluginLoader loader(path);
+        if (loader.fileName().isEmpty()) continue;
+        if (loader.metaData().value(QLatin1String("IID")).toString() != m_interfaceId) continue;
+        // The loader refuses a module built against an incompatible Qt here.
+        QObject* root = loader.instance();
+        if (root && root->qt_metacast(m_interfaceId.toLatin1().constData())) {
+            m_instance = root;
+            return m_instance;
+        }
+        loader.unload();
     }
     return nullptr;
 }

@@ -1,8 +1,8 @@
 #include "platform/SoundModule.h"
 
-namespace {
+#include "platform/SoundModuleInterface.h"
 
-const char* const kEntry = "zorbanixCreateMediaCommands";
+namespace {
 
 bool isClose(const QString& command) {
     return command.trimmed().startsWith(QLatin1String("close"), Qt::CaseInsensitive);
@@ -11,11 +11,12 @@ bool isClose(const QString& command) {
 }  // namespace
 
 SoundModule::SoundModule(const QString& dataDirectory)
-    : m_module(PrivateModule::candidatesFor(QStringLiteral("zorbanix_sound")), kEntry),
+    : m_module(PrivateModule::candidatesFor(QStringLiteral("zorbanix_sound")),
+               ZORBANIX_SOUND_INTERFACE),
       m_dataDirectory(dataDirectory) {}
 
 SoundModule::SoundModule(const QString& path, const QString& dataDirectory)
-    : m_module({path}, kEntry), m_dataDirectory(dataDirectory) {}
+    : m_module({path}, ZORBANIX_SOUND_INTERFACE), m_dataDirectory(dataDirectory) {}
 
 // The players go before the code that runs them; the library itself stays mapped, since the
 // libraries it loaded may still hold threads and callbacks into it.
@@ -31,8 +32,7 @@ void SoundModule::send(const QString& command) {
 
 bool SoundModule::load() {
     if (m_commands) return true;
-    using Create = MediaCommands* (*)(const QString&);
-    if (const auto create = reinterpret_cast<Create>(m_module.entry()))
-        m_commands.reset(create(m_dataDirectory));
+    if (auto* const module = m_module.as<SoundModuleInterface>())
+        m_commands = module->createMediaCommands(m_dataDirectory);
     return m_commands != nullptr;
 }

@@ -7,10 +7,10 @@
 
 #include <memory>
 
-// The media commands of the sound module, a library of its own that brings the MP3
-// decoder and the sound server client with it. It is loaded on the first command that can make a
-// sound, so a game that plays nothing never loads it. A module that cannot be loaded leaves the
-// game silent, as a sound that cannot play does.
+// The media commands of the sound module, a library of its own that brings SDL_mixer and the
+// sound libraries under it. It is loaded on the first command that can make a sound, so a game
+// that plays nothing never loads it. A module that cannot be loaded (missing, of another
+// interface or another Qt build) leaves the game silent, as a sound that cannot play does.
 class SoundModule : public MediaCommands {
 public:
     // The module by its base name, looked for where the game's private modules lie; it opens

@@ -29,7 +29,14 @@ QImage readPng(const QString& path) {
 
 }  // namespace
 
-QImage resourcePicture(int id) {
+QImage resourcePicture(int id, qreal devicePixelRatio) {
+    if (devicePixelRatio > 1.0) {
+        QImage sharp = readPng(QStringLiteral(":/pictures/%1@2x.png").arg(id));
+        if (!sharp.isNull()) {
+            sharp.setDevicePixelRatio(2.0);
+            return sharp;
+        }
+    }
     return readPng(picturePath(id));
 }
 

@@ -4,8 +4,10 @@
 #include <QImage>
 
 // The game's pictures by their numbers in namespace picture (resources/ResourceIds.h).
-// A null image for any other number.
-QImage resourcePicture(int id);
+// A null image for any other number. On a screen of more than one device pixel per pixel
+// (devicePixelRatio above 1) the copy drawn at twice the density, which a painter draws at
+// the same size as the picture, sharp.
+QImage resourcePicture(int id, qreal devicePixelRatio = 1.0);
 
 // The icons of namespace icon, 32 x 32.
 QIcon resourceIcon(int id);

@@ -105,6 +105,7 @@ inline constexpr int kFaceGroup = 1054;
 inline constexpr int kLevelGroup = 1055;
 inline constexpr int kMusic = 1075;
 inline constexpr int kShowClock = 1076;
+inline constexpr int kLanguage = 1088;  // added after the original controls
 
 // Profile selection dialog.
 inline constexpr int kProfileList = 1056;

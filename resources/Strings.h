@@ -1,12 +1,16 @@
 #pragma once
 
-// Texts of the main window and of start-up, in UTF-8.
+#include <QtGlobal>
+
+// Texts of the main window and of start-up, in UTF-8, marked for translation in the context
+// "Strings".
 namespace text {
 inline constexpr char kWindowTitle[] = "Zorbanix";
-inline constexpr char kAlreadyRunning[] = "Zorbanix已经在运行中！";
-inline constexpr char kRegistryError[] = "读写注册表错误! ";
-inline constexpr char kCreditCaption[] = " 二十四点 · 算无遗策";
-inline constexpr char kWelcome[] = "                          欢 迎 来 到 Zorbanix ！";
-inline constexpr char kQueryCountFormat[] = " 查询次数：%d";
+inline constexpr char kAlreadyRunning[] = QT_TRANSLATE_NOOP("Strings", "Zorbanix已经在运行中！");
+inline constexpr char kRegistryError[] = QT_TRANSLATE_NOOP("Strings", "读写注册表错误! ");
+inline constexpr char kCreditCaption[] = QT_TRANSLATE_NOOP("Strings", " 二十四点 · 算无遗策");
+inline constexpr char kWelcome[] =
+    QT_TRANSLATE_NOOP("Strings", "                          欢 迎 来 到 Zorbanix ！");
+inline constexpr char kQueryCountFormat[] = QT_TRANSLATE_NOOP("Strings", " 查询次数：%d");
 inline constexpr char kRotatePicture[] = "rotate.png";
 }  // namespace text

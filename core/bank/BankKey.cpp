@@ -1,11 +1,10 @@
 #include "core/bank/BankKey.h"
 
-#include <QSettings>
+#include "core/settings/SettingsFile.h"
 
 QByteArray bankKey() {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Zorbanix"),
-                       QStringLiteral("Zorbanix"));
-    return settings.value(QLatin1String(kBankKeySetting), QLatin1String(kDefaultBankKey))
+    return openGameSettings()
+        ->value(QLatin1String(kBankKeySetting), QLatin1String(kDefaultBankKey))
         .toString()
         .toUtf8();
 }

@@ -3,6 +3,8 @@
 #include "core/bank/BankKeyDerivation.h"
 #include "core/sqlite/SqliteConnection.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int kReservedPerLevel = 500;
@@ -31,9 +33,9 @@ int levelOfCode(const std::optional<std::string>& code) {
 QString bankFailureMessage(BankLoadResult result) {
     switch (result) {
         case BankLoadResult::OpenFailed:
-            return QStringLiteral("无法打开数据库!");
+            return QCoreApplication::translate("PuzzleBank", "无法打开数据库!");
         case BankLoadResult::DatabaseError:
-            return QStringLiteral("数据库错误！");
+            return QCoreApplication::translate("PuzzleBank", "数据库错误！");
         case BankLoadResult::Ok:
             break;
     }

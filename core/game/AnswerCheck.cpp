@@ -1,5 +1,9 @@
 #include "core/game/AnswerCheck.h"
 
+#include "core/state/HintRung.h"
+
+#include <QCoreApplication>
+
 #include <array>
 
 namespace {
@@ -58,7 +62,7 @@ AnswerOutcome CheckAnswer(ChallengeState& s) {
     AnswerOutcome outcome;
     outcome.right = s.stepResult == Fraction{24, 1};
     // A right answer after the whole solution was shown as a hint plays on but is not booked.
-    const bool answerWasShown = s.hintRung >= 3;
+    const bool answerWasShown = s.hintRung >= kWholeSolutionRung;
     if (outcome.right) {
         s.answerState = 1;
         if (!answerWasShown) {
@@ -72,7 +76,9 @@ AnswerOutcome CheckAnswer(ChallengeState& s) {
     outcome.formula = s.formulaText;
     if (outcome.right) {
         const QString hinted =
-            s.hintRung > 0 ? QStringLiteral("（提示 %1）").arg(s.hintRung) : QString();
+            s.hintRung > 0
+                ? QCoreApplication::translate("AnswerCheck", "（提示 %1）").arg(s.hintRung)
+                : QString();
         s.solvedLog += s.questionLabel + s.formulaText + hinted + QStringLiteral("\r\n");
     }
     resetFormula(s);

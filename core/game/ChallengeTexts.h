@@ -1,6 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
+
+// The texts here are the game's own, in Chinese and UTF-8, marked for translation in the
+// context "ChallengeTexts"; the formatting functions give them in the interface's language,
+// and challengeText translates one of the plain ones.
+QString challengeText(const char* source);
 
 // The texts of one level: its label (static 1022), status bar pane 1 and the question that
 // offers to restart it when complete.
@@ -17,11 +23,11 @@ QString formatProgressPercent(int level, int left);
 
 // The challenge count format that Next uses for a profile and level; Start always uses
 // kStartCountFormat.
-inline constexpr const char* kStartCountFormat = "本次完成：%d ";
+inline constexpr const char* kStartCountFormat =
+    QT_TRANSLATE_NOOP("ChallengeTexts", "本次完成：%d ");
 const char* challengeCountFormat(int profile, int level);
 QString formatChallengeCount(const char* format, int count);
 
 // The fixed percentage of a level that has just been restarted; the blank before the
-// per-cent sign differs by profile and level. A format string: "%%" is one per-cent sign.
-const char* restartPercentFormat(int profile, int level);
+// per-cent sign differs by profile and level.
 QString restartPercentText(int profile, int level);

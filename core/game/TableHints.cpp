@@ -3,6 +3,8 @@
 #include "core/game/FractionArithmetic.h"
 #include "core/game/StepText.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -129,8 +131,11 @@ private:
     QString m_bestFormula;
 };
 
+// One step of a way, its operands bracketed as in the whole formula: "8 ÷ (1/3)".
 QString StepSum(const Step& step, int divisionSign) {
-    return FormatValue(step.first) + OperatorText(step.op, divisionSign) + FormatValue(step.second);
+    return Operand({step.first, FormatValue(step.first)}, step.op, false) +
+           OperatorText(step.op, divisionSign) +
+           Operand({step.second, FormatValue(step.second)}, step.op, true);
 }
 
 }  // namespace
@@ -155,13 +160,15 @@ TableHints findTableHints(const TablePosition& table, int divisionSign) {
     hints.reachable = true;
     const std::vector<Step>& steps = search.steps();
     if (steps.empty()) {
-        const QString done = QStringLiteral("已经凑成 24 了");
+        const QString done = QCoreApplication::translate("TableHints", "已经凑成 24 了");
         hints.lastStep = hints.nextStep = hints.solution = done;
         return hints;
     }
-    hints.lastStep = QStringLiteral("最后一步可以凑成 ") + StepSum(steps.back(), divisionSign);
-    hints.nextStep = QStringLiteral("下一步：") + StepSum(steps.front(), divisionSign) +
-                     QStringLiteral(" = ") + FormatValue(steps.front().result);
+    hints.lastStep = QCoreApplication::translate("TableHints", "最后一步可以凑成 ") +
+                     StepSum(steps.back(), divisionSign);
+    hints.nextStep = QCoreApplication::translate("TableHints", "下一步：") +
+                     StepSum(steps.front(), divisionSign) + QStringLiteral(" = ") +
+                     FormatValue(steps.front().result);
     hints.solution = search.formula() + QStringLiteral(" = 24");
     return hints;
 }

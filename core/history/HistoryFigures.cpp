@@ -14,7 +14,7 @@ HistoryFigures historyFigures(const std::vector<HistoryRecord>& rows, int profil
         ++figures.played;
         if (q.hintRung > 0) ++figures.hintedQuestions;
         figures.hintRungs += q.hintRung;
-        if (q.outcome != QuestionOutcome::Right) continue;
+        if (!isOwnSolve(q)) continue;
         ++figures.solved;
         solveTimes.push_back(q.thinkingMs);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/history/QuestionOutcome.h"
+#include "core/state/HintRung.h"
 
 #include <QDateTime>
 #include <QString>
@@ -25,3 +26,9 @@ struct HistoryRecord {
 
     bool operator==(const HistoryRecord&) const = default;
 };
+
+// Answered right by the player, not after the whole solution was shown: what the success rate
+// and the solve times count.
+inline bool isOwnSolve(const HistoryRecord& q) {
+    return q.outcome == QuestionOutcome::Right && q.hintRung < kWholeSolutionRung;
+}

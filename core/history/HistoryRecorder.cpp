@@ -1,5 +1,7 @@
 #include "core/history/HistoryRecorder.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <utility>
 
@@ -17,11 +19,12 @@ HistoryRecorder::~HistoryRecorder() {
 }
 
 QString HistoryRecorder::writeFailedText() {
-    return QStringLiteral("历史记录未能保存，不影响游戏进度");
+    return QCoreApplication::translate("HistoryRecorder", "历史记录未能保存，不影响游戏进度");
 }
 
 QString HistoryRecorder::fileBusyText() {
-    return QStringLiteral("历史记录文件被占用，记录稍后保存，不影响游戏进度");
+    return QCoreApplication::translate("HistoryRecorder",
+                                       "历史记录文件被占用，记录稍后保存，不影响游戏进度");
 }
 
 void HistoryRecorder::tell(HistoryStore::WriteProblem problem) {
@@ -34,6 +37,7 @@ void HistoryRecorder::tell(HistoryStore::WriteProblem problem) {
 void HistoryRecorder::questionDealt() {
     m_onTable = true;
     m_answeredWrong = false;
+    m_answeredRight = false;
     m_hintRung = 0;
     m_solutionClass.reset();
     m_stopwatch.start();
@@ -51,6 +55,7 @@ std::chrono::milliseconds HistoryRecorder::answerChecked(bool right,
     }
     // Solved again after a reset: the first solve's time and class stand.
     if (!m_stopwatch.isRunning()) return m_stopwatch.elapsed();
+    m_answeredRight = true;
     m_solutionClass = std::move(solutionClass);
     return m_stopwatch.stop();
 }
@@ -62,10 +67,13 @@ HistoryRecord HistoryRecorder::recordFor(const ChallengeState& state, bool leftW
     r.level = state.currentLevel;
     r.questionText = state.questionText;
     r.cards = state.card;
-    r.outcome = outcomeOf(state.questionSolved, m_answeredWrong, leftWithNext);
+    // A question answered right after its whole solution was shown is not booked as solved,
+    // yet it was answered right; its hint rung tells the two apart.
+    const bool right = state.questionSolved || m_answeredRight;
+    r.outcome = outcomeOf(right, m_answeredWrong, leftWithNext);
     r.thinkingMs = m_stopwatch.elapsed().count();
     r.hintRung = m_hintRung;
-    if (state.questionSolved) r.solutionClass = m_solutionClass;
+    if (right) r.solutionClass = m_solutionClass;
     r.playedAt = playedAt;
     r.practice = state.practiceRound;
     return r;

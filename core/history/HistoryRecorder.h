@@ -33,8 +33,9 @@ public:
     // A hint of this rung (1 to 3) was shown; the highest rung of the question is kept.
     void hintShown(int rung);
     // The answer check ran. A right answer stops the thinking time (the solution class is the
-    // one the player's steps found, when known); a wrong one is remembered and the time runs
-    // on, as the player may reset and try again. Returns the thinking time so far.
+    // one the player's steps found, when known) and makes the question's outcome right, even
+    // when the game does not book it; a wrong one is remembered and the time runs on, as the
+    // player may reset and try again. Returns the thinking time so far.
     std::chrono::milliseconds answerChecked(bool right,
                                             std::optional<QString> solutionClass = std::nullopt);
     // The question leaves the table: with 下一题 (leftWithNext), or at the end of the
@@ -63,6 +64,7 @@ private:
     StatusLine m_showStatus;
     bool m_onTable = false;
     bool m_answeredWrong = false;
+    bool m_answeredRight = false;
     int m_hintRung = 0;
     std::optional<QString> m_solutionClass;
     bool m_failureShown = false;

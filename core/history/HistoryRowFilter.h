@@ -14,3 +14,6 @@ inline constexpr char kSaneRowSql[] =
 inline constexpr char kHandKeySql[] =
     " ((1 << (4 * (card1 - 1))) + (1 << (4 * (card2 - 1))) + (1 << (4 * (card3 - 1)))"
     " + (1 << (4 * (card4 - 1)))) ";
+
+// A row the player solved on their own: answered right, not after the whole solution was shown.
+inline constexpr char kOwnSolveSql[] = " (outcome = 'right' AND hint_rung < 3) ";

@@ -35,8 +35,8 @@ std::vector<TimeBin> solveTimeHistogram(const std::vector<HistoryRecord>& rows, 
                                         int level) {
     std::vector<std::int64_t> times;
     for (const HistoryRecord& q : rows)
-        if (counts(q, profile, level) && q.outcome == QuestionOutcome::Right)
-            times.push_back(q.thinkingMs);
+        if (counts(q, profile, level) && isOwnSolve(q))
+            times.push_back(std::max<std::int64_t>(q.thinkingMs, 0));
     if (times.empty()) return {};
     const std::int64_t width =
         timeBinWidth(*std::max_element(times.begin(), times.end()), kMostTimeBins);
@@ -60,7 +60,7 @@ std::vector<DayProgress> dailyProgress(const std::vector<HistoryRecord>& rows, i
         auto& [progress, times] = days[q.playedAt.date()];
         progress.day = q.playedAt.date();
         ++progress.played;
-        if (q.outcome != QuestionOutcome::Right) continue;
+        if (!isOwnSolve(q)) continue;
         ++progress.solved;
         times.push_back(q.thinkingMs);
     }
@@ -76,7 +76,7 @@ std::vector<HandPoint> handScatter(const std::vector<HistoryRecord>& rows, int p
                                    std::optional<int> level) {
     std::map<std::array<int, 4>, std::vector<std::int64_t>> timesByHand;
     for (const HistoryRecord& q : rows) {
-        if (!counts(q, profile, level) || q.outcome != QuestionOutcome::Right) continue;
+        if (!counts(q, profile, level) || !isOwnSolve(q)) continue;
         std::array<int, 4> hand = q.cards;
         std::sort(hand.begin(), hand.end());
         timesByHand[hand].push_back(q.thinkingMs);

@@ -5,6 +5,7 @@
 #include "core/sqlite/SqliteConnection.h"
 #include "core/sqlite/SqliteTransaction.h"
 #include "core/store/SqliteKeyValueStore.h"
+#include "core/store/UserFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,7 +118,8 @@ HistoryStore::~HistoryStore() {
 }
 
 QString HistoryStore::filePath() {
-    return QFileInfo(SqliteKeyValueStore::filePath()).path() + QStringLiteral("/history.db");
+    const QString folder = gameDataFolder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/history.db");
 }
 
 void HistoryStore::setProblemListener(ProblemListener listener) {

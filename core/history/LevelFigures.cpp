@@ -18,19 +18,18 @@ const QDate kEpochDay(1970, 1, 1);
 const std::string kLevelRows =
     std::string(" FROM questions WHERE profile = ?1 AND level = ?2 AND") + kSaneRowSql;
 
-const std::string kCounts =
-    "SELECT count(*), coalesce(sum(outcome = 'right'), 0), coalesce(sum(hint_rung > 0), 0),"
-    " coalesce(sum(hint_rung), 0), coalesce(sum(practice <> 0), 0)" +
-    kLevelRows;
+const std::string kCounts = "SELECT count(*), coalesce(sum(" + std::string(kOwnSolveSql) +
+                            "), 0), coalesce(sum(hint_rung > 0), 0),"
+                            " coalesce(sum(hint_rung), 0), coalesce(sum(practice <> 0), 0)" +
+                            kLevelRows;
 
 // The solve times from the ?3rd on (counting from 0), ?4 of them, shortest first.
-const std::string kSolveTimesFrom =
-    "SELECT thinking_ms" + kLevelRows +
-    " AND outcome = 'right' ORDER BY thinking_ms LIMIT ?4 OFFSET ?3";
+const std::string kSolveTimesFrom = "SELECT thinking_ms" + kLevelRows + " AND" + kOwnSolveSql +
+                                    "ORDER BY thinking_ms LIMIT ?4 OFFSET ?3";
 
 // Solve times counted per bin of width ?3, the bins from ?4 on counted together.
 const std::string kBins = "SELECT min(thinking_ms / ?3, ?4) AS bin, count(*)" + kLevelRows +
-                          " AND outcome = 'right' GROUP BY bin ORDER BY bin";
+                          " AND" + kOwnSolveSql + "GROUP BY bin ORDER BY bin";
 
 // The local day number of the first play counted.
 const std::string kFirstDay = "SELECT (played_ms + utc_offset_min * 60000) / 86400000" +
@@ -50,9 +49,9 @@ std::string periodKeySql(std::int64_t recentFrom, bool weekly) {
 
 // Per period: the day it starts, played, solved and the median solve time.
 std::string periodsSql(const std::string& key) {
-    return "SELECT c.k, c.p, c.s, g.m FROM (SELECT " + key +
-           " AS k, count(*) AS p, sum(outcome = 'right') AS s" + kLevelRows +
-           " GROUP BY k) AS c LEFT JOIN" + kGroupMediansSql + "AS g ON g.k = c.k ORDER BY c.k";
+    return "SELECT c.k, c.p, c.s, g.m FROM (SELECT " + key + " AS k, count(*) AS p, sum(" +
+           kOwnSolveSql + ") AS s" + kLevelRows + " GROUP BY k) AS c LEFT JOIN" + kGroupMediansSql +
+           "AS g ON g.k = c.k ORDER BY c.k";
 }
 
 // Per hand solved: its key, the median solve time and the number of solves.

@@ -69,7 +69,9 @@ std::vector<PracticeHand> hardest(std::vector<Candidate> questions, int count) {
 const std::string kQuestions = std::string(
                                    "SELECT q.question, card1, card2, card3, card4, misses, g.m FROM"
                                    " (SELECT question, card1, card2, card3, card4,"
-                                   " sum(outcome IN ('wrong', 'skipped')) AS misses"
+                                   " sum(outcome <> 'unanswered' AND NOT" +
+                                   std::string(kOwnSolveSql) +
+                                   ") AS misses"
                                    " FROM questions WHERE profile = ?1 AND level = ?2 AND") +
                                kSaneRowSql + "GROUP BY question) AS q LEFT JOIN" +
                                kGroupMediansSql + "AS g ON g.k = q.question";
@@ -86,9 +88,10 @@ std::vector<PracticeHand> practiceHands(const std::vector<HistoryRecord>& rows, 
         c.hand.level = q.level;
         c.hand.questionText = q.questionText;
         c.hand.cards = q.cards;
-        if (q.outcome == QuestionOutcome::Right)
+        if (isOwnSolve(q))
             solveTimes.push_back(q.thinkingMs);
-        else if (q.outcome == QuestionOutcome::Wrong || q.outcome == QuestionOutcome::Skipped)
+        else if (q.outcome != QuestionOutcome::Unanswered)
+            // Wrong, skipped, or answered only after the whole solution was shown.
             ++c.hand.misses;
     }
     std::vector<Candidate> questions;

@@ -14,7 +14,8 @@ struct PracticeHand {
     int level = 0;
     std::string questionText;
     std::array<int, 4> cards{};
-    int misses = 0;  // times answered wrong or skipped with 下一题
+    // Times answered wrong, skipped with 下一题, or answered after the whole solution was shown.
+    int misses = 0;
     bool everSolved = false;
     std::optional<double> timeRatio;  // the player's median solve time / the people's median
 

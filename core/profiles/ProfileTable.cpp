@@ -2,6 +2,8 @@
 
 #include "core/state/Level.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace {
@@ -26,15 +28,24 @@ struct ProfileRow {
 };
 
 constexpr std::array<ProfileRow, kProfileCount> kRows = {{
-    {"Orlantis", "ORL", 22, false, 0, 1, "沧海纪元", "潮起潮落，算无遗策。"},
-    {"Brevarre", "BRV", 20, true, 0, 1, "铁炉年代", "千锤百炼，方成利器。"},
-    {"Cindrel", "CDL", 23, false, 0, 2, "余烬之世", "星星之火，可以燎原。"},
-    {"Dunmoor", "DNM", 20, false, 0, 2, "荒原时代", "脚踏实地，步步为营。"},
-    {"Elvaster", "ELV", 21, false, 0, 1, "星辰纪元", "仰望星空，心如明镜。"},
-    {"Fenwise", "FNW", 21, false, 0, 2, "湖泽年间", "静水流深，智者不惑。"},
-    {"Gantrel", "GTR", 21, true, 0, 2, "群山时代", "会当凌绝顶，一览众山小。"},
-    {"Hollisk", "HLK", 21, true, 0, 2, "冰川纪元", "临危不乱，以简驭繁。"},
-    {"Ivarra", "IVR", 22, false, 1, 3, "晨曦之世", "初生之犊，勇往直前。"},
+    {"Orlantis", "ORL", 22, false, 0, 1, QT_TRANSLATE_NOOP("ProfileTable", "沧海纪元"),
+     QT_TRANSLATE_NOOP("ProfileTable", "潮起潮落，算无遗策。")},
+    {"Brevarre", "BRV", 20, true, 0, 1, QT_TRANSLATE_NOOP("ProfileTable", "铁炉年代"),
+     QT_TRANSLATE_NOOP("ProfileTable", "千锤百炼，方成利器。")},
+    {"Cindrel", "CDL", 23, false, 0, 2, QT_TRANSLATE_NOOP("ProfileTable", "余烬之世"),
+     QT_TRANSLATE_NOOP("ProfileTable", "星星之火，可以燎原。")},
+    {"Dunmoor", "DNM", 20, false, 0, 2, QT_TRANSLATE_NOOP("ProfileTable", "荒原时代"),
+     QT_TRANSLATE_NOOP("ProfileTable", "脚踏实地，步步为营。")},
+    {"Elvaster", "ELV", 21, false, 0, 1, QT_TRANSLATE_NOOP("ProfileTable", "星辰纪元"),
+     QT_TRANSLATE_NOOP("ProfileTable", "仰望星空，心如明镜。")},
+    {"Fenwise", "FNW", 21, false, 0, 2, QT_TRANSLATE_NOOP("ProfileTable", "湖泽年间"),
+     QT_TRANSLATE_NOOP("ProfileTable", "静水流深，智者不惑。")},
+    {"Gantrel", "GTR", 21, true, 0, 2, QT_TRANSLATE_NOOP("ProfileTable", "群山时代"),
+     QT_TRANSLATE_NOOP("ProfileTable", "会当凌绝顶，一览众山小。")},
+    {"Hollisk", "HLK", 21, true, 0, 2, QT_TRANSLATE_NOOP("ProfileTable", "冰川纪元"),
+     QT_TRANSLATE_NOOP("ProfileTable", "临危不乱，以简驭繁。")},
+    {"Ivarra", "IVR", 22, false, 1, 3, QT_TRANSLATE_NOOP("ProfileTable", "晨曦之世"),
+     QT_TRANSLATE_NOOP("ProfileTable", "初生之犊，勇往直前。")},
 }};
 
 constexpr char16_t kNarrowBlank = u'\u202F';
@@ -63,11 +74,6 @@ std::array<ProfileInfo, kProfileCount> buildTable() {
         info.headerBlanks = row.headerBlanks;
         info.paddedName = letterSpaced(info.name, row.paddingGap);
         info.spacedName = letterSpaced(info.name, row.letterGap);
-        info.caption = QString(kCaptionIndent, QLatin1Char(' ')) + info.spacedName +
-                       QLatin1Char('\n') + QString(kEraIndent, QLatin1Char(' ')) +
-                       QStringLiteral("（") + QString::fromUtf8(row.era) +
-                       QStringLiteral("）\t\n\t\n") + QString(kMottoIndent, QLatin1Char(' ')) +
-                       QString::fromUtf8(row.motto);
     }
     return table;
 }
@@ -77,6 +83,15 @@ std::array<ProfileInfo, kProfileCount> buildTable() {
 const ProfileInfo& profileInfo(int index) {
     static const std::array<ProfileInfo, kProfileCount> table = buildTable();
     return table.at(static_cast<std::size_t>(index));
+}
+
+QString profileCaption(int index) {
+    const ProfileRow& row = kRows.at(static_cast<std::size_t>(index));
+    return QString(kCaptionIndent, QLatin1Char(' ')) + profileInfo(index).spacedName +
+           QLatin1Char('\n') + QString(kEraIndent, QLatin1Char(' ')) + QStringLiteral("（") +
+           QCoreApplication::translate("ProfileTable", row.era) + QStringLiteral("）\t\n\t\n") +
+           QString(kMottoIndent, QLatin1Char(' ')) +
+           QCoreApplication::translate("ProfileTable", row.motto);
 }
 
 QString summaryHeader(int index) {

@@ -9,10 +9,13 @@ struct ProfileInfo {
     int headerBlanks;    // leading blanks of the summary header
     QString paddedName;  // the shortest names spaced out to the others' width
     QString spacedName;  // every name letter-spaced, all about the same width
-    QString caption;     // selection dialog caption: blanks, spaced name, era, "\t\n\t\n", motto
 };
 
 const ProfileInfo& profileInfo(int index);
+
+// The selection dialog's caption, its era and motto in the interface's language: blanks, the
+// spaced name, the era, "\t\n\t\n", the motto.
+QString profileCaption(int index);
 
 // The summary header that starts a challenge's log: the blanks, "<", the padded name, ">",
 // "\r\n" (one more blank for profiles 1, 6 and 7), then "\r\n".

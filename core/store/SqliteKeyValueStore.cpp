@@ -2,10 +2,10 @@
 
 #include "core/sqlite/SqliteConnection.h"
 #include "core/sqlite/SqliteTransaction.h"
+#include "core/store/UserFolders.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace {
 
@@ -46,8 +46,9 @@ SqliteKeyValueStore::SqliteKeyValueStore() = default;
 SqliteKeyValueStore::~SqliteKeyValueStore() = default;
 
 QString SqliteKeyValueStore::filePath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/Zorbanix/registry.db");
+    // Without a folder of its own there is no file: an empty path, which never opens.
+    const QString folder = gameDataFolder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/registry.db");
 }
 
 SqliteConnection* SqliteKeyValueStore::connectTo(const QString& path, bool creating) {

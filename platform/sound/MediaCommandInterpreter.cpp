@@ -1,6 +1,6 @@
 #include "platform/sound/MediaCommandInterpreter.h"
 
-#include "platform/sound/PulsePlayback.h"
+#include "platform/sound/SdlMixerOutput.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -84,9 +84,7 @@ void MediaCommandInterpreter::play(const QString& name, bool repeat) {
         return;
     }
     if (device.track != 0) output.stop(device.track);
-    device.track = 0;
-    auto track = std::make_unique<SoundTrack>(device.file, repeat);
-    if (track->isPlayable()) device.track = output.start(std::move(track));
+    device.track = output.start(device.file, repeat);
 }
 
 void MediaCommandInterpreter::close(const QString& name) {
@@ -103,6 +101,6 @@ void MediaCommandInterpreter::close(const QString& name) {
 }
 
 SoundOutput& MediaCommandInterpreter::makeOutput() {
-    if (!m_output) m_output = std::make_unique<PulsePlayback>();
+    if (!m_output) m_output = std::make_unique<SdlMixerOutput>();
     return *m_output;
 }

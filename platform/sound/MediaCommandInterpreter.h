@@ -17,10 +17,10 @@
 // command that cannot be carried out (an unknown device, a missing file, a name already
 // open, a file that holds no sound) does nothing, and no result is reported.
 //
-// Playing returns at once: the output decodes the file as it plays it. "play" on a device that
+// Playing returns at once: the output reads the file on its own time. "play" on a device that
 // is still playing only sets whether it repeats; on one that has finished it starts again from
 // the beginning. Nothing is held for a device that is only open, and a close gives back its
-// decoder and its place in the output at once. The output itself is made on the first play.
+// sound and its place in the output. The output itself is made on the first play.
 class MediaCommandInterpreter : public MediaCommands {
 public:
     // What a device is: its file, and what the last play asked of it.
@@ -32,7 +32,7 @@ public:
     };
 
     // Files are opened by their bare names in dataDirectory (the working directory when empty);
-    // the sound server is reached on the first play.
+    // the sound device is opened on the first play.
     explicit MediaCommandInterpreter(QString dataDirectory = QString());
     // Plays through the given output instead.
     MediaCommandInterpreter(QString dataDirectory, std::unique_ptr<SoundOutput> output);

@@ -1,6 +1,7 @@
-// The one symbol the game looks up when it loads the sound module on its first sound.
+#include "platform/sound/SoundModuleEntry.h"
+
 #include "platform/sound/MediaCommandInterpreter.h"
 
-extern "C" Q_DECL_EXPORT MediaCommands* zorbanixCreateMediaCommands(const QString& dataDirectory) {
-    return new MediaCommandInterpreter(dataDirectory);
+std::unique_ptr<MediaCommands> SoundModuleEntry::createMediaCommands(const QString& dataDirectory) {
+    return std::make_unique<MediaCommandInterpreter>(dataDirectory);
 }

@@ -8,8 +8,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <openssl/evp.h>
-
 namespace {
 
 QByteArray hex(const BankCipherKey& key, int bytes) {
@@ -36,23 +34,32 @@ TEST(BankKeyDerivation, matchesPublishedPbkdf2Results) {
               "3d2eec4fe41c849b80c8d83662c0e44a8b291a964cf2f07038");
 }
 
-// The same 32 bytes as OpenSSL's own PBKDF2 for the bank's rounds, an empty passphrase, and a
-// passphrase longer than a hash block (which HMAC hashes first).
-TEST(BankKeyDerivation, agreesWithOpenSsl) {
+// Beyond the published results: an empty passphrase, a null one (as an invalid setting gives,
+// which must be stretched like the empty one and not read through a null pointer) and a
+// passphrase longer than a hash block, which HMAC hashes first.
+TEST(BankKeyDerivation, emptyNullAndLongPassphrases) {
     const QByteArray salt = QByteArray::fromHex("8f1e2d3c4b5a69788796a5b4c3d2e1f0");
-    for (const Stretch& c :
-         {Stretch{"61739584", salt, kBankKeyRounds}, Stretch{"", salt, 3},
-          Stretch{QByteArray(100, 'k'), salt, 2}, Stretch{QByteArray(64, 'k'), salt.left(5), 1}}) {
-        unsigned char expected[32];
-        ASSERT_EQ(
-            PKCS5_PBKDF2_HMAC_SHA1(c.passphrase.constData(), static_cast<int>(c.passphrase.size()),
-                                   reinterpret_cast<const unsigned char*>(c.salt.constData()),
-                                   static_cast<int>(c.salt.size()), c.rounds, 32, expected),
-            1);
-        const BankCipherKey key = pbkdf2HmacSha1(c.passphrase, c.salt, c.rounds);
-        EXPECT_EQ(hex(key, 32), QByteArray(reinterpret_cast<const char*>(expected), 32).toHex())
-            << c.passphrase.size() << " bytes, " << c.rounds << " rounds";
-    }
+    for (const Stretch& c : {Stretch{"", salt, 3}, Stretch{QByteArray(), salt, 3},
+                             Stretch{QByteArray(100, 'k'), salt, 2}})
+        EXPECT_EQ(hex(pbkdf2HmacSha1(c.passphrase, c.salt, c.rounds), 32),
+                  c.passphrase.size() == 100
+                      ? "1e732df1b45550d41ae9b62fb42c3e1e00be4377d54651914bacceec54dcac1c"
+                      : "976218c38c79764502e72f66bada07dbb0c48cec3f7ac96a31bcfe6d7a7a4de0")
+            << c.passphrase.size() << " bytes, null " << c.passphrase.isNull();
+    EXPECT_EQ(pbkdf2HmacSha1(QByteArrayView(), QByteArrayView(), 1),
+              pbkdf2HmacSha1("", QByteArrayView(""), 1));
+}
+
+// A null passphrase (the setting "bank/key" holding an invalid value) derives a key of its own
+// and is refused by the shipped bank with the message of a key that does not fit.
+TEST(BankKeyDerivation, nullPassphraseIsAKeyThatDoesNotFit) {
+    const QString bank = QString::fromStdString(sourcePath("data/game24.db"));
+    const QByteArray raw = rawBankKey(bank, QByteArray());
+    EXPECT_EQ(raw, rawBankKey(bank, QByteArray("")));
+    EXPECT_EQ(raw.size(), 67);
+    LevelLists lists;
+    EXPECT_EQ(loadPuzzleBank(lists, bank, QByteArray()), BankLoadResult::DatabaseError);
+    for (const QuestionList& list : lists) EXPECT_TRUE(list.empty());
 }
 
 // The stretched key opens the shipped bank as its passphrase does, and the key of another

@@ -237,6 +237,7 @@ TEST_F(PuzzleBankLoad, writtenBankLoadsBackEncrypted) {
 class BankKeySetting : public PuzzleBankLoad {
 protected:
     void SetUp() override {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_config.path());
     }
     QTemporaryDir m_config;

@@ -15,7 +15,7 @@ std::vector<HistoryRecord> smallHistory() {
     HistoryRecord hintedEasy = played(1, 0, {1, 1, 4, 6}, Q::Right, 6'000, first.addDays(1));
     hintedEasy.hintRung = 1;
     HistoryRecord hintedHard = played(1, 2, {12, 5, 3, 2}, Q::Right, 100'000, first.addDays(1));
-    hintedHard.hintRung = 3;
+    hintedHard.hintRung = 2;
     return {
         played(1, 0, {1, 1, 4, 6}, Q::Right, 4'000, first),
         played(0, 0, {1, 1, 4, 6}, Q::Right, 1, first),
@@ -37,15 +37,51 @@ TEST(HistoryFigures, figuresOfASmallHistory) {
         HistoryFigures figures;
     };
     const Case cases[] = {
-        {std::nullopt, {6, 3, 0.5, 6'000, 4'000, 2, 4}},
+        {std::nullopt, {6, 3, 0.5, 6'000, 4'000, 2, 3}},
         {0, {3, 2, 2.0 / 3.0, 5'000, 4'000, 1, 1}},
         {1, {0, 0, 0.0, std::nullopt, std::nullopt, 0, 0}},
-        {2, {3, 1, 1.0 / 3.0, 100'000, 100'000, 1, 3}},
+        {2, {3, 1, 1.0 / 3.0, 100'000, 100'000, 1, 2}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(historyFigures(rows, 1, c.level), c.figures) << c.level.value_or(-1);
     EXPECT_EQ(historyFigures(rows, 0), (HistoryFigures{1, 1, 1.0, 1, 1, 0, 0}));
     EXPECT_EQ(historyFigures({}, 1), HistoryFigures{});
+}
+
+// A question answered right only after the whole solution was shown is a hinted question
+// the player did not solve: it is in no solve count, rate, time or chart of solve times.
+TEST(HistoryFigures, aShownSolutionIsHintedNotSolved) {
+    const QDate day(2024, 5, 1);
+    const auto withRung = [](HistoryRecord q, int rung) {
+        q.hintRung = rung;
+        return q;
+    };
+    struct Case {
+        const char* what;
+        std::vector<HistoryRecord> rows;
+        HistoryFigures figures;
+    };
+    const Case cases[] = {
+        {"shown only",
+         {withRung(played(1, 0, {1, 1, 4, 6}, Q::Right, 2'000, day), 3)},
+         {1, 0, 0.0, std::nullopt, std::nullopt, 1, 3}},
+        {"shown beside an own solve",
+         {withRung(played(1, 0, {1, 1, 4, 6}, Q::Right, 2'000, day), 3),
+          played(1, 0, {1, 2, 3, 4}, Q::Right, 9'000, day)},
+         {2, 1, 0.5, 9'000, 9'000, 1, 3}},
+        {"second rung still solved",
+         {withRung(played(1, 0, {1, 1, 4, 6}, Q::Right, 2'000, day), 2),
+          withRung(played(1, 0, {1, 2, 3, 4}, Q::Wrong, 9'000, day), 3)},
+         {2, 1, 0.5, 2'000, 2'000, 2, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(historyFigures(c.rows, 1), c.figures);
+    }
+    const std::vector<HistoryRecord>& shown = cases[1].rows;
+    EXPECT_EQ(solveTimeHistogram(shown, 1, 0).back(), (TimeBin{9'000, 10'000, 1}));
+    EXPECT_EQ(dailyProgress(shown, 1), (std::vector<DayProgress>{{day, 2, 1, 9'000}}));
+    EXPECT_EQ(handScatter(shown, 1), (std::vector<HandPoint>{{{1, 2, 3, 4}, 5.1, 9.0, 1}}));
 }
 
 // The solve times of a level fall into bins of one width from zero to the longest time.

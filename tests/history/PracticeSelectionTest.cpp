@@ -75,6 +75,10 @@ TEST(PracticeSelection, fileChoosesAsTheRowsDo) {
     // Solved twice more: the median of three solve times decides its rank.
     rows.push_back(played(6, 1, {4, 9, 10, 13}, Q::Right, 5'000));
     rows.push_back(played(6, 1, {4, 9, 10, 13}, Q::Right, 90'000));
+    // Right only after the whole solution was shown: a miss, and no solve time.
+    HistoryRecord shown = played(6, 2, {1, 1, 4, 6}, Q::Right, 1'000);
+    shown.hintRung = kWholeSolutionRung;
+    rows.push_back(shown);
     for (const HistoryRecord& q : rows) ASSERT_TRUE(store.record(q));
     for (int level = 0; level < 3; ++level) {
         std::vector<HistoryRecord> atLevel;
@@ -85,4 +89,15 @@ TEST(PracticeSelection, fileChoosesAsTheRowsDo) {
         EXPECT_FALSE(chosen->empty());
         EXPECT_EQ(*chosen, practiceHands(atLevel, 6)) << level;
     }
+}
+
+// A hand answered right only after its whole solution was shown was missed, not solved.
+TEST(PracticeSelection, aShownSolutionIsAMiss) {
+    HistoryRecord shown = played(6, 0, {1, 1, 4, 6}, Q::Right, 2'000);
+    shown.hintRung = 3;
+    const auto hands = practiceHands({shown}, 6);
+    ASSERT_EQ(hands.size(), 1u);
+    EXPECT_EQ(hands[0].misses, 1);
+    EXPECT_FALSE(hands[0].everSolved);
+    EXPECT_EQ(hands[0].timeRatio, std::nullopt);
 }

@@ -12,10 +12,21 @@
 
 namespace {
 
-// An installed tree: work/ is the working directory, prefix/bin/ holds the program and
-// prefix/share/zorbanix/ the installed data.
+// Where an installation puts the program and its data: the plain layout, and the games layout
+// of the Debian package.
+struct Layout {
+    const char* program;
+    const char* installed;
+    const char* installedFromProgram;
+};
+constexpr Layout kPlain{"prefix/bin", "prefix/share/zorbanix", "../share/zorbanix"};
+constexpr Layout kGames{"prefix/games", "prefix/share/games/zorbanix", "../share/games/zorbanix"};
+
+// An installed tree: work/ is the working directory, the layout's program folder holds the
+// program and its installed folder the data.
 class Tree {
 public:
+    explicit Tree(const Layout& layout = kPlain) : m_layout(layout) {}
     QString folder(const char* relative) const {
         const QString path = QDir(m_root.path()).filePath(QString::fromLatin1(relative));
         QDir().mkpath(path);
@@ -26,12 +37,13 @@ public:
         ASSERT_TRUE(bank.open(QIODevice::WriteOnly));
     }
     QString chosen() const {
-        return findDataDirectory(folder("work"), folder("prefix/bin"),
-                                 QStringLiteral("../share/zorbanix"));
+        return findDataDirectory(folder("work"), folder(m_layout.program),
+                                 QString::fromLatin1(m_layout.installedFromProgram));
     }
 
 private:
     QTemporaryDir m_root;
+    Layout m_layout;
 };
 
 }  // namespace
@@ -39,20 +51,24 @@ private:
 // The working directory wins, then the program's folder, then the installed data; with no
 // bank anywhere the working directory stays, so the load reports the missing bank.
 TEST(DataDirectory, takesTheFirstFolderThatHoldsTheBank) {
-    const struct {
-        std::vector<const char*> banks;
-        const char* expected;
-    } cases[] = {
-        {{"work", "prefix/bin", "prefix/share/zorbanix"}, "work"},
-        {{"prefix/bin", "prefix/share/zorbanix"}, "prefix/bin"},
-        {{"prefix/share/zorbanix"}, "prefix/share/zorbanix"},
-        {{"work", "prefix/share/zorbanix"}, "work"},
-        {{}, "work"},
-    };
-    for (const auto& c : cases) {
-        const Tree tree;
-        for (const char* where : c.banks) tree.putBank(where);
-        EXPECT_EQ(tree.chosen(), tree.folder(c.expected)) << c.expected;
+    for (const Layout& layout : {kPlain, kGames}) {
+        const char* program = layout.program;
+        const char* installed = layout.installed;
+        const struct {
+            std::vector<const char*> banks;
+            const char* expected;
+        } cases[] = {
+            {{"work", program, installed}, "work"},
+            {{program, installed}, program},
+            {{installed}, installed},
+            {{"work", installed}, "work"},
+            {{}, "work"},
+        };
+        for (const auto& c : cases) {
+            const Tree tree(layout);
+            for (const char* where : c.banks) tree.putBank(where);
+            EXPECT_EQ(tree.chosen(), tree.folder(c.expected)) << program << ": " << c.expected;
+        }
     }
 }
 

@@ -1,16 +1,14 @@
 #include "platform/MediaCommands.h"
+#include "platform/PrivateModule.h"
 #include "platform/SoundModule.h"
 #include "platform/sound/MediaCommandInterpreter.h"
-#include "platform/sound/PulsePlayback.h"
 #include "platform/sound/SoundOutput.h"
 
 #include <QDataStream>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -36,24 +34,25 @@ void writeSilence(const QString& path) {
     for (quint32 i = 0; i < samples; ++i) out << qint16(0);
 }
 
-// Stands in for the sound server, which a test cannot listen to: it keeps the tracks it is
-// given and lets the test end one as the speaker would.
+// Stands in for the sound device, which a test cannot listen to: it keeps what it is given to
+// play and lets the test end a sound as the speaker would.
 class RecordingOutput : public SoundOutput {
 public:
     struct Record {
-        std::unique_ptr<SoundTrack> track;
+        QString path;
+        bool repeat = false;
         bool ended = false;
     };
 
-    int start(std::unique_ptr<SoundTrack> track) override {
-        tracks[++lastId] = Record{std::move(track)};
+    int start(const QString& path, bool repeat) override {
+        tracks[++lastId] = Record{path, repeat};
         return lastId;
     }
     bool isPlaying(int id) const override {
         const auto it = tracks.find(id);
         return it != tracks.end() && !it->second.ended;
     }
-    void setRepeat(int id, bool repeat) override { tracks.at(id).track->setRepeat(repeat); }
+    void setRepeat(int id, bool repeat) override { tracks.at(id).repeat = repeat; }
     void stop(int id) override {
         stopped.push_back(id);
         tracks.erase(id);
@@ -88,12 +87,12 @@ protected:
         const MediaCommandInterpreter::Device* d = media.device(QString::fromLatin1(device));
         return d ? d->file : QString();
     }
-    // The track the output plays for that device, or nullptr.
-    const SoundTrack* trackOf(const char* device) const {
+    // What the output plays for that device, or nullptr.
+    const RecordingOutput::Record* trackOf(const char* device) const {
         const MediaCommandInterpreter::Device* d = media.device(QString::fromLatin1(device));
         if (!d) return nullptr;
         const auto it = output->tracks.find(d->track);
-        return it == output->tracks.end() ? nullptr : it->second.track.get();
+        return it == output->tracks.end() ? nullptr : &it->second;
     }
 
     QTemporaryDir m_dir;
@@ -134,45 +133,39 @@ TEST_F(MediaCommandStrings, impossibleCommandsDoNothing) {
     EXPECT_TRUE(output->tracks.empty());
 }
 
-// Opening holds nothing for the sound; playing hands the output a track of the device's file,
-// from its first sample. A file that exists but holds no sound opens and plays nothing.
-TEST_F(MediaCommandStrings, playHandsTheOutputTheFileFromItsStart) {
-    send({"open good.mp3", "open good.wav"});
+// Opening holds nothing for the sound; playing hands the output the device's file, to play
+// once.
+TEST_F(MediaCommandStrings, playHandsTheOutputTheFile) {
+    send({"open good.mp3", "open \"two words.wav\" alias words"});
     EXPECT_TRUE(output->tracks.empty());
-    send({"play good.mp3", "play good.wav"});
-    ASSERT_EQ(output->tracks.size(), 1u);
-    const SoundTrack* track = trackOf("good.mp3");
+    send({"play good.mp3", "play words"});
+    ASSERT_EQ(output->tracks.size(), 2u);
+    const RecordingOutput::Record* track = trackOf("good.mp3");
     ASSERT_NE(track, nullptr);
-    EXPECT_EQ(track->path(), pathOf("good.mp3"));
-    EXPECT_FALSE(track->repeats());
+    EXPECT_EQ(track->path, pathOf("good.mp3"));
+    EXPECT_FALSE(track->repeat);
+    ASSERT_NE(trackOf("words"), nullptr);
+    EXPECT_EQ(trackOf("words")->path, pathOf("two words.wav"));
     EXPECT_TRUE(media.isPlaying(QStringLiteral("good.mp3")));
-
-    SoundTrack fromStart(pathOf("good.mp3"));
-    char expected[4096], given[4096];
-    ASSERT_EQ(fromStart.read(expected, sizeof expected), sizeof expected);
-    ASSERT_EQ(output->tracks.begin()->second.track->read(given, sizeof given), sizeof given);
-    EXPECT_EQ(QByteArray(given, sizeof given), QByteArray(expected, sizeof expected));
-
-    EXPECT_TRUE(media.device(QStringLiteral("good.wav"))->played);
-    EXPECT_FALSE(media.isPlaying(QStringLiteral("good.wav")));
+    EXPECT_TRUE(media.device(QStringLiteral("good.mp3"))->played);
 }
 
 // "play A repeat" loops; a plain "play A" on the playing device ends it at its next end
 // without starting it again, even after a repeat.
 TEST_F(MediaCommandStrings, repeatLoopsAndPlainPlayPlaysOnce) {
     send({"open good.mp3 alias start", "play start repeat"});
-    const SoundTrack* music = trackOf("start");
+    const RecordingOutput::Record* music = trackOf("start");
     ASSERT_NE(music, nullptr);
-    EXPECT_TRUE(music->repeats());
+    EXPECT_TRUE(music->repeat);
     EXPECT_TRUE(media.device(QStringLiteral("start"))->repeat);
 
     send({"play start"});
     EXPECT_EQ(trackOf("start"), music);
-    EXPECT_FALSE(music->repeats());
+    EXPECT_FALSE(music->repeat);
     EXPECT_FALSE(media.device(QStringLiteral("start"))->repeat);
     send({"play start repeat"});
     EXPECT_EQ(trackOf("start"), music);
-    EXPECT_TRUE(music->repeats());
+    EXPECT_TRUE(music->repeat);
     EXPECT_EQ(output->tracks.size(), 1u);
 }
 
@@ -212,7 +205,7 @@ TEST_F(MediaCommandStrings, closeStopsAndForgetsTheDevice) {
 // and the last one's track is given back, while the other answer sound and the music play on.
 TEST_F(MediaCommandStrings, answerSoundsStartAgainAndHoldOneTrackEach) {
     send({"open fail.mp3 alias start", "play start repeat"});
-    const SoundTrack* music = trackOf("start");
+    const RecordingOutput::Record* music = trackOf("start");
     send({"close fail.mp3", "open fail.mp3", "play fail.mp3"});
     int last = 0;
     for (int answer = 0; answer < 3; ++answer) {
@@ -234,33 +227,6 @@ TEST_F(MediaCommandStrings, answerSoundsStartAgainAndHoldOneTrackEach) {
     EXPECT_EQ(trackOf("start"), nullptr);
 }
 
-// The sound server is reached only on the first play. Without one the sound is dropped
-// without a word and the commands go on answering; nothing waits for the server.
-TEST_F(MediaCommandStrings, withoutASoundServerTheGameIsSilent) {
-    qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(m_dir.filePath(QStringLiteral("none"))));
-    MediaCommandInterpreter game;
-    game.send(QStringLiteral("open good.mp3 alias start"));
-    EXPECT_EQ(game.output(), nullptr);
-    game.send(QStringLiteral("play start repeat"));
-    const auto* playback = dynamic_cast<const PulsePlayback*>(game.output());
-    ASSERT_NE(playback, nullptr);
-
-    // The refusal comes from the library's own thread; waiting for it only bounds a hang.
-    const QDeadlineTimer deadline(10000);
-    while (!(playback->hasFailed() && playback->trackCount() == 0) && !deadline.hasExpired())
-        QThread::msleep(5);
-    EXPECT_TRUE(playback->hasFailed());
-    EXPECT_EQ(playback->trackCount(), 0);
-    EXPECT_FALSE(game.isPlaying(QStringLiteral("start")));
-    ASSERT_NE(game.device(QStringLiteral("start")), nullptr);
-
-    game.send(QStringLiteral("open fail.mp3"));
-    game.send(QStringLiteral("play fail.mp3"));
-    game.send(QStringLiteral("close all"));
-    EXPECT_EQ(game.device(QStringLiteral("start")), nullptr);
-    qunsetenv("PULSE_SERVER");
-}
-
 // The game's sound module loads on the first command that can make a sound, not on a close,
 // and opens the sound files in the data folder it was given.
 TEST_F(MediaCommandStrings, soundModuleLoadsOnTheFirstSound) {
@@ -278,10 +244,18 @@ TEST_F(MediaCommandStrings, soundModuleLoadsOnTheFirstSound) {
     EXPECT_EQ(loaded->device(QStringLiteral("start")), nullptr);
 }
 
-// Without its module the game is silent, as with sound files that cannot play.
-TEST_F(MediaCommandStrings, missingModuleLeavesTheGameSilent) {
-    SoundModule module(m_dir.filePath(QStringLiteral("no_such_module")), m_dir.path());
-    module.send(QStringLiteral("open good.wav"));
-    module.send(QStringLiteral("play good.wav"));
-    EXPECT_EQ(module.loaded(), nullptr);
+// Without its module the game is silent, as with sound files that cannot play; so it is with
+// a module of another interface (the statistics window's), which is not even loaded.
+TEST_F(MediaCommandStrings, missingOrWrongModuleLeavesTheGameSilent) {
+    const QString statistics =
+        PrivateModule::candidatesFor(QStringLiteral("zorbanix_statistics"))[1];
+    for (const QString& path : {m_dir.filePath(QStringLiteral("no_such_module")), statistics}) {
+        SoundModule module(path, m_dir.path());
+        module.send(QStringLiteral("open good.wav"));
+        module.send(QStringLiteral("play good.wav"));
+        EXPECT_EQ(module.loaded(), nullptr);
+    }
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(maps.readAll().contains("libzorbanix_statistics"));
 }

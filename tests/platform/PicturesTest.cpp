@@ -20,16 +20,17 @@ struct PictureRange {
     int first;
     int last;
     QSize size;
+    bool clearCorners;  // transparent round the card, face or logo, so no light square shows
 };
 
 const PictureRange kPictures[] = {
-    {picture::kClubsAce, picture::kHeartsKing, {80, 123}},          // playing cards
-    {picture::kDigitOne, picture::kDigitThirteen, {80, 123}},       // digit cards
-    {picture::kFirstPortrait, picture::kLastPortrait, {162, 135}},  // portraits
-    {picture::kRightAnswer, picture::kRightAnswer, {60, 37}},       // cheering face
-    {picture::kWrongAnswer, picture::kWrongAnswer, {49, 30}},       // sad face
-    {picture::kNeutral, picture::kNeutral, {70, 42}},               // neutral picture
-    {picture::kLogo, picture::kLogo, {280, 282}},                   // logo
+    {picture::kClubsAce, picture::kHeartsKing, {80, 123}, true},           // playing cards
+    {picture::kDigitOne, picture::kDigitThirteen, {80, 123}, true},        // digit cards
+    {picture::kFirstPortrait, picture::kLastPortrait, {162, 135}, false},  // portraits
+    {picture::kRightAnswer, picture::kRightAnswer, {60, 37}, true},        // cheering face
+    {picture::kWrongAnswer, picture::kWrongAnswer, {49, 30}, true},        // sad face
+    {picture::kNeutral, picture::kNeutral, {70, 42}, false},               // neutral picture
+    {picture::kLogo, picture::kLogo, {280, 282}, true},                    // logo
 };
 
 bool hasRedInk(const QImage& image) {
@@ -59,12 +60,30 @@ TEST(Pictures, builtInPicturesLoadNoImageFormatPlugin) {
     EXPECT_FALSE(imageFormatPluginLoaded());
 }
 
-TEST(Pictures, everyNumberedPictureIsAnOpaqueBitmapOfItsSize) {
+// Each picture has its size, and a copy of twice as many pixels each way for a screen of
+// twice the density, drawn at the same size; cards, faces and the logo have transparent
+// corners, the portraits and the neutral picture none.
+TEST(Pictures, everyNumberedPictureHasItsSizeAtBothDensities) {
     for (const PictureRange& range : kPictures)
         for (int id = range.first; id <= range.last; ++id) {
             const QImage image = resourcePicture(id);
             EXPECT_EQ(image.size(), range.size) << "picture " << id;
-            EXPECT_FALSE(image.hasAlphaChannel()) << "picture " << id;
+            EXPECT_EQ(image.devicePixelRatio(), 1.0) << "picture " << id;
+            for (const qreal ratio : {1.5, 2.0, 3.0}) {
+                const QImage sharp = resourcePicture(id, ratio);
+                EXPECT_EQ(sharp.size(), range.size * 2) << "picture " << id;
+                EXPECT_EQ(sharp.deviceIndependentSize(), QSizeF(range.size)) << "picture " << id;
+            }
+            const QImage sharp = resourcePicture(id, 2.0);
+            for (const QImage& picture : {image, sharp}) {
+                const int corner = picture.pixelColor(0, 0).alpha();
+                const int centre =
+                    picture.pixelColor(picture.width() / 2, picture.height() / 2).alpha();
+                EXPECT_EQ(corner, range.clearCorners ? 0 : 255) << "picture " << id;
+                if (!range.clearCorners) {
+                    EXPECT_EQ(centre, 255) << "picture " << id;
+                }
+            }
         }
 }
 

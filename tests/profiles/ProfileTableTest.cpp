@@ -120,7 +120,7 @@ TEST(ProfileTable, captionsFollowTheLayoutWithTheirOwnEraAndMotto) {
     for (int i = 0; i < 9; ++i) {
         SCOPED_TRACE(i);
         const ProfileInfo& info = profileInfo(i);
-        const QString& caption = info.caption;
+        const QString caption = profileCaption(i);
         const qsizetype nameAt = caption.indexOf(info.spacedName);
         ASSERT_GE(nameAt, 6);
         EXPECT_LE(nameAt, 10);

@@ -162,11 +162,12 @@ TEST(CrashSafety, killedSavesLeaveOnlyCompleteTexts) {
     SqliteKeyValueStore store;
     ASSERT_TRUE(FirstStart(*state, store));
     fillTexts(*state, false);
-    // Kills are spread over a little more than one whole save of all values.
+    // Kills are spread over a little more than one whole save of all values by a child, which
+    // opens its own connection first (slow under the sanitizers).
     const auto before = Clock::now();
     ASSERT_TRUE(saveAll(*state, store));
     const auto saveTime = std::chrono::duration_cast<Milliseconds>(Clock::now() - before);
-    const Milliseconds longestWait = std::min(kLongestWait, saveTime * 6 / 5 + Milliseconds(5));
+    const Milliseconds longestWait = std::min(kLongestWait, saveTime * 3 + Milliseconds(20));
 
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE(testing::Message() << "seed " << seed);

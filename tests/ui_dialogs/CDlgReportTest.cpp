@@ -46,6 +46,26 @@ TEST_F(CDlgReportTest, rightAfterStartShowsTheHeaderAndACountOfZero) {
     EXPECT_EQ(showSummary(), shownForm(summaryHeader(0)) + usualCountLine(0));
 }
 
+// A practice round books nothing: the summary shows the round's answers as not counted and
+// the level's saved progress, which the round's record holds, never the round as progress.
+TEST_F(CDlgReportTest, practiceRoundShowsTheSavedProgress) {
+    ChallengeState& s = game.state;
+    s.currentProfile = 3;
+    s.currentLevel = 1;
+    s.practiceRound = true;
+    s.currentLeftEasy = 10;
+    s.currentLeftMid = 400;
+    s.progress[3].solvedNowMid = 2;
+    s.questionSolved = true;
+    const QString line = QStringLiteral("中级第1题：(1+2+3)×4=24\r\n");
+    s.solvedLog = summaryHeader(3) + line;
+    EXPECT_EQ(showSummary(),
+              shownForm(summaryHeader(3) + line) +
+                  QStringLiteral("\n      ----------本轮练习答对 3 个，不计入进度----------"
+                                 "\n      已保存的进度：本阶段已完成 79 题，还剩 400 题"));
+    EXPECT_EQ(s.solvedLog, summaryHeader(3) + line);
+}
+
 // A solved question counts before the player moves on, and its line is in the log already.
 TEST_F(CDlgReportTest, questionSolvedButNotMovedOnFromIsCounted) {
     ChallengeState& s = game.state;

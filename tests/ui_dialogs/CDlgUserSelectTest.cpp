@@ -46,8 +46,7 @@ protected:
     static void expectShowsProfile(const CDlgUserSelect& dialog, int p) {
         EXPECT_EQ(dialog.controlAs<PictureFrame>(control::kProfilePortrait)->picture(),
                   resourcePicture(picture::portrait(p)));
-        EXPECT_EQ(dialog.controlAs<QLabel>(control::kProfileCaption)->text(),
-                  profileInfo(p).caption);
+        EXPECT_EQ(dialog.controlAs<QLabel>(control::kProfileCaption)->text(), profileCaption(p));
     }
 };
 

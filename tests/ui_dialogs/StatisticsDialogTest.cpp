@@ -6,24 +6,33 @@
 #include "ui/dialogs/StatisticsCharts.h"
 #include "ui/dialogs/StatisticsDialog.h"
 
+#include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QValueAxis>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -325,4 +334,66 @@ TEST_F(StatisticsDialogTest, staleFiguresAreDropped) {
     EXPECT_EQ(dialog.level(), 0);
     EXPECT_EQ(dialog.figureText(Figure::Played), QStringLiteral("1 题"));
     EXPECT_EQ(dialog.figures().played, 1);
+}
+
+// Value axes run from 0 in round steps, at most five of them.
+TEST(StatisticsCharts, valueAxesTickAtRoundNumbers) {
+    const struct {
+        double most;
+        double top;
+        int intervals;
+    } cases[] = {
+        {0, 1, 1},     {1, 1, 1},    {3, 3, 3},     {5, 5, 5},       {6, 6, 3},
+        {37.3, 40, 4}, {97, 100, 5}, {250, 250, 5}, {3298, 4000, 4}, {16490, 20000, 4},
+    };
+    for (const auto& c : cases) {
+        const RoundScale scale = roundScale(c.most);
+        EXPECT_EQ(scale.top, c.top) << c.most;
+        EXPECT_EQ(scale.intervals, c.intervals) << c.most;
+    }
+
+    DayProgress day{QDate(2024, 5, 1), 16490, 16000, 37'300};
+    std::unique_ptr<QChart> chart(dailyProgressChart({day}));
+    const auto axes = chart->axes(Qt::Vertical);
+    ASSERT_EQ(axes.size(), 2);
+    for (QAbstractAxis* axis : axes) {
+        auto* value = qobject_cast<QValueAxis*>(axis);
+        ASSERT_NE(value, nullptr);
+        const bool counts = value->alignment() == Qt::AlignLeft;
+        EXPECT_EQ(value->min(), 0.0);
+        EXPECT_EQ(value->max(), counts ? 20000.0 : 40.0);
+        EXPECT_EQ(value->tickCount(), 5);
+    }
+}
+
+// The titles of the vertical axes stand level above their axes, whole, inside the chart.
+TEST(StatisticsCharts, verticalAxisTitlesShowInFull) {
+    std::vector<TimeBin> bins;
+    for (int i = 0; i < 12; ++i) bins.push_back({i * 5'000, (i + 1) * 5'000, i % 3});
+    DayProgress day{QDate(2024, 5, 1), 3, 1, 9'000};
+    const std::pair<QChart*, QStringList> charts[] = {
+        {solveTimeChart(bins), {QStringLiteral("题数")}},
+        {dailyProgressChart({day, DayProgress{QDate(2024, 5, 2), 2, 0, std::nullopt}}),
+         {QStringLiteral("题数"), QStringLiteral("秒")}},
+    };
+    for (const auto& [chart, titles] : charts) {
+        QChartView view(chart);
+        view.resize(740, 420);
+        view.show();
+        QApplication::processEvents();
+        QStringList shown;
+        for (QGraphicsItem* item : chart->childItems()) {
+            auto* caption = dynamic_cast<QGraphicsSimpleTextItem*>(item);
+            if (!caption) continue;
+            shown << caption->text();
+            const QRectF box = caption->sceneBoundingRect();
+            EXPECT_TRUE(chart->sceneBoundingRect().contains(box)) << caption->text().toStdString();
+            EXPECT_LE(box.bottom(), chart->plotArea().top()) << caption->text().toStdString();
+            EXPECT_GE(box.width(),
+                      QFontMetricsF(caption->font()).horizontalAdvance(caption->text()));
+        }
+        EXPECT_EQ(shown, titles);
+        for (QAbstractAxis* axis : chart->axes(Qt::Vertical))
+            EXPECT_EQ(axis->titleText(), QString());
+    }
 }

@@ -8,12 +8,14 @@
 #include "core/state/ChallengeState.h"
 #include "core/store/ProgressStore.h"
 #include "history/HistoryRows.h"
+#include "resources/ResourceIds.h"
+#include "resources/Strings.h"
 #include "support/ChallengeTable.h"
 #include "support/StoreWriteLock.h"
 #include "ui/dialogs/StatisticsDialog.h"
 #include "ui/main/CMyZorbanixDlg.h"
-#include "ui/main/PlayAssist.h"
-#include "ui/main/PlayTexts.h"
+#include "ui/play/PlayTexts.h"
+#include "ui/play/TablePlay.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,9 +40,9 @@ namespace {
 
 class HistoryPlay : public PlayedWindow {
 protected:
-    QAction* hintItem() const { return window->menuItem(1, 5); }
-    QAction* statisticsItem() const { return window->menuItem(1, 6); }
-    QAction* practiceItem() const { return window->menuItem(1, 7); }
+    QAction* hintItem() const { return window->commandAction(command::kHint); }
+    QAction* statisticsItem() const { return window->commandAction(command::kStatistics); }
+    QAction* practiceItem() const { return window->commandAction(command::kPractice); }
 
     // The thinking time counts only while the game's window is the active one.
     void activate() {
@@ -96,7 +98,7 @@ TEST_F(HistoryPlay, eachQuestionLeavingTheTableIsOneRow) {
             // Time after the answer is not thinking time.
             game.thinkingClock.advance(5s);
             const SolutionClasses classes(card);
-            const auto found = classes.classOf(*window->playAssist().playedStepsOfQuestion());
+            const auto found = classes.classOf(*window->play().playedStepsOfQuestion());
             ASSERT_TRUE(found);
             solutionClass = QStringLiteral("第 %1 种").arg(*found + 1);
             const QString time = thinkingTimeText(12'400ms, card);
@@ -130,32 +132,45 @@ TEST_F(HistoryPlay, eachQuestionLeavingTheTableIsOneRow) {
 }
 
 // A history that cannot be written (its file is a folder) changes nothing of the game: play
-// goes on, the progress is saved at the end, no message box appears, and the status bar says
-// so once in the run.
+// goes on, the progress is saved at the end, no message box appears, and the note of play
+// says so once in the run, after 下一题 or 结束, leaving the query counter alone.
 TEST_F(HistoryPlay, aFailedHistoryWriteNeverStopsPlay) {
     ASSERT_TRUE(QDir().mkpath(HistoryStore::filePath()));
-    dealOnly({1, 3, 4, 6});
-    ASSERT_FALSE(HasFatalFailure());
+    for (const int leaveWith : {control::kNext, control::kEnd}) {
+        SCOPED_TRACE(leaveWith);
+        game.state = ChallengeState{};
+        dealOnly({1, 3, 4, 6});
+        ASSERT_FALSE(HasFatalFailure());
+        const QString counter = window->statusPaneText(CMyZorbanixDlg::kQueryPane);
+        ASSERT_EQ(counter, QString::asprintf(text::kQueryCountFormat, 0));
 
-    click(control::kNext);
-    EXPECT_EQ(window->statusPaneText(CMyZorbanixDlg::kQueryPane),
-              HistoryRecorder::writeFailedText());
-    ASSERT_NO_FATAL_FAILURE(solve());
-    const QString afterAnswer = window->statusPaneText(CMyZorbanixDlg::kQueryPane);
-    click(control::kEnd);
-    EXPECT_EQ(window->statusPaneText(CMyZorbanixDlg::kQueryPane), afterAnswer);
-
-    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(" | ").toStdString();
-    EXPECT_FALSE(game.state.challengeRunning);
-    EXPECT_EQ(storedValue(profileKeyPath(0), flagName(dealtLevel).toLatin1().constData())
-                  .at(dealtPosition),
-              u'0');
+        click(leaveWith);
+        EXPECT_EQ(window->statusPaneText(CMyZorbanixDlg::kLevelPane),
+                  HistoryRecorder::writeFailedText());
+        EXPECT_EQ(window->statusPaneText(CMyZorbanixDlg::kQueryPane), counter);
+        if (leaveWith == control::kNext) {
+            ASSERT_NO_FATAL_FAILURE(solve());
+            EXPECT_NE(window->statusPaneText(CMyZorbanixDlg::kLevelPane),
+                      HistoryRecorder::writeFailedText());
+            click(control::kEnd);
+            // Told once: the end's failed write leaves the idle table's own text.
+            EXPECT_EQ(window->statusPaneText(CMyZorbanixDlg::kLevelPane),
+                      QString::fromUtf8(text::kWelcome));
+            EXPECT_EQ(storedValue(profileKeyPath(0), flagName(dealtLevel).toLatin1().constData())
+                          .at(dealtPosition),
+                      u'0');
+        }
+        EXPECT_EQ(window->statusPaneText(CMyZorbanixDlg::kQueryPane), counter);
+        EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(" | ").toStdString();
+        EXPECT_FALSE(game.state.challengeRunning);
+        window.reset();
+    }
     EXPECT_TRUE(QFileInfo(HistoryStore::filePath()).isDir());
 }
 
 // Another program keeping history.db locked never holds play up: 下一题 goes on to the next
 // question while the lock is held, the status bar says once that the history waits, and the
-// questions left are written, in their order, when the lock is gone.
+// questions left are written, in their order, when the lock is gone. The query counter stays.
 TEST_F(HistoryPlay, aLockedHistoryNeverHoldsPlayUp) {
     HistoryRecord earlier = rowOfOtherProfile();
     ASSERT_TRUE(game.history.record(earlier));
@@ -163,6 +178,7 @@ TEST_F(HistoryPlay, aLockedHistoryNeverHoldsPlayUp) {
     dealOnly({1, 3, 4, 6});
     ASSERT_FALSE(HasFatalFailure());
     std::vector<std::string> left;
+    const QString counter = window->statusPaneText(CMyZorbanixDlg::kQueryPane);
     {
         StoreWriteLock lock(4000ms, HistoryStore::filePath());
         ASSERT_TRUE(lock.isLocked());
@@ -173,18 +189,19 @@ TEST_F(HistoryPlay, aLockedHistoryNeverHoldsPlayUp) {
         }
         EXPECT_TRUE(QTest::qWaitFor(
             [this] {
-                return window->statusPaneText(CMyZorbanixDlg::kQueryPane) ==
+                return window->statusPaneText(CMyZorbanixDlg::kLevelPane) ==
                        HistoryRecorder::fileBusyText();
             },
             3000));
-        window->setStatusPaneText(CMyZorbanixDlg::kQueryPane, QString());
+        window->setStatusPaneText(CMyZorbanixDlg::kLevelPane, QString());
     }
     EXPECT_TRUE(QTest::qWaitFor([this] { return rows().size() == 2; }, 10000));
     const std::vector<HistoryRecord> written = rows();
     ASSERT_EQ(written.size(), 2u);
     EXPECT_EQ(written[0].questionText, left[0]);
     EXPECT_EQ(written[1].questionText, left[1]);
-    EXPECT_EQ(window->statusPaneText(CMyZorbanixDlg::kQueryPane), QString());
+    EXPECT_EQ(window->statusPaneText(CMyZorbanixDlg::kLevelPane), QString());
+    EXPECT_EQ(window->statusPaneText(CMyZorbanixDlg::kQueryPane), counter);
     EXPECT_TRUE(messages.texts.isEmpty());
 }
 

@@ -41,6 +41,7 @@ const std::map<int, std::vector<Key>> kKeys = {
      {{Qt::Key_Return, Qt::NoModifier},
       {Qt::Key_Enter, Qt::KeypadModifier},
       {Qt::Key_Space, Qt::NoModifier}}},
+    {control::kEnd, {{Qt::Key_F4, Qt::NoModifier}}},
 };
 
 class KeyboardPlayTest : public PlayedWindow {
@@ -110,7 +111,7 @@ TEST_F(KeyboardPlayTest, keysOfButtonsNotOnOfferDoNothing) {
     EXPECT_TRUE(clicked.empty());
     EXPECT_FALSE(game.state.challengeRunning);
 
-    window->menuItem(0, 0)->trigger();
+    window->commandAction(command::kStartChallenge)->trigger();
     for (const int id : {control::kStepResult1, control::kStepResult2, control::kPlus,
                          control::kMinus, control::kTimes, control::kDivide})
         for (const Key& k : kKeys.at(id)) press(k);
@@ -127,7 +128,23 @@ TEST_F(KeyboardPlayTest, tooltipsNameTheKeys) {
         {control::kNumber1, "1"},     {control::kNumber4, "4"}, {control::kStepResult1, "5"},
         {control::kStepResult2, "6"}, {control::kPlus, "+"},    {control::kMinus, "-"},
         {control::kTimes, "* 或 x"},  {control::kDivide, "/"},  {control::kNext, "Enter 或空格"},
+        {control::kEnd, "F4"},
     };
     for (const auto& [id, key] : tips)
         EXPECT_EQ(window->control(id)->toolTip(), QStringLiteral("快捷键：") + key) << id;
+}
+
+// F4 ends a running challenge as 结束 does, its progress saved; Alt+F4 is not it.
+TEST_F(KeyboardPlayTest, f4EndsTheChallenge) {
+    dealOnly({1, 3, 4, 6});
+    ASSERT_FALSE(HasFatalFailure());
+    watchClicks();
+    press({Qt::Key_F4, Qt::AltModifier});
+    EXPECT_TRUE(clicked.empty());
+    EXPECT_TRUE(game.state.challengeRunning);
+    press({Qt::Key_F4, Qt::NoModifier});
+    EXPECT_EQ(clicked, std::vector<int>{control::kEnd});
+    EXPECT_FALSE(game.state.challengeRunning);
+    EXPECT_FALSE(window->control(control::kEnd)->isVisible());
+    EXPECT_TRUE(window->isVisible());
 }

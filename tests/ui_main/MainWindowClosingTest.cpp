@@ -1,6 +1,7 @@
 #include "core/state/ChallengeState.h"
 #include "core/store/ProgressStore.h"
 #include "core/store/SqliteKeyValueStore.h"
+#include "resources/ResourceIds.h"
 #include "support/QuitPosted.h"
 #include "support/TableDirectory.h"
 #include "support/TempDataHome.h"
@@ -166,7 +167,7 @@ TEST_F(LeavingTheGame, closeWithProgressSavedWritesOnlyTheStatus) {
 
 // The exit item of the menu runs the exit command.
 TEST_F(LeavingTheGame, exitMenuItemEndsTheGame) {
-    dlg.menuItem(0, 3)->trigger();
+    dlg.commandAction(command::kExit)->trigger();
     EXPECT_TRUE(quitPosted());
     EXPECT_TRUE(dlg.isVisible());
 }

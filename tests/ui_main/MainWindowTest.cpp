@@ -11,20 +11,25 @@
 #include "resources/Pictures.h"
 #include "resources/ResourceIds.h"
 #include "support/FullSizeBank.h"
+#include "support/MenuItems.h"
 #include "support/QuitPosted.h"
 #include "support/StoreWriteLock.h"
 #include "support/TableDirectory.h"
 #include "support/TempDataHome.h"
 #include "support/TestGame.h"
+#include "ui/dialogs/ThinkingClockSetting.h"
 #include "ui/main/CMyZorbanixDlg.h"
 #include "ui/main/MainTable.h"
 #include "ui/main/MainWindowGeometry.h"
+#include "ui/main/ThinkingClockLabel.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -33,6 +38,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
 
 namespace {
 
@@ -143,6 +151,47 @@ TEST_F(MainWindow, statusBarPanes) {
     EXPECT_EQ(dlg.statusPaneText(2), QStringLiteral("查询次数：3 "));
 }
 
+// With the thinking clock on, the 780-pixel window's status bar keeps room for the clock's
+// widest text and a four-digit query count; the level pane gives up what they need and has it
+// back when the clock goes.
+TEST_F(MainWindow, statusBarFitsTheThinkingClock) {
+    using namespace std::chrono_literals;
+    setThinkingClockShown(true);
+    CMyZorbanixDlg dlg{game.services()};
+    dlg.setDesktopSize(kDesktop800);
+    dlg.OnInitDialog();
+    dlg.show();
+    PaneStatusBar* bar = dlg.paneStatusBar();
+    ThinkingClockLabel* clock = dlg.thinkingClockLabel();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(clock->isVisible());
+    EXPECT_TRUE(clock->text().isEmpty());  // no question on the table
+
+    dlg.setStatusPaneText(2, QStringLiteral(" 查询次数：9999"));
+    for (const bool paused : {false, true}) {
+        clock->setText(ThinkingClockLabel::clockText(9'999'900ms, paused));
+        bar->layout()->activate();
+        EXPECT_GE(clock->contentsRect().width(),
+                  clock->fontMetrics().horizontalAdvance(clock->text()))
+            << clock->text().toStdString();
+        EXPECT_LE(clock->geometry().right(), bar->width() - 1);
+        const QLabel* query = bar->pane(2);
+        EXPECT_GE(query->contentsRect().width(),
+                  query->fontMetrics().horizontalAdvance(query->text()));
+        EXPECT_LE(query->geometry().right(), clock->geometry().left());
+    }
+    EXPECT_EQ(bar->pane(0)->width(), 145);
+    EXPECT_LE(bar->pane(1)->width(), 485);
+    EXPECT_GE(bar->pane(1)->contentsRect().width(),
+              bar->pane(1)->fontMetrics().horizontalAdvance(dlg.statusPaneText(1)));
+
+    setThinkingClockShown(false);
+    dlg.followThinkingClockSetting();
+    bar->layout()->activate();
+    EXPECT_FALSE(clock->isVisible());
+    EXPECT_EQ(bar->pane(1)->width(), 485);
+}
+
 // The menu: three drop-downs in order, every text, "汇总(&R)" greyed at start, the
 // shortcuts on their items. Undo and hints come after the original items of 数据 and wait for
 // a challenge; statistics and practice follow them and are on offer while idle.
@@ -164,7 +213,7 @@ TEST_F(MainWindow, menuTextsOrderAndEnabling) {
 
     for (int m = 0; m < 3; ++m)
         for (int p = 0; p < dlg.dropDown(m)->actions().size(); ++p)
-            EXPECT_EQ(dlg.menuItem(m, p)->isEnabled(), !(m == 1 && (p == 2 || p == 4 || p == 5)))
+            EXPECT_EQ(menuItemAt(dlg, m, p)->isEnabled(), !(m == 1 && (p == 2 || p == 4 || p == 5)))
                 << m << "," << p;
 
     struct Shortcut {
@@ -176,15 +225,15 @@ TEST_F(MainWindow, menuTextsOrderAndEnabling) {
           Shortcut{0, 2, QKeySequence("Ctrl+F5")}, Shortcut{2, 0, QKeySequence("Ctrl+T")},
           Shortcut{0, 3, {}}, Shortcut{1, 5, QKeySequence("H")}, Shortcut{1, 6, QKeySequence("F9")},
           Shortcut{1, 7, {}}})
-        EXPECT_EQ(dlg.menuItem(s.menu, s.position)->shortcut(), s.keys);
-    EXPECT_EQ(dlg.menuItem(1, 4)->shortcuts(),
+        EXPECT_EQ(menuItemAt(dlg, s.menu, s.position)->shortcut(), s.keys);
+    EXPECT_EQ(menuItemAt(dlg, 1, 4)->shortcuts(),
               (QList<QKeySequence>{QKeySequence("Ctrl+Z"), QKeySequence("Backspace")}));
 
-    dlg.setMenuItemEnabled(1, 2, true);
-    EXPECT_TRUE(dlg.menuItem(1, 2)->isEnabled());
-    dlg.setMenuItemEnabled(0, 2, false);
-    EXPECT_FALSE(dlg.menuItem(0, 2)->isEnabled());
-    EXPECT_EQ(dlg.menuItem(0, 9), nullptr);
+    dlg.setCommandEnabled(command::kSummary, true);
+    EXPECT_TRUE(menuItemAt(dlg, 1, 2)->isEnabled());
+    dlg.setCommandEnabled(command::kSettings, false);
+    EXPECT_FALSE(menuItemAt(dlg, 0, 2)->isEnabled());
+    EXPECT_EQ(menuItemAt(dlg, 0, 9), nullptr);
 }
 
 // A shortcut reaches its command while the item is enabled and does nothing while it is
@@ -197,15 +246,15 @@ TEST_F(MainWindow, shortcutsOfDisabledItemsAndEscapeDoNothing) {
     dlg.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
 
-    QAction* start = dlg.menuItem(0, 0);
+    QAction* start = menuItemAt(dlg, 0, 0);
     QSignalSpy triggered(start, &QAction::triggered);
-    dlg.setMenuItemEnabled(0, 0, false);
+    dlg.setCommandEnabled(command::kStartChallenge, false);
     QTest::keyClick(&dlg, Qt::Key_F2, Qt::ControlModifier);
     EXPECT_EQ(triggered.count(), 0);
 
     // Back to the idle state before the command runs for real.
     game.state = ChallengeState{};
-    dlg.setMenuItemEnabled(0, 0, true);
+    dlg.setCommandEnabled(command::kStartChallenge, true);
     QTest::keyClick(&dlg, Qt::Key_F2, Qt::ControlModifier);
     EXPECT_EQ(triggered.count(), 1);
 
@@ -254,6 +303,55 @@ TEST_F(MainWindow, aStoreLockedAtStartIsNoFirstStart) {
         EXPECT_EQ(messages.texts, QStringList{QStringLiteral("读写注册表错误! ")});
     }
     EXPECT_EQ(store.readValue(statusKeyPath(), QStringLiteral("FlagStatus")), QStringLiteral("52"));
+}
+
+// A data folder that cannot be made (its place is a file, or the home folder is missing) or
+// written ends the start: the message names the folder on a line of its own, no window is
+// shown, the exit code is 1, and nothing is left in the store.
+TEST_F(MainWindow, aDataFolderThatCannotBeMadeEndsTheStart) {
+    const QString blocked = QDir(home.path()).filePath(QStringLiteral("Zorbanix"));
+    const struct {
+        const char* name;
+        std::function<void()> block;
+        QString folder;
+    } cases[] = {
+        {"a file in its place",
+         [&] {
+             QFile blocker(blocked);
+             ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+         },
+         blocked},
+        {"the home folder is missing",
+         [&] {
+             qunsetenv("XDG_DATA_HOME");
+             qputenv("HOME", QFile::encodeName(home.path() + QStringLiteral("/gone")));
+         },
+         home.path() + QStringLiteral("/gone/.local/share/Zorbanix")},
+        {"HOME and XDG_DATA_HOME unset",
+         [] {
+             qunsetenv("XDG_DATA_HOME");
+             qunsetenv("HOME");
+         },
+         QStringLiteral("$HOME/.local/share/Zorbanix")},
+    };
+    const QByteArray oldHome = qgetenv("HOME");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+        QFile::remove(blocked);
+        c.block();
+        messages.texts.clear();
+        game.state = ChallengeState{};
+        CMyZorbanixDlg dlg{game.services()};
+        dlg.setDesktopSize(kDesktop800);
+        EXPECT_EQ(dlg.DoModal(), 1);
+        qputenv("HOME", oldHome);
+        EXPECT_EQ(messages.texts, QStringList{QStringLiteral("读写注册表错误! \n") + c.folder});
+        EXPECT_FALSE(dlg.isVisible());
+        EXPECT_FALSE(QFileInfo::exists(SqliteKeyValueStore::filePath()));
+        EXPECT_FALSE(QFileInfo::exists(home.path() + QStringLiteral("/gone")));
+    }
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/.local/share/Zorbanix")));
 }
 
 // A start that could not read the busy store never writes what it did not read: closing or
@@ -310,8 +408,7 @@ namespace {
 
 struct InitFailure {
     const char* name;
-    bool bank;          // the game's folder holds the bank
-    bool storeBlocked;  // the store's folder cannot be made
+    bool bank;  // the game's folder holds the bank
     const char* message;
     bool summaryGreyed;  // the initialisation got as far as greying "汇总(&R)"
 };
@@ -326,14 +423,9 @@ class MainWindowInitFailure : public MainWindow,
 TEST_P(MainWindowInitFailure, stopsWithTheMessage) {
     const InitFailure c = GetParam();
     TableDirectory gameFolder(c.bank);
-    if (c.storeBlocked) {
-        QFile blocker(QDir(home.path()).filePath(QStringLiteral("Zorbanix")));
-        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    } else {
-        SqliteKeyValueStore store;
-        store.createOrOpen(statusKeyPath());
-        store.writeValue(statusKeyPath(), QStringLiteral("FlagStatus"), QStringLiteral("21"));
-    }
+    SqliteKeyValueStore store;
+    store.createOrOpen(statusKeyPath());
+    store.writeValue(statusKeyPath(), QStringLiteral("FlagStatus"), QStringLiteral("21"));
 
     game.dataDirectory = gameFolder.path();
     CMyZorbanixDlg dlg{game.services()};
@@ -349,15 +441,15 @@ TEST_P(MainWindowInitFailure, stopsWithTheMessage) {
     EXPECT_EQ(dlg.clientWidth(), 0);
     EXPECT_EQ(game.state.currentProfile, 0);
     EXPECT_EQ(game.state.currentLevel, 0);
-    EXPECT_EQ(dlg.menuItem(1, 2)->isEnabled(), !c.summaryGreyed);
+    EXPECT_EQ(menuItemAt(dlg, 1, 2)->isEnabled(), !c.summaryGreyed);
     // Without a bank nothing that deals or needs the store is on offer, not even by its
     // shortcut; the query, the settings, the rules and the about box stay.
     for (const auto& [menu, position] :
          std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {1, 0}, {1, 3}})
-        EXPECT_EQ(dlg.menuItem(menu, position)->isEnabled(), c.bank) << menu << position;
+        EXPECT_EQ(menuItemAt(dlg, menu, position)->isEnabled(), c.bank) << menu << position;
     for (const auto& [menu, position] :
          std::vector<std::pair<int, int>>{{0, 2}, {0, 3}, {1, 1}, {2, 0}, {2, 1}})
-        EXPECT_TRUE(dlg.menuItem(menu, position)->isEnabled()) << menu << position;
+        EXPECT_TRUE(menuItemAt(dlg, menu, position)->isEnabled()) << menu << position;
     EXPECT_TRUE(dlg.control(control::kResultPicture)->isVisibleTo(&dlg));
     EXPECT_FALSE(dlg.control(control::kNumber1)->isVisibleTo(&dlg));
 
@@ -406,7 +498,7 @@ TEST_F(MainWindow, aTamperedBankIsADatabaseError) {
         dlg.OnInitDialog();
         dlg.show();
         EXPECT_EQ(messages.texts, QStringList{QStringLiteral("数据库错误！")});
-        EXPECT_FALSE(dlg.menuItem(0, 0)->isEnabled());
+        EXPECT_FALSE(menuItemAt(dlg, 0, 0)->isEnabled());
         QTest::keyClick(&dlg, Qt::Key_F2, Qt::ControlModifier);
         EXPECT_FALSE(game.state.challengeRunning);
         EXPECT_FALSE(dlg.control(control::kNumber1)->isVisibleTo(&dlg));
@@ -414,8 +506,7 @@ TEST_F(MainWindow, aTamperedBankIsADatabaseError) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Failures, MainWindowInitFailure,
-    ::testing::Values(InitFailure{"missingBank", false, false, "无法打开数据库!", true},
-                      InitFailure{"storeBlocked", true, true, "读写注册表错误! ", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Failures, MainWindowInitFailure,
+                         ::testing::Values(InitFailure{"missingBank", false, "无法打开数据库!",
+                                                       true}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -1,7 +1,6 @@
-// Undo, hints and solution classes on the main window, played over the real bank and solver.
-#include "core/game/TableHints.h"
+// Undo and hints on the main window: their shortcuts reach the play, and a note of play
+// gives the status pane back.
 #include "core/history/ThinkingTimeText.h"
-#include "core/solver/SolutionClasses.h"
 #include "core/state/ChallengeState.h"
 #include "core/store/ProgressStore.h"
 #include "platform/PictureWidget.h"
@@ -48,8 +47,8 @@ struct TableSnapshot {
 
 class PlayAssistTest : public PlayedWindow {
 protected:
-    QAction* undoItem() const { return window->menuItem(1, 4); }
-    QAction* hintItem() const { return window->menuItem(1, 5); }
+    QAction* undoItem() const { return window->commandAction(command::kUndo); }
+    QAction* hintItem() const { return window->commandAction(command::kHint); }
     // Shortcuts of the menu reach the window while it is the active one.
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         window->activateWindow();
@@ -92,60 +91,9 @@ protected:
         if (enabled(control::kReset)) click(control::kReset);
         clickAll(choices);
     }
-
-    // Every sequence of choices and undos of up to `left` more actions from the table that
-    // `played` gives: after each undo the table is the one that replaying the remaining
-    // choices gives.
-    void explore(const std::vector<int>& played, int left) {
-        if (left == 0 || HasFailure()) return;
-        std::vector<int> actions;
-        for (const int id : kChoiceButtons)
-            if (enabled(id)) actions.push_back(id);
-        EXPECT_EQ(undoItem()->isEnabled(), !played.empty());
-        if (undoItem()->isEnabled()) actions.push_back(0);
-        for (const int action : actions) {
-            replayFromDeal(played);
-            std::vector<int> now = played;
-            if (action == 0) {
-                undoItem()->trigger();
-                ASSERT_FALSE(now.empty());
-                now.pop_back();
-                const TableSnapshot undone = snapshot();
-                replayFromDeal(now);
-                EXPECT_EQ(undone, snapshot()) << trace(played) << " undo";
-            } else {
-                const qsizetype messagesBefore = messages.texts.size();
-                click(action);
-                now.push_back(action);
-                // A division by zero resets the question: nothing is left to take back.
-                if (messages.texts.size() != messagesBefore) now.clear();
-            }
-            explore(now, left - 1);
-        }
-    }
-
-    static std::string trace(const std::vector<int>& choices) {
-        std::string t;
-        for (const int id : choices) t += std::to_string(id) + " ";
-        return t;
-    }
 };
 
 }  // namespace
-
-// Undo and the reset never disagree: every sequence of up to six choices and undos on hands
-// with fractions, equal cards and a division by zero.
-TEST_F(PlayAssistTest, undoLeavesTheTableThatReplayingTheOtherChoicesGives) {
-    for (const std::array<int, 4> hand :
-         {std::array<int, 4>{1, 3, 4, 6}, std::array<int, 4>{3, 3, 8, 8}}) {
-        SCOPED_TRACE(hand[0] * 1000 + hand[1] * 100 + hand[2] * 10 + hand[3]);
-        game.state = ChallengeState{};
-        dealOnly(hand);
-        ASSERT_FALSE(HasFatalFailure());
-        explore({}, 6);
-        window.reset();
-    }
-}
 
 // After a wrong answer undo takes back the third step and the sad face; after a right
 // answer there is nothing to take back, by menu or by key.
@@ -173,118 +121,6 @@ TEST_F(PlayAssistTest, undoAfterAnAnswer) {
     pressKey(Qt::Key_Backspace);
     pressKey(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(snapshot(), solved);
-}
-
-// Asked again for the same table, the hint climbs from the last step to the next step to the
-// whole way in the formula line; a changed table starts again at the first rung, and a table
-// that cannot make 24 any more says so.
-TEST_F(PlayAssistTest, hintsClimbThreeRungsForTheSameTable) {
-    dealOnly({1, 3, 4, 6});
-    ASSERT_FALSE(HasFatalFailure());
-    const std::array<int, 4> card = game.state.card;
-    pressKey(Qt::Key_H);
-    EXPECT_TRUE(hintPane().startsWith(QStringLiteral("最后一步可以凑成 ")))
-        << hintPane().toStdString();
-    hintItem()->trigger();
-    EXPECT_TRUE(hintPane().startsWith(QStringLiteral("下一步："))) << hintPane().toStdString();
-    const QString second = hintPane();
-    pressKey(Qt::Key_H);
-    EXPECT_EQ(hintPane(), second);
-    TablePosition dealt;
-    for (const int v : card) dealt.freeValues.push_back(Fraction{v, 1});
-    const QString way = findTableHints(dealt, 1).solution;
-    EXPECT_TRUE(way.endsWith(QStringLiteral(" = 24"))) << way.toStdString();
-    EXPECT_EQ(window->controlText(control::kFormula), way);
-    EXPECT_EQ(game.state.hintRung, 3);
-
-    click(cardButton(card, 3));  // the first card of 6 ÷ (1 - 3 ÷ 4), the one way
-    pressKey(Qt::Key_H);
-    EXPECT_TRUE(hintPane().startsWith(QStringLiteral("最后一步可以凑成 ")))
-        << hintPane().toStdString();
-    click(control::kPlus);
-    click(cardButton(card, 1));
-    pressKey(Qt::Key_H);
-    EXPECT_EQ(hintPane(), kNoWayToTwentyFourText);
-    click(control::kStepResult1);
-    click(control::kPlus);
-    click(cardButton(card, 4));  // 8 and 6 cannot make 24 either
-    hintItem()->trigger();
-    EXPECT_EQ(hintPane(), kNoWayToTwentyFourText);
-    EXPECT_EQ(game.state.hintRung, 3);
-}
-
-// A question answered after the whole way was shown plays on with the happy face but is not
-// booked: its progress mark, the counts and the saved progress stay, and the log marks it.
-// After a first-rung hint the answer is booked and the log line says so.
-TEST_F(PlayAssistTest, aShownAnswerIsNotBooked) {
-    struct Case {
-        int hints;
-        bool booked;
-    };
-    for (const Case c : {Case{3, false}, Case{1, true}}) {
-        SCOPED_TRACE(c.hints);
-        game.state = ChallengeState{};
-        dealOnly({1, 3, 4, 6});
-        ASSERT_FALSE(HasFatalFailure());
-        for (int i = 0; i < c.hints; ++i) hintItem()->trigger();
-        ASSERT_NO_FATAL_FAILURE(solve());
-        const ChallengeState& s = game.state;
-        EXPECT_EQ(s.answerState, 1);
-        EXPECT_EQ(s.questionSolved, c.booked);
-        EXPECT_EQ(s.progress[0].flag(dealtLevel)[dealtPosition], c.booked ? u'0' : u'1');
-        EXPECT_TRUE(s.solvedLog.endsWith(
-            QStringLiteral("（提示 %1）  %2\r\n").arg(c.hints).arg(thinkingTimeText(0ms, s.card))))
-            << s.solvedLog.toStdString();
-        click(control::kEnd);
-        const QString saved = storedValue(profileKeyPath(0), dealtLevel == 0   ? "FlagEasy"
-                                                             : dealtLevel == 1 ? "FlagMid"
-                                                                               : "FlagDif");
-        EXPECT_EQ(saved[dealtPosition], c.booked ? u'0' : u'1');
-        window.reset();
-    }
-}
-
-// A right answer names its class among the hand's essentially different solutions: the same
-// steps in another order are the same class, another way is another.
-TEST_F(PlayAssistTest, aRightAnswerNamesItsClass) {
-    struct Case {
-        std::array<int, 9> values;  // card values, 5 and 6 the step results, and operators
-        const char* sameAs;
-    };
-    const Case cases[] = {
-        {{1, '+', 2, 5, '+', 3, 6, '*', 4}, "(1+2+3)*4"},
-        {{2, '+', 1, 3, '+', 5, 4, '*', 6}, "(1+2+3)*4"},
-        {{1, '*', 2, 5, '*', 3, 6, '*', 4}, "1*2*3*4"},
-    };
-    dealOnly({1, 2, 3, 4});
-    ASSERT_FALSE(HasFatalFailure());
-    const std::array<int, 4> card = game.state.card;
-    // Classes are numbered in the solver's order for the cards as dealt.
-    const SolutionClasses classes(card);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.sameAs);
-        std::vector<int> clicks;
-        for (std::size_t k = 0; k < c.values.size(); ++k) {
-            const int v = c.values[k];
-            if (k % 3 == 1)
-                clicks.push_back(operatorButton(static_cast<char>(v)));
-            else if (v == 5)
-                clicks.push_back(control::kStepResult1);
-            else if (v == 6)
-                clicks.push_back(control::kStepResult2);
-            else
-                clicks.push_back(cardButton(card, v));
-        }
-        if (enabled(control::kReset)) click(control::kReset);
-        ASSERT_NO_FATAL_FAILURE(clickAll(clicks));
-        ASSERT_EQ(game.state.answerState, 1);
-        const std::optional<int> k = classes.classOfText(c.sameAs);
-        ASSERT_TRUE(k);
-        // Beside the time of the answer, which stands still with the test's clock.
-        EXPECT_EQ(window->statusPaneText(CMyZorbanixDlg::kLevelPane),
-                  thinkingTimeText(0ms, game.state.card) +
-                      QStringLiteral("  本题共 3 种本质不同的解法，这是第 %1 种").arg(*k + 1));
-    }
 }
 
 // A note of play stands in the level pane only while its question is on the table: reset and

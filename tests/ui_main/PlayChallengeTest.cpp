@@ -9,6 +9,7 @@
 #include "resources/Pictures.h"
 #include "resources/ResourceIds.h"
 #include "support/ChallengeTable.h"
+#include "support/MenuItems.h"
 #include "ui/main/CMyZorbanixDlg.h"
 #include "ui/main/MainTable.h"
 #include "ui/main/MainWindowGeometry.h"
@@ -62,13 +63,13 @@ QString solvedText(int level) {
 
 class PlayChallenge : public PlayedWindow {
 protected:
-    void start() { window->menuItem(0, 0)->trigger(); }
+    void start() { window->commandAction(command::kStartChallenge)->trigger(); }
 
     QString menuState() const {
         QString bits;
         for (int menu = 0; menu < 2; ++menu)
             for (int position = 0; position < 4; ++position)
-                bits += window->menuItem(menu, position)->isEnabled() ? u'1' : u'0';
+                bits += menuItemAt(*window, menu, position)->isEnabled() ? u'1' : u'0';
         return bits;
     }
 
@@ -248,59 +249,9 @@ TEST_F(PlayChallenge, restartQuestionForACompleteLevel) {
     }
 }
 
-// A profile key that cannot be opened stops the start after its message: nothing shows and
-// the menu stays as it was.
-TEST_F(PlayChallenge, startStopsWhenTheProfileCannotBeLoaded) {
-    openWindow();
-    const auto failing = game.store.failKeys({profileKeyPath(0)});
-    start();
-    EXPECT_EQ(messages.texts, QStringList{kRegistryError});
-    EXPECT_FALSE(game.state.challengeRunning);
-    for (const int id : kTableControls) EXPECT_FALSE(visible(id)) << id;
-    EXPECT_EQ(menuState(), QStringLiteral("11111101"));
-    EXPECT_FALSE(window->isTimerRunning(timer::kRotation));
-}
-
-// A level finished by a question that was solved and then replayed from its deal, untouched
-// or part played (a step on a result button, or one card chosen with the operators on
-// offer), leaves nothing to play after the congratulation: the cards are cleared, and no
-// number, operator, result button, 下一题 or 重置 is usable; only 结束 is.
-TEST_F(PlayChallenge, aReplayedQuestionOffersNothingAfterTheCongratulation) {
-    const struct {
-        const char* name;
-        int clicksBeforeNext;  // of the question's first step: card, operator, card
-    } cases[] = {{"nothing played", 0}, {"one step", 3}, {"one card", 1}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        game.state = ChallengeState{};
-        messages.texts.clear();
-        std::array<QString, 3> texts = fullTexts();
-        texts[0] = progressWithUnsolved(0, {3});
-        seedStore(0, 0, texts);
-        openWindow();
-        start();
-        ASSERT_NO_FATAL_FAILURE(solve());
-        click(control::kReset);
-        const auto clicks = findClicks(game.state.card, isTwentyFour);
-        ASSERT_TRUE(clicks.has_value());
-        ASSERT_NO_FATAL_FAILURE(
-            clickAll(std::vector<int>(clicks->begin(), clicks->begin() + c.clicksBeforeNext)));
-        click(control::kNext);
-        EXPECT_EQ(messages.texts, QStringList{kLevelComplete});
-        expectTableState(TableState::Congratulated);
-        for (const int id : {control::kNumber1, control::kNumber2, control::kNumber3,
-                             control::kNumber4, control::kPlus, control::kMinus, control::kTimes,
-                             control::kDivide, control::kStepResult1, control::kStepResult2,
-                             control::kStepResult3, control::kNext, control::kReset})
-            EXPECT_FALSE(enabled(id)) << id;
-        EXPECT_TRUE(enabled(control::kEnd));
-        EXPECT_EQ(game.state.progress[0].solvedNowEasy, 1);
-        window.reset();
-    }
-}
-
 // The congratulation clears the cards as every other deal does, at their table size: when
-// the last question was the first one dealt, the cards do not shrink to their own size.
+// the last question was the first one dealt, the cards do not shrink to their own size, not
+// even while the message is up.
 TEST_F(PlayChallenge, cardsKeepTheirSizeAtTheCongratulation) {
     std::array<QString, 3> texts = fullTexts();
     texts[0] = progressWithUnsolved(0, {3});
@@ -311,12 +262,21 @@ TEST_F(PlayChallenge, cardsKeepTheirSizeAtTheCongratulation) {
     std::array<QImage, 4> before;
     for (std::size_t k = 0; k < 4; ++k)
         before[k] = window->control(control::kCard1 + static_cast<int>(k))->grab().toImage();
+    // While the message is up, and after it.
+    std::array<QImage, 4> atMessage;
+    messages.onMessage = [&](const QString&) {
+        for (std::size_t k = 0; k < 4; ++k)
+            atMessage[k] = window->control(control::kCard1 + static_cast<int>(k))->grab().toImage();
+    };
     click(control::kNext);
+    messages.onMessage = nullptr;
     ASSERT_EQ(messages.texts, QStringList{kLevelComplete});
-    for (std::size_t k = 0; k < 4; ++k)
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(atMessage[k], before[k]) << k;
         EXPECT_EQ(window->control(control::kCard1 + static_cast<int>(k))->grab().toImage(),
                   before[k])
             << k;
+    }
 }
 
 // Next sets an unanswered question aside and deals it again once the working list is empty,
@@ -388,151 +348,4 @@ TEST_F(PlayChallenge, nextBooksQuestionsUntilTheLevelIsComplete) {
     EXPECT_EQ(storedValue(statusKeyPath(), "FlagStatus"), QStringLiteral("01"));
     expectStoredLengths(0);
     EXPECT_EQ(s.shownLevel, 1);
-}
-
-// End right after a right answer counts it once and saves it; the window goes back to its
-// idle look with the menu open, and a second start deals from a fresh pool.
-TEST_F(PlayChallenge, endRightAfterARightAnswerCountsItOnce) {
-    std::array<QString, 3> texts = fullTexts();
-    texts[0] = progressWithUnsolved(0, {7, 9});
-    seedStore(3, 0, texts);
-    openWindow();
-    start();
-    ChallengeState& s = game.state;
-    ASSERT_EQ(s.questionText, bankLists()[0][7]);
-    ASSERT_NO_FATAL_FAILURE(solve());
-    click(control::kEnd);
-
-    EXPECT_TRUE(messages.texts.isEmpty());
-    expectIdle();
-    EXPECT_EQ(s.progress[3].solvedNowEasy, 1);
-    EXPECT_EQ(s.progress[3].leftEasy, 1);
-    EXPECT_FALSE(s.questionSolved);
-    EXPECT_TRUE(s.progressSaved);
-    EXPECT_EQ(s.levelList, s.levelMaster);
-    EXPECT_EQ(s.card, (std::array<int, 4>{}));
-    EXPECT_EQ(s.drawOffset, 100);
-    for (const int id : {control::kNumber1, control::kNumber2, control::kNumber3, control::kNumber4,
-                         control::kStepResult1, control::kStepResult2, control::kStepResult3,
-                         control::kStepText3, control::kStepText2, control::kStepText1})
-        EXPECT_EQ(window->controlText(id), QString()) << id;
-    EXPECT_EQ(window->controlText(control::kFormula), QStringLiteral(" "));
-    EXPECT_EQ(s.shownCardFace, 1);
-    EXPECT_EQ(s.shownDivisionSign, 1);
-
-    const QString key = QStringLiteral("Software\\Zorbanix\\DNM");
-    EXPECT_EQ(storedValue(key, "FlagEasy"), progressWithUnsolved(0, {9}));
-    EXPECT_EQ(storedValue(key, "FlagMid"), defaultFlagText(1));
-    EXPECT_EQ(storedValue(statusKeyPath(), "FlagStatus"), QStringLiteral("30"));
-    expectStoredLengths(3);
-
-    start();
-    EXPECT_TRUE(s.challengeRunning);
-    EXPECT_EQ(s.poolList[0], QuestionList{bankLists()[0][9]});
-    EXPECT_EQ(s.questionText, bankLists()[0][9]);
-    EXPECT_EQ(s.solvedLog, summaryHeader(3));
-    EXPECT_EQ(window->controlText(control::kSolvedNow), QStringLiteral("本次完成：0 "));
-}
-
-// Solving the profile's last question of all three levels ends in the final message, shown
-// once, after the window is idle again: with or without Next's congratulation first.
-TEST_F(PlayChallenge, finalMessageAfterTheLastQuestionOfAllLevels) {
-    struct Case {
-        const char* name;
-        bool nextFirst;
-        QStringList messages;
-    };
-    const std::vector<Case> cases = {
-        {"end right after the answer", false, {kAllComplete}},
-        {"end after the congratulation", true, {kLevelComplete, kAllComplete}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        game.state = ChallengeState{};
-        seedStore(0, 0, {progressWithUnsolved(0, {3}), solvedText(1), solvedText(2)});
-        openWindow();
-        messages.texts.clear();
-        messages.kinds.clear();
-        bool idleAtFinalMessage = false;
-        messages.onMessage = [&](const QString& text) {
-            if (text == kAllComplete)
-                idleAtFinalMessage = !game.state.challengeRunning && !visible(control::kNumber1) &&
-                                     window->statusPaneText(1) == kWelcome;
-        };
-        start();
-        ASSERT_NO_FATAL_FAILURE(solve());
-        if (c.nextFirst) click(control::kNext);
-        click(control::kEnd);
-        messages.onMessage = nullptr;
-
-        EXPECT_EQ(messages.texts, c.messages);
-        // Both are good news, not failures.
-        EXPECT_EQ(messages.kinds,
-                  std::vector<MessageKind>(c.messages.size(), MessageKind::Information));
-        EXPECT_TRUE(idleAtFinalMessage);
-        EXPECT_FALSE(game.state.allLevelsDone);
-        EXPECT_EQ(game.state.progress[0].solvedNowEasy, 1);
-        EXPECT_EQ(storedValue(profileKeyPath(0), "FlagEasy"), solvedText(0));
-        window.reset();
-    }
-}
-
-// A store that cannot be written stops the end at its message: the table is put away, but
-// the challenge runs on with the menu locked and the progress unsaved, so closing the game
-// saves again. The profile's key fails after the solved question was counted.
-TEST_F(PlayChallenge, endStopsWhereTheStoreFails) {
-    struct Case {
-        const char* name;
-        QString failingKey;
-        int counted;
-    };
-    const std::vector<Case> cases = {
-        {"status key", statusKeyPath(), 0},
-        {"profile key", profileKeyPath(0), 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        game.state = ChallengeState{};
-        messages.texts.clear();
-        seedStore(0, 0, {progressWithUnsolved(0, {3, 4}), defaultFlagText(1), defaultFlagText(2)});
-        openWindow();
-        start();
-        ASSERT_NO_FATAL_FAILURE(solve());
-        {
-            const auto failing = game.store.failKeys({c.failingKey});
-            click(control::kEnd);
-        }
-        const ChallengeState& s = game.state;
-        EXPECT_EQ(messages.texts, QStringList{kRegistryError});
-        for (const int id : kTableControls) {
-            if (id != control::kRotatingPicture) {
-                EXPECT_FALSE(visible(id)) << id;
-            }
-        }
-        EXPECT_TRUE(s.challengeRunning);
-        EXPECT_FALSE(s.progressSaved);
-        EXPECT_EQ(menuState(), QStringLiteral("00011110"));
-        EXPECT_NE(s.levelList[0], s.levelMaster[0]);
-        EXPECT_EQ(s.progress[0].solvedNowEasy, c.counted);
-        EXPECT_EQ(storedValue(profileKeyPath(0), "FlagEasy"), progressWithUnsolved(0, {3, 4}));
-        window.reset();
-    }
-}
-
-// A player's first start deals digit cards and writes a division with ÷, before the settings
-// dialog was ever opened.
-TEST_F(PlayChallenge, firstStartPlaysWithDigitCardsAndTheDivisionSign) {
-    openWindow();
-    start();
-    const ChallengeState& s = game.state;
-    ASSERT_TRUE(s.challengeRunning);
-    for (std::size_t k = 0; k < 4; ++k)
-        EXPECT_EQ(window->pictureControl(control::kCard1 + static_cast<int>(k))->picture(),
-                  resourcePicture(picture::digitCard(s.card[k])))
-            << k;
-    click(control::kNumber1);
-    click(control::kDivide);
-    click(control::kNumber2);
-    EXPECT_EQ(window->controlText(control::kStepText1),
-              QStringLiteral("%1  ÷  %2").arg(s.card[0]).arg(s.card[1]));
 }

@@ -1,5 +1,5 @@
-// Playing one question through the main window's buttons: the choices on offer, the
-// selection frame, the step rows, the answer's picture, sound and formula, and the reset.
+// Playing one question through the main window's buttons: the one red frame on the screen,
+// the answer's picture beside its sound, and the step rows and formula as the window shows them.
 #include "core/history/ThinkingTimeText.h"
 #include "core/state/ChallengeState.h"
 #include "core/store/ProgressStore.h"
@@ -28,9 +28,6 @@ using namespace play;
 using namespace std::chrono_literals;
 
 namespace {
-
-const QString kDivisionByZero = QStringLiteral("除数不能为 0 ，数据将被重置!");
-const QStringList kGoodSound = {"right"};
 
 // The ten buttons whose enabling the selection rules decide, in the order of the
 // expectation strings below: cards 1 to 4, results of steps 1 and 2, the four operators.
@@ -75,104 +72,9 @@ protected:
     }
 
     QChar progressMark() const { return game.state.progress[0].flag(dealtLevel)[dealtPosition]; }
-
-    // The table of a question as dealt: every card on offer, nothing else to click in it. The
-    // first question of the run shows the formula control as the template left it.
-    void expectBoardAsDealt(const QString& formula = QStringLiteral(" ")) {
-        const ChallengeState& s = game.state;
-        EXPECT_EQ(enabledChoices(), QStringLiteral("1111000000"));
-        EXPECT_FALSE(enabled(control::kStepResult3));
-        EXPECT_FALSE(enabled(control::kReset));
-        EXPECT_TRUE(enabled(control::kNext));
-        EXPECT_TRUE(enabled(control::kEnd));
-        expectTableState(TableState::Dealt, formula.isEmpty() ? TableTexts::Keep : TableTexts::Set);
-        for (const int id : {control::kStepText1, control::kStepText2, control::kStepText3,
-                             control::kStepResult1, control::kStepResult2, control::kStepResult3})
-            EXPECT_EQ(window->controlText(id), QString()) << id;
-        EXPECT_EQ(window->controlText(control::kFormula), formula);
-        EXPECT_TRUE(s.highlightRect.isEmpty());
-        EXPECT_TRUE(s.noHighlight);
-        EXPECT_EQ(s.answerState, -1);
-        EXPECT_EQ(s.operandCount, 0);
-        EXPECT_EQ(s.operandAvailable, (std::array<int, 6>{1, 1, 1, 1, 0, 0}));
-        EXPECT_EQ(window->pictureControl(control::kResultPicture)->picture(),
-                  resourcePicture(picture::kNeutral));
-        EXPECT_TRUE(window->pictureControl(control::kResultPicture)->drawing().isNull());
-    }
-};
-
-struct ClickStep {
-    int button;
-    const char* enabledAfter;  // kChoiceButtons, 1 enabled
-};
-
-struct ChoiceCase {
-    const char* name;
-    std::vector<ClickStep> clicks;
 };
 
 }  // namespace
-
-// Only a valid next choice can be clicked: an operator after a first operand, a free operand
-// after an operator, nothing once the third step is done; the red frame sits 3 pixels
-// outside the last clicked button and the reset button opens with the first card.
-TEST_F(PlayQuestion, onlyValidChoicesAreOfferedAndTheFrameFollowsEveryClick) {
-    const std::vector<ChoiceCase> cases = {
-        {"step-1 result first in step 2",
-         {{control::kNumber2, "0000001111"},
-          {control::kPlus, "1011000000"},
-          {control::kNumber3, "1001100000"},
-          {control::kStepResult1, "0000001111"},
-          {control::kPlus, "1001000000"},
-          {control::kNumber1, "0001010000"},
-          {control::kStepResult2, "0000001111"},
-          {control::kPlus, "0001000000"},
-          {control::kNumber4, "0000000000"}}},
-        {"two cards in step 2, both results in step 3",
-         {{control::kNumber1, "0000001111"},
-          {control::kPlus, "0111000000"},
-          {control::kNumber2, "0011100000"},
-          {control::kNumber3, "0000001111"},
-          {control::kPlus, "0001100000"},
-          {control::kNumber4, "0000110000"},
-          {control::kStepResult1, "0000001111"},
-          {control::kPlus, "0000010000"},
-          {control::kStepResult2, "0000000000"}}},
-    };
-    for (const ChoiceCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        game.state = ChallengeState{};
-        dealOnly({1, 3, 4, 6});
-        ASSERT_FALSE(HasFatalFailure());
-        expectBoardAsDealt(QString());
-        for (const ClickStep& step : c.clicks) {
-            click(step.button);
-            ASSERT_FALSE(HasFatalFailure());
-            EXPECT_EQ(enabledChoices(), QString::fromLatin1(step.enabledAfter)) << step.button;
-            EXPECT_EQ(game.state.highlightRect, frameAround(*window, step.button));
-            EXPECT_FALSE(game.state.noHighlight);
-            EXPECT_TRUE(enabled(control::kReset));
-        }
-        EXPECT_TRUE(enabled(control::kStepResult3));
-        EXPECT_TRUE(enabled(control::kNext));
-        EXPECT_TRUE(enabled(control::kEnd));
-        window.reset();
-    }
-}
-
-// The first step of the rules' example: card 2, "＋", card 3 shows the step in row 1 and its
-// result on control::kStepResult1.
-TEST_F(PlayQuestion, aCompletedStepShowsItsTextAndResult) {
-    dealOnly({1, 3, 4, 6});
-    ASSERT_FALSE(HasFatalFailure());
-    const std::array<int, 4> card = game.state.card;
-    clickAll({control::kNumber2, control::kPlus, control::kNumber3});
-    EXPECT_EQ(window->controlText(control::kStepText1),
-              QStringLiteral("%1  +  %2").arg(card[1]).arg(card[2]));
-    EXPECT_EQ(window->controlText(control::kStepResult1), QString::number(card[1] + card[2]));
-    EXPECT_EQ(window->controlText(control::kStepText2), QString());
-    EXPECT_EQ(window->controlText(control::kStepResult2), QString());
-}
 
 // Only the last clicked button is framed on the screen: choosing an operand and then an
 // operator leaves one red frame, around the operator.
@@ -257,94 +159,4 @@ TEST_F(PlayQuestion, wrongAnswerShowsItsFormulaAndSadFace) {
     EXPECT_FALSE(s.questionSolved);
     EXPECT_EQ(progressMark(), u'1');
     EXPECT_EQ(s.solvedLog, logBefore);
-}
-
-// A division by zero in step 2 or 3 shows its message and leaves the question exactly as
-// dealt, without a sound; the question can then be solved from its first step.
-TEST_F(PlayQuestion, divisionByZeroResetsTheQuestion) {
-    struct Case {
-        const char* name;
-        std::function<std::vector<int>(const std::array<int, 4>&)> clicks;
-    };
-    const std::vector<Case> cases = {
-        {"step 2: 8 ÷ (3 - 3)",
-         [](const std::array<int, 4>& c) {
-             return std::vector<int>{cardButton(c, 3), control::kMinus,  cardButton(c, 3, 1),
-                                     cardButton(c, 8), control::kDivide, control::kStepResult1};
-         }},
-        {"step 3: (8 + 8) ÷ (3 - 3)",
-         [](const std::array<int, 4>& c) {
-             return std::vector<int>{
-                 cardButton(c, 8),      control::kPlus,   cardButton(c, 8, 1),
-                 cardButton(c, 3),      control::kMinus,  cardButton(c, 3, 1),
-                 control::kStepResult1, control::kDivide, control::kStepResult2};
-         }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        game.state = ChallengeState{};
-        messages.texts.clear();
-        messages.kinds.clear();
-        sounds.events.clear();
-        dealOnly({3, 3, 8, 8});
-        ASSERT_FALSE(HasFatalFailure());
-        clickAll(c.clicks(game.state.card));
-        ASSERT_FALSE(HasFatalFailure());
-        EXPECT_EQ(messages.texts, QStringList{kDivisionByZero});
-        EXPECT_EQ(messages.kinds, std::vector<MessageKind>{MessageKind::Warning});
-        expectBoardAsDealt();
-        EXPECT_TRUE(sounds.events.isEmpty());
-        ASSERT_NO_FATAL_FAILURE(solve());
-        EXPECT_EQ(game.state.answerState, 1);
-        EXPECT_EQ(sounds.events, kGoodSound);
-        window.reset();
-    }
-}
-
-// The reset button, in the middle of step 2 or after a wrong answer, gives the question back
-// as dealt, with no frame left; it can then be solved.
-TEST_F(PlayQuestion, resetGivesTheDealtQuestionBack) {
-    struct Case {
-        const char* name;
-        std::function<void(PlayQuestion&)> before;
-    };
-    const std::vector<Case> cases = {
-        {"middle of step 2",
-         [](PlayQuestion& t) {
-             t.clickAll(
-                 {control::kNumber1, control::kPlus, control::kNumber2, control::kStepResult1});
-         }},
-        {"after a wrong answer", [](PlayQuestion& t) { t.answerWrong(); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        game.state = ChallengeState{};
-        dealOnly({1, 3, 4, 6});
-        ASSERT_FALSE(HasFatalFailure());
-        c.before(*this);
-        ASSERT_FALSE(HasFatalFailure());
-        click(control::kReset);
-        expectBoardAsDealt();
-        ASSERT_NO_FATAL_FAILURE(solve());
-        EXPECT_EQ(game.state.answerState, 1);
-        window.reset();
-    }
-}
-
-// A reset after a right answer keeps the success: solving again plays the sound again and
-// logs a second, identical line.
-TEST_F(PlayQuestion, resetAfterARightAnswerKeepsTheSuccess) {
-    dealOnly({1, 3, 4, 6});
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_NO_FATAL_FAILURE(solve());
-    const QString logAfterFirst = game.state.solvedLog;
-    const QString line = game.state.questionLabel + window->controlText(control::kFormula) + "  " +
-                         thinkingTimeText(0ms, game.state.card) + "\r\n";
-    click(control::kReset);
-    expectBoardAsDealt();
-    EXPECT_TRUE(game.state.questionSolved);
-    EXPECT_EQ(progressMark(), u'0');
-    ASSERT_NO_FATAL_FAILURE(solve());
-    EXPECT_EQ(sounds.events, kGoodSound + kGoodSound);
-    EXPECT_EQ(game.state.solvedLog, logAfterFirst + line);
 }

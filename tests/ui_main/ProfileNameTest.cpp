@@ -29,7 +29,7 @@ TEST_F(ProfileName, everyProfileShowsOnOneLineUnderThePortrait) {
         game.state = ChallengeState{};
         seedStore(p, 0, {defaultFlagText(0), defaultFlagText(1), defaultFlagText(2)});
         openWindow();
-        window->menuItem(0, 0)->trigger();
+        window->commandAction(command::kStartChallenge)->trigger();
         ASSERT_TRUE(game.state.challengeRunning);
 
         const auto* label = qobject_cast<const QLabel*>(window->control(control::kProfileName));

@@ -26,7 +26,7 @@ protected:
     void playOneQuestion() {
         seedStore(0, 0, {defaultFlagText(0), defaultFlagText(1), defaultFlagText(2)});
         openWindow();
-        window->menuItem(0, 0)->trigger();
+        window->commandAction(command::kStartChallenge)->trigger();
         ASSERT_TRUE(game.state.challengeRunning);
         ASSERT_NO_FATAL_FAILURE(solve());
         ASSERT_EQ(game.state.answerState, 1);
@@ -53,7 +53,7 @@ TEST_F(SaveOnFullDisk, exitReportsTheLostSaveBeforeItEnds) {
     {
         FullStoreFolder full;
         if (!full.isFull()) GTEST_SKIP() << "the store's folder cannot be filled here";
-        window->menuItem(0, 3)->trigger();
+        window->commandAction(command::kExit)->trigger();
         EXPECT_EQ(messages.texts, QStringList{kRegistryError});
         EXPECT_FALSE(game.state.progressSaved);
         EXPECT_TRUE(quitPosted());

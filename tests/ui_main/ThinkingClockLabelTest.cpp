@@ -1,7 +1,9 @@
 #include "core/history/ThinkingStopwatch.h"
+#include "platform/Fonts.h"
 #include "support/ManualMonotonicClock.h"
 #include "ui/main/ThinkingClockLabel.h"
 
+#include <QFontMetrics>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -14,11 +16,13 @@ class ThinkingClockLabelTest : public testing::Test {
 protected:
     ManualMonotonicClock clock;
     ThinkingStopwatch stopwatch{clock};
-    ThinkingClockLabel label{stopwatch};
+    bool questionOnTable = true;
+    ThinkingClockLabel label{stopwatch, [this] { return questionOnTable; }};
 };
 
 // Nothing before the first deal; the running time in tenths (never ahead of the clock); greyed
-// with the pause sign while held; the time that stands after the answer.
+// and marked 暂停 while held; the time that stands after the answer; nothing once the question
+// has left the table.
 TEST_F(ThinkingClockLabelTest, showsTheRunningHeldAndStoppedTime) {
     label.refresh();
     EXPECT_TRUE(label.text().isEmpty());
@@ -33,7 +37,7 @@ TEST_F(ThinkingClockLabelTest, showsTheRunningHeldAndStoppedTime) {
     stopwatch.pause(PauseReason::ModalDialog);
     clock.advance(30s);
     label.refresh();
-    EXPECT_EQ(label.text(), QStringLiteral("⏸ 12.4 秒"));
+    EXPECT_EQ(label.text(), QStringLiteral("暂停 12.4 秒"));
     EXPECT_FALSE(label.isEnabled());
     EXPECT_TRUE(label.showsPaused());
 
@@ -44,6 +48,24 @@ TEST_F(ThinkingClockLabelTest, showsTheRunningHeldAndStoppedTime) {
     label.refresh();
     EXPECT_EQ(label.text(), QStringLiteral("用时 13.4 秒"));
     EXPECT_TRUE(label.isEnabled());
+
+    questionOnTable = false;
+    label.refresh();
+    EXPECT_TRUE(label.text().isEmpty());
+    EXPECT_TRUE(label.isEnabled());
+}
+
+// Every character of both forms has a glyph in the game's fonts, and the label keeps room for
+// the wider form at the longest time it is made for.
+TEST_F(ThinkingClockLabelTest, textsFitTheFontAndTheLabel) {
+    const QFontMetrics game(songtiFont(9));
+    for (const bool paused : {false, true}) {
+        const QString text = ThinkingClockLabel::clockText(9'999'900ms, paused);
+        for (const char32_t c : text.toUcs4())
+            EXPECT_TRUE(game.inFontUcs4(c)) << std::hex << static_cast<unsigned>(c);
+        EXPECT_GE(label.minimumWidth(), label.fontMetrics().horizontalAdvance(text))
+            << text.toStdString();
+    }
 }
 
 // While shown, the label follows the clock by itself.

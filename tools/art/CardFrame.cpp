@@ -1,12 +1,13 @@
 #include "CardFrame.h"
 
+#include "Canvas.h"
 #include "TextPaths.h"
 
 #include <QPainter>
 
 QImage blankCard() {
-    QImage card(kCardWidth, kCardHeight, QImage::Format_RGB32);
-    card.fill(kTableFace);
+    // Transparent round the corners, so the card sits on any window face.
+    QImage card = newPicture(kCardWidth, kCardHeight);
     QPainter painter(&card);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(120, 120, 128), 1.0));

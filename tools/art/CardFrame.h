@@ -10,10 +10,10 @@ class QPainter;
 inline constexpr int kCardWidth = 80;
 inline constexpr int kCardHeight = 123;
 
-// The colour around the card's rounded corners: the window face the card pictures sit on.
+// The window face the pictures were drawn for.
 inline const QColor kTableFace(239, 239, 239);
 
-// A white card with its rounded border, ready for a face.
+// A white card with its rounded border on a transparent ground, ready for a face.
 QImage blankCard();
 
 // The rank and small suit in the top-left corner and, turned round, in the bottom-right one.

@@ -1,5 +1,6 @@
 #include "Logo.h"
 
+#include "Canvas.h"
 #include "CardFrame.h"
 #include "PokerCards.h"
 #include "TextPaths.h"
@@ -98,8 +99,7 @@ void drawTitle(QPainter& p) {
 }  // namespace
 
 QImage logo() {
-    QImage picture(kWidth, kHeight, QImage::Format_RGB32);
-    picture.fill(kTableFace);
+    QImage picture = newPicture(kWidth, kHeight);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -1,5 +1,6 @@
 #include "ResultFaces.h"
 
+#include "Canvas.h"
 #include "CardFrame.h"
 
 #include <QPainter>
@@ -8,17 +9,14 @@
 
 namespace {
 
-// The same face as the window around the picture, so the result sits on the table seamlessly.
-const QColor kBackground = kTableFace;
 // The game stretches these pictures over a control about 2.4 times as wide as it is high;
 // drawing them narrower by this much keeps the faces round on the table.
 constexpr qreal kWidthOnTable = 0.7;
 const QColor kInk(70, 40, 20);
 
+// The faces stand on a transparent ground, so they sit on the table seamlessly.
 QImage plain(int width, int height) {
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(kBackground);
-    return picture;
+    return newPicture(width, height);
 }
 
 void narrowAbout(QPainter& painter, qreal centreX) {
@@ -130,6 +128,9 @@ QImage sadFace() {
     return picture;
 }
 
+// The plain face of the window the game's colours were chosen for.
 QImage neutralPicture() {
-    return plain(70, 42);
+    QImage picture = plain(70, 42);
+    picture.fill(kTableFace);
+    return picture;
 }

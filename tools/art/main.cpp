@@ -1,6 +1,8 @@
 // Draws every picture of the game into the source tree given as the only argument:
-// resources/pictures/<id>.png, resources/icons/<id>.png, data/rotate.png and the installed
-// application icon in every size of the icon theme, packaging/icons/hicolor/.
+// resources/pictures/<id>.png and <id>@2x.png at twice the density, resources/icons/<id>.png,
+// data/rotate.png and the installed application icon in every size of the icon theme,
+// packaging/icons/hicolor/.
+#include "Canvas.h"
 #include "DigitCards.h"
 #include "Icons.h"
 #include "Logo.h"
@@ -25,10 +27,12 @@ namespace {
 struct Picture {
     QString path;
     std::function<QImage()> draw;
+    // Drawn again at twice the density, beside it as <name>@2x.png.
+    bool doubleDensity = false;
 };
 
 constexpr char kThemeIcons[] = "packaging/icons/hicolor";
-constexpr char kIconName[] = "org.zorbanix.Zorbanix";
+constexpr char kIconName[] = "org.zorbanix.zorbanix";
 
 std::vector<Picture> pictures() {
     std::vector<Picture> all;
@@ -46,21 +50,21 @@ std::vector<Picture> pictures() {
           SuitRange{Suit::Hearts, picture::kHeartsAce}}) {
         for (int value = 1; value <= 13; ++value)
             all.push_back({picturePath(range.firstId + value - 1),
-                           [range, value] { return pokerCard(range.suit, value); }});
+                           [range, value] { return pokerCard(range.suit, value); }, true});
     }
     for (int value = 1; value <= 13; ++value)
         all.push_back(
-            {picturePath(picture::digitCard(value)), [value] { return digitCard(value); }});
+            {picturePath(picture::digitCard(value)), [value] { return digitCard(value); }, true});
     for (int profile = 0; profile < kProfileCount; ++profile) {
-        all.push_back(
-            {picturePath(picture::portrait(profile)), [profile] { return portrait(profile); }});
+        all.push_back({picturePath(picture::portrait(profile)),
+                       [profile] { return portrait(profile, drawingScale()); }, true});
         all.push_back(
             {iconPath(icon::profile(profile)), [profile] { return profileIcon(profile); }});
     }
-    all.push_back({picturePath(picture::kRightAnswer), cheeringFace});
-    all.push_back({picturePath(picture::kWrongAnswer), sadFace});
-    all.push_back({picturePath(picture::kNeutral), neutralPicture});
-    all.push_back({picturePath(picture::kLogo), logo});
+    all.push_back({picturePath(picture::kRightAnswer), cheeringFace, true});
+    all.push_back({picturePath(picture::kWrongAnswer), sadFace, true});
+    all.push_back({picturePath(picture::kNeutral), neutralPicture, true});
+    all.push_back({picturePath(picture::kLogo), logo, true});
     all.push_back({iconPath(icon::kApplication), [] { return applicationIcon(); }});
     all.push_back({QStringLiteral("data/rotate.png"), rotatingPicture});
     for (const int side : {16, 22, 32, 48, 64, 128, 256})
@@ -95,10 +99,16 @@ int main(int argc, char** argv) {
     for (const Picture& item : pictures()) {
         const QString path = root.filePath(item.path);
         QDir().mkpath(QFileInfo(path).absolutePath());
-        if (!item.draw().save(path)) {
-            err << "cannot write " << path << '\n';
-            return 1;
+        for (const int scale : {1, 2}) {
+            if (scale == 2 && !item.doubleDensity) break;
+            setDrawingScale(scale);
+            const QString file = scale == 1 ? path : path.chopped(4) + QStringLiteral("@2x.png");
+            if (!item.draw().save(file)) {
+                err << "cannot write " << file << '\n';
+                return 1;
+            }
         }
+        setDrawingScale(1);
     }
     const QString svg =
         root.filePath(QStringLiteral("%1/scalable/apps/%2.svg").arg(kThemeIcons).arg(kIconName));

@@ -1,6 +1,7 @@
 #include "ui/dialogs/CDlgReport.h"
 
 #include "platform/Fonts.h"
+#include "platform/LightPalette.h"
 #include "resources/ResourceIds.h"
 
 #include <QPlainTextEdit>
@@ -9,6 +10,8 @@ namespace {}
 
 CDlgReport::CDlgReport(const ChallengeState& state, QWidget* owner)
     : TemplateDialog(dialog::kSummary, owner) {
+    // The blue of the log is readable on the light palette only.
+    setPalette(lightPalette());
     OnInitDialog(state);
 }
 

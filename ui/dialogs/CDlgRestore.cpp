@@ -9,7 +9,9 @@ namespace {}
 
 CDlgRestore::CDlgRestore(QWidget* owner) : TemplateDialog(dialog::kRestore, owner) {
     for (int p = 0; p < kProfileCount; ++p) {
-        controlAs<QCheckBox>(control::kProfileBox1 + p)->setText(profileInfo(p).paddedName);
+        auto* box = controlAs<QCheckBox>(control::kProfileBox1 + p);
+        box->setText(profileInfo(p).paddedName);
+        box->setAccessibleName(profileInfo(p).name);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "resources/ResourceIds.h"
 #include "resources/Strings.h"
 
+#include <QCoreApplication>
 #include <QTableWidget>
 
 #include <utility>
@@ -72,9 +73,11 @@ void CDlgSort::sortRows() {
 
 void CDlgSort::setUpColumns() {
     auto* board = controlAs<QTableWidget>(control::kLeaderboard);
-    const QStringList headers = {QStringLiteral("用户"), QStringLiteral("初级"),
-                                 QStringLiteral("中级"), QStringLiteral("高级"),
-                                 QStringLiteral("总体进度")};
+    const QStringList headers = {QCoreApplication::translate("CDlgSort", "用户"),
+                                 QCoreApplication::translate("CDlgSort", "初级"),
+                                 QCoreApplication::translate("CDlgSort", "中级"),
+                                 QCoreApplication::translate("CDlgSort", "高级"),
+                                 QCoreApplication::translate("CDlgSort", "总体进度")};
     board->setColumnCount(static_cast<int>(headers.size()));
     board->setHorizontalHeaderLabels(headers);
     for (int c = 0; c < board->columnCount(); ++c) {

@@ -2,10 +2,12 @@
 
 #include "core/profiles/ProfileTable.h"
 #include "core/state/Level.h"
+#include "platform/PlainCaption.h"
 #include "resources/Pictures.h"
 #include "resources/ResourceIds.h"
 #include "ui/dialogs/PictureFrame.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -74,8 +76,12 @@ void CDlgUserSelect::OnListClick() {
 }
 
 void CDlgUserSelect::showActiveProfile() {
-    const ProfileInfo& info = profileInfo(m_state.currentProfile);
-    controlAs<PictureFrame>(control::kProfilePortrait)
-        ->setPicture(resourcePicture(picture::portrait(m_state.currentProfile)));
-    controlAs<QLabel>(control::kProfileCaption)->setText(info.caption);
+    const int p = m_state.currentProfile;
+    auto* portrait = controlAs<PictureFrame>(control::kProfilePortrait);
+    portrait->setPicture(resourcePicture(picture::portrait(p), devicePixelRatioF()));
+    portrait->setAccessibleName(
+        QCoreApplication::translate("CDlgUserSelect", "头像：%1").arg(profileInfo(p).name));
+    auto* caption = controlAs<QLabel>(control::kProfileCaption);
+    caption->setText(profileCaption(p));
+    caption->setAccessibleName(plainCaption(profileCaption(p)));
 }

@@ -14,6 +14,8 @@
 #include "ui/dialogs/StatisticsModule.h"
 #include "ui/dialogs/SummaryCountLine.h"
 
+#include <QCoreApplication>
+
 void runSettingsCommand(QWidget* owner, const GameServices& game) {
     DlgSet dialog(game.state, game.sounds, owner);
     if (dialog.exec() != QDialog::Accepted) return;
@@ -55,7 +57,8 @@ void runRestoreCommand(QWidget* owner, const GameServices& game) {
         if (!ResetProfile(s, p, game.store)) {
             game.messages.show(
                 owner,
-                p == 7 ? QStringLiteral("注册表读写错误！") : QStringLiteral("注册表读写错误！ "),
+                p == 7 ? QCoreApplication::translate("DialogCommands", "注册表读写错误！")
+                       : QCoreApplication::translate("DialogCommands", "注册表读写错误！ "),
                 MessageKind::Warning);
             postQuitMessage();
             return;
@@ -80,11 +83,14 @@ void runAboutCommand(QWidget* owner) {
 
 // For the active profile and level, whether a challenge runs or not: it only reads the history.
 void runStatisticsCommand(QWidget* owner, const GameServices& game) {
-    const auto run = reinterpret_cast<RunStatistics>(game.statisticsModule.entry());
-    if (!run) {
-        game.messages.show(owner, QStringLiteral("无法打开统计窗口：找不到统计模块。"),
-                           MessageKind::Warning);
+    auto* const window = game.statisticsModule.as<StatisticsWindowRunner>();
+    if (!window) {
+        game.messages.show(
+            owner,
+            QCoreApplication::translate("DialogCommands", "无法打开统计窗口：找不到统计模块。"),
+            MessageKind::Warning);
         return;
     }
-    run(owner, game.history, game.messages, game.state.currentProfile, game.state.currentLevel);
+    window->run(owner, game.history, game.messages, game.state.currentProfile,
+                game.state.currentLevel);
 }

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
@@ -38,7 +39,10 @@ void DlgObv::OnInitDialog() {
 void DlgObv::onOk() {
     ChallengeState& s = m_state;
     ++s.queryCount;
-    if (m_setQueryPaneText) m_setQueryPaneText(QString::asprintf("查询次数：%d ", s.queryCount));
+    if (m_setQueryPaneText)
+        m_setQueryPaneText(QString::asprintf(
+            QCoreApplication::translate("DlgObv", "查询次数：%d ").toUtf8().constData(),
+            s.queryCount));
 
     int numbers[4];
     for (int i = 0; i < 4; ++i) {
@@ -51,7 +55,8 @@ void DlgObv::onOk() {
     m_queried = true;
     m_noSolution = result.hits == 0;
     controlAs<QLabel>(control::kClassCount)
-        ->setText(QStringLiteral("本质不同的解法：%1 种").arg(classes.count()));
+        ->setText(
+            QCoreApplication::translate("DlgObv", "本质不同的解法：%1 种").arg(classes.count()));
     showLines();
 }
 
@@ -65,7 +70,7 @@ void DlgObv::showLines() {
         for (int i = 0; i < kBlankLinesBeforeNoSolution; ++i) {
             list->addItem(QStringLiteral("     "));
         }
-        list->addItem(QStringLiteral("无法计算出24点!"));
+        list->addItem(QCoreApplication::translate("DlgObv", "无法计算出24点!"));
     }
     fitColumnsToLines();
 }

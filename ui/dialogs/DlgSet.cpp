@@ -1,9 +1,12 @@
 #include "ui/dialogs/DlgSet.h"
 
 #include "resources/ResourceIds.h"
+#include "ui/dialogs/LanguageSetting.h"
 #include "ui/dialogs/ThinkingClockSetting.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
 
 DlgSet::DlgSet(ChallengeState& state, GameSounds& sounds, QWidget* owner)
     : TemplateDialog(dialog::kSettings, owner), m_state(state), m_sounds(sounds) {
@@ -20,6 +23,12 @@ void DlgSet::OnInitDialog() {
     checkRadio(s.shownCardFace == 0 ? control::kPokerFaces : control::kDigitFaces);
     controlAs<QCheckBox>(control::kMusic)->setChecked(s.musicOn);
     controlAs<QCheckBox>(control::kShowClock)->setChecked(thinkingClockShown());
+    // The names of the languages stay in their own language.
+    auto* language = controlAs<QComboBox>(control::kLanguage);
+    language->addItems({QCoreApplication::translate("DlgSet", "跟随系统语言"),
+                        QStringLiteral("中文"), QStringLiteral("English")});
+    language->setCurrentIndex(static_cast<int>(languageChoice()));
+    language->setToolTip(QCoreApplication::translate("DlgSet", "语言在下次启动时更换"));
 }
 
 void DlgSet::OnMusicClicked() {
@@ -32,5 +41,7 @@ void DlgSet::onOk() {
     m_divisionSign = checkedOffset(control::kSlashSign);
     m_cardFace = checkedOffset(control::kPokerFaces);
     setThinkingClockShown(controlAs<QCheckBox>(control::kShowClock)->isChecked());
+    setLanguageChoice(
+        static_cast<LanguageChoice>(controlAs<QComboBox>(control::kLanguage)->currentIndex()));
     accept();
 }

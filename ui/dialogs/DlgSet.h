@@ -5,7 +5,7 @@
 #include "ui/dialogs/TemplateDialog.h"
 
 // Settings: level, division sign, card face, the background music and whether the status bar
-// shows the thinking time (saved at OK).
+// shows the thinking time, and the language of the next start (saved at OK).
 class DlgSet : public TemplateDialog {
     Q_OBJECT
 public:

@@ -1,8 +1,12 @@
 #include "ui/dialogs/PictureFrame.h"
 
+#include "platform/PictureRole.h"
+
 #include <QPainter>
 
-PictureFrame::PictureFrame(QWidget* parent) : QFrame(parent) {}
+PictureFrame::PictureFrame(QWidget* parent) : QFrame(parent) {
+    showAsPicture(this);
+}
 
 void PictureFrame::setPicture(const QImage& picture) {
     m_picture = picture;

@@ -6,8 +6,10 @@
 #include <QChart>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
 #include <QLogValueAxis>
+#include <QMargins>
 #include <QScatterSeries>
 #include <QToolTip>
 #include <QValueAxis>
@@ -28,12 +30,42 @@ QChart* newChart() {
     return chart;
 }
 
-QValueAxis* countAxis(const QString& title, int most) {
+constexpr int kMostIntervals = 5;
+constexpr qreal kCaptionGap = 6.0;
+
+// A vertical axis's title, written level above the axis. Qt Charts turns the title of a
+// vertical axis on its side and cuts it down to "…" whenever it thinks it short of room,
+// which leaves a short Chinese title as "⋮"; the caption is never cut.
+void addAxisCaption(QChart* chart, QAbstractAxis* axis, const QString& text) {
+    auto* caption = new QGraphicsSimpleTextItem(text, chart);
+    caption->setFont(axis->titleFont());
+    caption->setBrush(axis->titleBrush());
+    const Qt::Alignment side = axis->alignment();
+    const auto place = [chart, caption, side] {
+        const QRectF plot = chart->plotArea();
+        const QRectF box = caption->boundingRect();
+        const qreal x = side == Qt::AlignLeft ? plot.left() - box.width() - kCaptionGap
+                                              : plot.right() + kCaptionGap;
+        caption->setPos(x, plot.top() - box.height() - 2 * kCaptionGap);
+    };
+    // The caption is the chart's child item and goes with it.
+    QObject::connect(chart, &QChart::plotAreaChanged, chart, place);
+    // Room above the plot for the caption.
+    QMargins margins = chart->margins();
+    margins.setTop(std::max(margins.top(),
+                            static_cast<int>(caption->boundingRect().height() + 3 * kCaptionGap)));
+    chart->setMargins(margins);
+    place();
+}
+
+QValueAxis* roundAxis(QChart* chart, const QString& title, double most, Qt::Alignment side) {
     auto* axis = new QValueAxis;
-    axis->setTitleText(title);
+    chart->addAxis(axis, side);
+    addAxisCaption(chart, axis, title);
     axis->setLabelFormat(QStringLiteral("%d"));
-    axis->setRange(0, std::max(most, 1));
-    axis->setTickCount(std::min(std::max(most, 1), 5) + 1);
+    const RoundScale scale = roundScale(most);
+    axis->setRange(0.0, scale.top);
+    axis->setTickCount(scale.intervals + 1);
     return axis;
 }
 
@@ -49,10 +81,25 @@ QLogValueAxis* secondsAxis(const QString& title, double low, double high) {
 
 }  // namespace
 
+RoundScale roundScale(double most) {
+    if (!(most > 1.0) || !std::isfinite(most)) return {};
+    double power = 1.0;
+    while (power * 10.0 * kMostIntervals < most) power *= 10.0;
+    for (;; power *= 10.0) {
+        for (const double factor : {1.0, 2.0, 5.0}) {
+            const double step = factor * power;
+            const double intervals = std::ceil(most / step);
+            if (intervals <= kMostIntervals) return {intervals * step, static_cast<int>(intervals)};
+        }
+    }
+}
+
 QString durationLabel(std::int64_t ms) {
-    if (ms >= kHour && ms % kHour == 0) return QStringLiteral("%1 时").arg(ms / kHour);
-    if (ms >= kMinute && ms % kMinute == 0) return QStringLiteral("%1 分").arg(ms / kMinute);
-    return QStringLiteral("%1 秒").arg(ms / kSecond);
+    if (ms >= kHour && ms % kHour == 0)
+        return QCoreApplication::translate("StatisticsCharts", "%1 时").arg(ms / kHour);
+    if (ms >= kMinute && ms % kMinute == 0)
+        return QCoreApplication::translate("StatisticsCharts", "%1 分").arg(ms / kMinute);
+    return QCoreApplication::translate("StatisticsCharts", "%1 秒").arg(ms / kSecond);
 }
 
 QString binLabel(const TimeBin& bin) {
@@ -69,9 +116,12 @@ QString binLabel(const TimeBin& bin) {
 }
 
 QString handPointText(const HandPoint& point) {
-    return QString::asprintf("%d %d %d %d：我 %.1f 秒，玩家中位数 %.1f 秒", point.cards[0],
-                             point.cards[1], point.cards[2], point.cards[3], point.playerSeconds,
-                             point.humanMedianSeconds);
+    return QString::asprintf(QCoreApplication::translate(
+                                 "StatisticsCharts", "%d %d %d %d：我 %.1f 秒，玩家中位数 %.1f 秒")
+                                 .toUtf8()
+                                 .constData(),
+                             point.cards[0], point.cards[1], point.cards[2], point.cards[3],
+                             point.playerSeconds, point.humanMedianSeconds);
 }
 
 double plottedSeconds(double seconds) {
@@ -80,7 +130,7 @@ double plottedSeconds(double seconds) {
 
 QChart* solveTimeChart(const std::vector<TimeBin>& bins) {
     QChart* chart = newChart();
-    auto* counts = new QBarSet(QStringLiteral("答对的题"));
+    auto* counts = new QBarSet(QCoreApplication::translate("StatisticsCharts", "答对的题"));
     QStringList labels;
     int most = 0;
     for (const TimeBin& bin : bins) {
@@ -95,11 +145,11 @@ QChart* solveTimeChart(const std::vector<TimeBin>& bins) {
 
     auto* x = new QBarCategoryAxis;
     x->append(labels);
-    x->setTitleText(QStringLiteral("用时"));
+    x->setTitleText(QCoreApplication::translate("StatisticsCharts", "用时"));
     chart->addAxis(x, Qt::AlignBottom);
     series->attachAxis(x);
-    QValueAxis* y = countAxis(QStringLiteral("题数"), most);
-    chart->addAxis(y, Qt::AlignLeft);
+    QValueAxis* y = roundAxis(chart, QCoreApplication::translate("StatisticsCharts", "题数"), most,
+                              Qt::AlignLeft);
     series->attachAxis(y);
     chart->legend()->hide();
     return chart;
@@ -107,10 +157,10 @@ QChart* solveTimeChart(const std::vector<TimeBin>& bins) {
 
 QChart* dailyProgressChart(const std::vector<DayProgress>& days) {
     QChart* chart = newChart();
-    auto* played = new QBarSet(QStringLiteral("答题"));
-    auto* solved = new QBarSet(QStringLiteral("答对"));
+    auto* played = new QBarSet(QCoreApplication::translate("StatisticsCharts", "答题"));
+    auto* solved = new QBarSet(QCoreApplication::translate("StatisticsCharts", "答对"));
     auto* median = new QLineSeries;
-    median->setName(QStringLiteral("用时中位数（秒）"));
+    median->setName(QCoreApplication::translate("StatisticsCharts", "用时中位数（秒）"));
     median->setPointsVisible(true);
     // Apart from the bars' colours, which the theme gives out first.
     median->setPen(QPen(QColor(230, 126, 34), 2.5));
@@ -140,14 +190,11 @@ QChart* dailyProgressChart(const std::vector<DayProgress>& days) {
     chart->addAxis(x, Qt::AlignBottom);
     bars->attachAxis(x);
     median->attachAxis(x);
-    QValueAxis* count = countAxis(QStringLiteral("题数"), most);
-    chart->addAxis(count, Qt::AlignLeft);
+    QValueAxis* count = roundAxis(chart, QCoreApplication::translate("StatisticsCharts", "题数"),
+                                  most, Qt::AlignLeft);
     bars->attachAxis(count);
-    auto* seconds = new QValueAxis;
-    seconds->setTitleText(QStringLiteral("秒"));
-    seconds->setRange(0.0, std::max(slowest * 1.1, 1.0));
-    seconds->setLabelFormat(QStringLiteral("%.0f"));
-    chart->addAxis(seconds, Qt::AlignRight);
+    QValueAxis* seconds = roundAxis(chart, QCoreApplication::translate("StatisticsCharts", "秒"),
+                                    slowest, Qt::AlignRight);
     median->attachAxis(seconds);
     return chart;
 }
@@ -155,7 +202,7 @@ QChart* dailyProgressChart(const std::vector<DayProgress>& days) {
 QChart* handScatterChart(const std::vector<HandPoint>& points) {
     QChart* chart = newChart();
     auto* hands = new QScatterSeries;
-    hands->setName(QStringLiteral("每道题"));
+    hands->setName(QCoreApplication::translate("StatisticsCharts", "每道题"));
     hands->setMarkerSize(9.0);
     double low = 1e9;
     double high = 0.0;
@@ -171,7 +218,7 @@ QChart* handScatterChart(const std::vector<HandPoint>& points) {
     if (high <= low) high = low * 10.0;
 
     auto* diagonal = new QLineSeries;
-    diagonal->setName(QStringLiteral("和玩家一样快"));
+    diagonal->setName(QCoreApplication::translate("StatisticsCharts", "和玩家一样快"));
     diagonal->append(low, low);
     diagonal->append(high, high);
     QPen dashed(Qt::gray);
@@ -181,8 +228,10 @@ QChart* handScatterChart(const std::vector<HandPoint>& points) {
 
     chart->addSeries(diagonal);
     chart->addSeries(hands);
-    QLogValueAxis* x = secondsAxis(QStringLiteral("玩家中位数（秒）"), low, high);
-    QLogValueAxis* y = secondsAxis(QStringLiteral("我的用时（秒）"), low, high);
+    QLogValueAxis* x =
+        secondsAxis(QCoreApplication::translate("StatisticsCharts", "玩家中位数（秒）"), low, high);
+    QLogValueAxis* y =
+        secondsAxis(QCoreApplication::translate("StatisticsCharts", "我的用时（秒）"), low, high);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     for (QAbstractSeries* s :

@@ -22,6 +22,14 @@ QChart* dailyProgressChart(const std::vector<DayProgress>& days);
 // finds harder than people do.
 QChart* handScatterChart(const std::vector<HandPoint>& points);
 
+// A value axis from 0 that reaches at least `most` in round steps: whole numbers 1, 2 or 5
+// times a power of ten (0, 50, 100, ...), at most five of them.
+struct RoundScale {
+    double top = 1.0;
+    int intervals = 1;
+};
+RoundScale roundScale(double most);
+
 // A whole number of seconds, minutes or hours as the axis shows it: "45 秒", "2 分", "1 时".
 QString durationLabel(std::int64_t ms);
 // "10–20 秒"; the overflow bin "≥ 2 分".

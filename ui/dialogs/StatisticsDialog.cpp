@@ -24,16 +24,21 @@
 
 namespace {
 
-const QString kLevelNames[] = {QStringLiteral("初级"), QStringLiteral("中级"),
-                               QStringLiteral("高级")};
-const QString kFigureCaptions[] = {
-    QStringLiteral("答题"),       QStringLiteral("答对"), QStringLiteral("正确率"),
-    QStringLiteral("用时中位数"), QStringLiteral("最快"), QStringLiteral("用过提示"),
+const char* const kLevelNames[] = {QT_TRANSLATE_NOOP("StatisticsDialog", "初级"),
+                                   QT_TRANSLATE_NOOP("StatisticsDialog", "中级"),
+                                   QT_TRANSLATE_NOOP("StatisticsDialog", "高级")};
+const char* const kFigureCaptions[] = {
+    QT_TRANSLATE_NOOP("StatisticsDialog", "答题"),
+    QT_TRANSLATE_NOOP("StatisticsDialog", "答对"),
+    QT_TRANSLATE_NOOP("StatisticsDialog", "正确率"),
+    QT_TRANSLATE_NOOP("StatisticsDialog", "用时中位数"),
+    QT_TRANSLATE_NOOP("StatisticsDialog", "最快"),
+    QT_TRANSLATE_NOOP("StatisticsDialog", "用过提示"),
 };
-const QString kChartTitles[] = {
-    QStringLiteral("用时分布"),
-    QStringLiteral("每日进步"),
-    QStringLiteral("和玩家比"),
+const char* const kChartTitles[] = {
+    QT_TRANSLATE_NOOP("StatisticsDialog", "用时分布"),
+    QT_TRANSLATE_NOOP("StatisticsDialog", "每日进步"),
+    QT_TRANSLATE_NOOP("StatisticsDialog", "和玩家比"),
 };
 
 enum Page { kEmptyPage = 0, kFiguresPage = 1 };
@@ -45,7 +50,9 @@ std::size_t at(auto e) {
 
 QString secondsText(const std::optional<std::int64_t>& ms) {
     if (!ms) return QStringLiteral("—");
-    return QString::asprintf("%.1f 秒", static_cast<double>(*ms) / 1000.0);
+    return QString::asprintf(
+        QCoreApplication::translate("StatisticsDialog", "%.1f 秒").toUtf8().constData(),
+        static_cast<double>(*ms) / 1000.0);
 }
 
 QLabel* centredNote(const QString& text) {
@@ -62,38 +69,42 @@ QString StatisticsDialog::loadingText() {
 }
 
 QString StatisticsDialog::emptyHistoryText() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "StatisticsDialog",
         "这一级还没有记录。\n开始一次挑战吧！每道题的用时都会记在这里，\n"
         "看看你和其他玩家相比有多快。");
 }
 
 QString StatisticsDialog::unreadableHistoryText() {
-    return QStringLiteral("历史记录暂时无法读取。");
+    return QCoreApplication::translate("StatisticsDialog", "历史记录暂时无法读取。");
 }
 
 QString StatisticsDialog::nothingSolvedText() {
-    return QStringLiteral("答对一题后，这里就会画出你的用时。");
+    return QCoreApplication::translate("StatisticsDialog", "答对一题后，这里就会画出你的用时。");
 }
 
 QString StatisticsDialog::clearQuestionText(int profile) {
-    return QStringLiteral("清除 %1 的全部历史记录吗？\n游戏进度不受影响。")
+    return QCoreApplication::translate("StatisticsDialog",
+                                       "清除 %1 的全部历史记录吗？\n游戏进度不受影响。")
         .arg(profileInfo(profile).name);
 }
 
 QString StatisticsDialog::clearFailedText() {
-    return QStringLiteral("历史记录未能清除。");
+    return QCoreApplication::translate("StatisticsDialog", "历史记录未能清除。");
 }
 
 StatisticsDialog::StatisticsDialog(HistoryStore& history, MessageResponder& messages, int profile,
                                    int level, QWidget* owner)
     : QDialog(owner), m_history(history), m_messages(messages), m_profile(profile), m_level(level) {
-    setWindowTitle(QStringLiteral("历史统计 - %1").arg(profileInfo(profile).name));
+    setWindowTitle(QCoreApplication::translate("StatisticsDialog", "历史统计 - %1")
+                       .arg(profileInfo(profile).name));
 
     m_levelBox = new QComboBox;
-    for (const QString& name : kLevelNames) m_levelBox->addItem(name);
+    for (const char* name : kLevelNames)
+        m_levelBox->addItem(QCoreApplication::translate("StatisticsDialog", name));
     m_levelBox->setCurrentIndex(level);
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("难度：")));
+    top->addWidget(new QLabel(QCoreApplication::translate("StatisticsDialog", "难度：")));
     top->addWidget(m_levelBox);
     top->addStretch();
 
@@ -106,8 +117,10 @@ StatisticsDialog::StatisticsDialog(HistoryStore& history, MessageResponder& mess
     for (std::size_t i = 0; i < m_figureValues.size(); ++i) {
         const int row = static_cast<int>(i / 3);
         const int column = static_cast<int>(i % 3) * 2;
-        figures->addWidget(new QLabel(kFigureCaptions[i] + QStringLiteral("：")), row, column,
-                           Qt::AlignRight);
+        figures->addWidget(
+            new QLabel(QCoreApplication::translate("StatisticsDialog", kFigureCaptions[i]) +
+                       QCoreApplication::translate("StatisticsDialog", "：")),
+            row, column, Qt::AlignRight);
         m_figureValues[i] = new QLabel;
         QFont bold = m_figureValues[i]->font();
         bold.setBold(true);
@@ -121,7 +134,8 @@ StatisticsDialog::StatisticsDialog(HistoryStore& history, MessageResponder& mess
         auto* view = new QChartView;
         view->setRenderHint(QPainter::Antialiasing);
         m_chartPages[i]->addWidget(view);
-        m_tabs->addTab(m_chartPages[i], kChartTitles[i]);
+        m_tabs->addTab(m_chartPages[i],
+                       QCoreApplication::translate("StatisticsDialog", kChartTitles[i]));
     }
     auto* figuresPage = new QWidget;
     auto* figuresColumn = new QVBoxLayout(figuresPage);
@@ -133,8 +147,9 @@ StatisticsDialog::StatisticsDialog(HistoryStore& history, MessageResponder& mess
     m_pages->addWidget(m_emptyLabel);
     m_pages->addWidget(figuresPage);
 
-    m_clearButton = new QPushButton(QStringLiteral("清除此玩家的记录"));
-    auto* close = new QPushButton(QStringLiteral("关闭"));
+    m_clearButton =
+        new QPushButton(QCoreApplication::translate("StatisticsDialog", "清除此玩家的记录"));
+    auto* close = new QPushButton(QCoreApplication::translate("StatisticsDialog", "关闭"));
     close->setDefault(true);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_clearButton);
@@ -199,14 +214,16 @@ void StatisticsDialog::fill() {
             showChart(c, nullptr);
         return;
     }
-    m_figureValues[at(Figure::Played)]->setText(QStringLiteral("%1 题").arg(m_figures.played));
-    m_figureValues[at(Figure::Solved)]->setText(QStringLiteral("%1 题").arg(m_figures.solved));
+    m_figureValues[at(Figure::Played)]->setText(
+        QCoreApplication::translate("StatisticsDialog", "%1 题").arg(m_figures.played));
+    m_figureValues[at(Figure::Solved)]->setText(
+        QCoreApplication::translate("StatisticsDialog", "%1 题").arg(m_figures.solved));
     m_figureValues[at(Figure::SuccessRate)]->setText(
         QString::asprintf("%.1f%%", m_figures.successRate * 100.0));
     m_figureValues[at(Figure::MedianTime)]->setText(secondsText(m_figures.medianSolveMs));
     m_figureValues[at(Figure::BestTime)]->setText(secondsText(m_figures.bestSolveMs));
     m_figureValues[at(Figure::Hints)]->setText(
-        QStringLiteral("%1 题").arg(m_figures.hintedQuestions));
+        QCoreApplication::translate("StatisticsDialog", "%1 题").arg(m_figures.hintedQuestions));
     m_pages->setCurrentIndex(kFiguresPage);
 
     const LevelFigures& read = *m_read;

@@ -1,5 +1,7 @@
 #include "ui/dialogs/TemplateDialog.h"
 
+#include "platform/PlainCaption.h"
+#include "resources/DialogControlNames.h"
 #include "resources/Pictures.h"
 #include "resources/ResourceIds.h"
 #include "ui/dialogs/PictureFrame.h"
@@ -8,6 +10,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,12 +26,19 @@ TemplateDialog::TemplateDialog(int templateId, QWidget* owner)
       m_units(DialogUnits::templateFont(dialogTemplate(templateId).fontPoints)) {
     const DialogTemplate& table = dialogTemplate(templateId);
     setFont(DialogUnits::templateFont(table.fontPoints));
-    setWindowTitle(table.caption);
+    setWindowTitle(
+        QCoreApplication::translate("DialogTemplates", table.caption.toUtf8().constData()));
     setModal(true);
     setFixedSize(m_units.toPixelsX(table.width), m_units.toPixelsY(table.height));
 
     for (const DialogControl& entry : table.controls) {
-        QWidget* widget = createControl(entry);
+        DialogControl translated = entry;
+        translated.text =
+            QCoreApplication::translate("DialogTemplates", entry.text.toUtf8().constData());
+        QWidget* widget = createControl(translated);
+        // Letter-spaced captions read as words.
+        if (!translated.text.isEmpty() && plainCaption(translated.text) != translated.text)
+            widget->setAccessibleName(plainCaption(translated.text));
         widget->setGeometry(m_units.toPixels(entry.x, entry.y, entry.w, entry.h));
         if (entry.kind == DialogControlKind::DropDownList) {
             // The table's height is that of the opened list; the closed box is one line.
@@ -36,6 +46,11 @@ TemplateDialog::TemplateDialog(int templateId, QWidget* owner)
         }
         if (entry.id != kNoControlId) m_controls[entry.id] = widget;
     }
+    for (const DialogControlName& name : dialogControlNames())
+        if (name.dialog == templateId)
+            if (QWidget* widget = control(name.control))
+                widget->setAccessibleName(
+                    QCoreApplication::translate("DialogControlNames", name.name));
 }
 
 QWidget* TemplateDialog::createControl(const DialogControl& entry) {
@@ -109,6 +124,9 @@ QWidget* TemplateDialog::createControl(const DialogControl& entry) {
             auto* label = new QLabel(this);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             label->setPixmap(resourceIcon(entry.resource).pixmap(32, 32));
+            if (entry.resource == icon::kApplication)
+                label->setAccessibleName(
+                    QCoreApplication::translate("TemplateDialog", "Zorbanix 图标"));
             return label;
         }
         case K::PictureFrame: {

@@ -1,21 +1,17 @@
 #include "ui/dialogs/ThinkingClockSetting.h"
 
-#include <QSettings>
+#include "core/settings/SettingsFile.h"
 
 namespace {
 
 const QString kKey = QStringLiteral("play/showClock");
 
-QSettings settings() {
-    return QSettings(QStringLiteral("Zorbanix"), QStringLiteral("Zorbanix"));
-}
-
 }  // namespace
 
 bool thinkingClockShown() {
-    return settings().value(kKey, false).toBool();
+    return openGameSettings()->value(kKey, false).toBool();
 }
 
 void setThinkingClockShown(bool shown) {
-    settings().setValue(kKey, shown);
+    openGameSettings()->setValue(kKey, shown);
 }

@@ -5,6 +5,7 @@
 #include "platform/MessagesToStandardError.h"
 #include "platform/QtTranslation.h"
 #include "resources/Strings.h"
+#include "ui/dialogs/LanguageSetting.h"
 #include "ui/main/CMyZorbanixDlg.h"
 
 #include <QCoreApplication>
@@ -15,14 +16,14 @@ namespace {
 
 // For checking an installed game without anyone at the screen: initialises the window as a
 // start does, prints the data folder and the questions per level, and ends without showing
-// the window. Exit code 0 when the bank loaded.
+// the window. Exit code 0 when the bank loaded and the data folder can be written.
 int checkStart(CMyZorbanixDlg& dlg) {
-    dlg.OnInitDialog();
+    const bool started = dlg.OnInitDialog();
     const LevelLists& levels = dlg.state().levelMaster;
     std::printf("data %s\nbank %zu %zu %zu\n", dlg.game().dataDirectory.toLocal8Bit().constData(),
                 levels[0].size(), levels[1].size(), levels[2].size());
     std::fflush(stdout);
-    return levels[0].empty() || levels[1].empty() || levels[2].empty() ? 1 : 0;
+    return !started || levels[0].empty() || levels[1].empty() || levels[2].empty() ? 1 : 0;
 }
 
 }  // namespace
@@ -36,13 +37,13 @@ CMyZorbanixApp::CMyZorbanixApp(const QString& dataDirectory)
         m_messages = std::make_unique<MessagesToStandardError>();
     else
         m_messages = std::make_unique<MessageBoxes>();
-    installQtChineseTranslation(m_qtTranslation);
+    installInterfaceLanguage(startLanguage(), dataDirectory, m_gameTranslation, m_qtTranslation);
 }
 
 int CMyZorbanixApp::InitInstance(PuzzleBankPreload& bank) {
     if (!m_instanceLock.tryAcquire()) {
-        m_messages->show(nullptr, QString::fromUtf8(text::kAlreadyRunning), MessageKind::Warning,
-                         QCoreApplication::applicationName());
+        m_messages->show(nullptr, QCoreApplication::translate("Strings", text::kAlreadyRunning),
+                         MessageKind::Warning, QCoreApplication::applicationName());
         return 0;
     }
     CMyZorbanixDlg dlg(GameServices{m_state, m_store, m_clock, m_sounds, *m_messages, m_history,

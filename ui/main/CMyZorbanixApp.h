@@ -33,6 +33,9 @@ public:
 
 private:
     SingleInstanceLock m_instanceLock;
+    // The game's own translation when it speaks English, Qt's Chinese texts when it speaks
+    // Chinese; chosen at start, before the first window.
+    QTranslator m_gameTranslation;
     QTranslator m_qtTranslation;
     QString m_dataDirectory;
     ChallengeState m_state;

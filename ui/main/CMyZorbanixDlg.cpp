@@ -2,13 +2,13 @@
 
 #include "core/bank/PuzzleBank.h"
 #include "core/bank/PuzzleBankPreload.h"
-#include "core/history/HistoryRecorder.h"
-#include "core/history/ThinkingStopwatch.h"
 #include "core/state/ChallengeState.h"
 #include "core/store/ProgressStore.h"
+#include "core/store/UserFolders.h"
 #include "platform/DataDirectory.h"
 #include "platform/DesktopSize.h"
 #include "platform/Fonts.h"
+#include "platform/LightPalette.h"
 #include "platform/PaneStatusBar.h"
 #include "platform/PictureWidget.h"
 #include "platform/ThemedWindowIcon.h"
@@ -23,12 +23,15 @@
 #include "ui/main/KeyboardPlay.h"
 #include "ui/main/MainTable.h"
 #include "ui/main/MainWindowGeometry.h"
-#include "ui/main/PlayAssist.h"
+#include "ui/main/TableAccessibleNames.h"
 #include "ui/main/ThinkingClockLabel.h"
 #include "ui/main/ThinkingPauseFilter.h"
+#include "ui/play/TableControls.h"
+#include "ui/play/TablePlay.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
@@ -39,8 +42,9 @@
 
 namespace {
 
-QImage pictureOrNull(int resource) {
-    return resource > 0 ? resourcePicture(resource) : QImage();
+// At the density of the screen the window is on.
+QImage pictureOrNull(int resource, const QWidget* shownOn) {
+    return resource > 0 ? resourcePicture(resource, shownOn->devicePixelRatioF()) : QImage();
 }
 
 QColor textColour(ControlColour colour) {
@@ -57,8 +61,17 @@ QColor textColour(ControlColour colour) {
     return QColor();
 }
 
+// A name set again unchanged would still be announced as a change.
+void setAccessibleNameOnce(QWidget* widget, const QString& name) {
+    if (widget && widget->accessibleName() != name) widget->setAccessibleName(name);
+}
+
+QString translatedText(const char* source) {
+    return QCoreApplication::translate("Strings", source);
+}
+
 QWidget* makeControl(const ControlSpec& spec, QWidget* parent) {
-    const QString text = QString::fromUtf8(spec.text);
+    const QString text = QCoreApplication::translate("MainWindowControls", spec.text);
     switch (spec.kind) {
         case MainControlKind::Picture:
             return new PictureWidget(parent);
@@ -91,6 +104,8 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent) {
 
 CMyZorbanixDlg::CMyZorbanixDlg(const GameServices& game, QWidget* parent)
     : QMainWindow(parent), m_game(game) {
+    // Before the controls, which take it from the window.
+    setPalette(lightPalette());
     setWindowTitle(QString::fromUtf8(text::kWindowTitle));
     // The icon theme's icon of the installed game, else the one built into the program.
     setWindowIcon(resourceIcon(icon::kApplication));
@@ -102,15 +117,12 @@ CMyZorbanixDlg::CMyZorbanixDlg(const GameServices& game, QWidget* parent)
     createControls();
     createMenu();
     createCommandMap();
-    m_assist = std::make_unique<PlayAssist>(*this, m_game.state);
-    m_assist->refreshActions();
-    new KeyboardPlay(*this);
-    m_stopwatch = std::make_unique<ThinkingStopwatch>(game.thinkingClock);
-    m_history = std::make_unique<HistoryRecorder>(
-        game.history, *m_stopwatch,
-        [this](const QString& text) { setStatusPaneText(kQueryPane, text); });
+    m_play = std::make_unique<TablePlay>(
+        *this, PlayServices{game.state, game.store, game.clock, game.history, game.thinkingClock});
+    m_play->refreshActions();
+    new KeyboardPlay(*this, [this](int id) { return buttonControl(id); });
     // After the menus, so that it watches every one of them.
-    m_pauseFilter = new ThinkingPauseFilter(*this, *m_stopwatch, this);
+    m_pauseFilter = new ThinkingPauseFilter(*this, m_play->stopwatch(), this);
 
     // Until the initialisation sizes the window, it has the size and layout of its template.
     menuBar()->adjustSize();
@@ -136,6 +148,7 @@ void CMyZorbanixDlg::createControls() {
         widget->setObjectName(QString::number(spec.id));
         widget->setVisible(spec.id == control::kResultPicture);
         m_controls[spec.id] = widget;
+        if (spec.kind != MainControlKind::Picture) nameControl(spec.id);
         if (auto* button = qobject_cast<QPushButton*>(widget)) {
             button->setFocusPolicy(Qt::NoFocus);
             connect(button, &QPushButton::clicked, this, [this, id = spec.id] { OnCommand(id); });
@@ -143,33 +156,53 @@ void CMyZorbanixDlg::createControls() {
     }
     ChallengeState& s = m_game.state;
     for (int k = 0; k < 4; ++k) {
-        pictureControl(control::kCard1 + k)->setSource([k, &s] {
+        pictureControl(control::kCard1 + k)->setSource([this, k, &s] {
             return pictureOrNull(
-                cardPictureResource(s.cardFace, k + 1, s.card[static_cast<std::size_t>(k)]));
+                cardPictureResource(s.cardFace, k + 1, s.card[static_cast<std::size_t>(k)]), this);
         });
     }
-    pictureControl(control::kPortrait)->setSource([&s] {
-        return pictureOrNull(picture::portrait(s.currentProfile));
+    pictureControl(control::kPortrait)->setSource([this, &s] {
+        return pictureOrNull(picture::portrait(s.currentProfile), this);
     });
-    pictureControl(control::kResultPicture)->setSource([&s] {
-        return s.answerState == 1   ? pictureOrNull(picture::kRightAnswer)
-               : s.answerState == 0 ? pictureOrNull(picture::kWrongAnswer)
+    pictureControl(control::kResultPicture)->setSource([this, &s] {
+        return s.answerState == 1   ? pictureOrNull(picture::kRightAnswer, this)
+               : s.answerState == 0 ? pictureOrNull(picture::kWrongAnswer, this)
                                     : QImage();
     });
-    pictureControl(control::kResultPicture)->setPicture(pictureOrNull(picture::kNeutral));
+    pictureControl(control::kResultPicture)->setPicture(pictureOrNull(picture::kNeutral, this));
+    setAccessibleNameOnce(control(control::kResultPicture), pictureName(picture::kNeutral));
+    control(control::kRotatingPicture)->setAccessibleName(rotatingPictureName());
+    nameTable();
+}
+
+// Assistive technology reads a control by the name set here, from its text or its picture,
+// each time either changes.
+void CMyZorbanixDlg::nameControl(int id) {
+    setAccessibleNameOnce(control(id), tableControlName(id, controlText(id)));
+}
+
+void CMyZorbanixDlg::nameTable() {
+    const ChallengeState& s = m_game.state;
+    setAccessibleNameOnce(m_table, tableName(s.challengeRunning));
+    if (!s.challengeRunning) return;
+    for (int k = 0; k < 4; ++k)
+        setAccessibleNameOnce(control(control::kCard1 + k),
+                              pictureName(cardPictureResource(
+                                  s.cardFace, k + 1, s.card[static_cast<std::size_t>(k)])));
 }
 
 void CMyZorbanixDlg::createMenu() {
     const auto& titles = mainMenuTitles();
     for (std::size_t m = 0; m < titles.size(); ++m)
-        m_menus[m] = menuBar()->addMenu(QString::fromUtf8(titles[m]));
+        m_menus[m] = menuBar()->addMenu(QCoreApplication::translate("MainMenu", titles[m]));
     for (const MenuItemSpec& item : mainMenuItems()) {
-        QAction* action =
-            m_menus[static_cast<std::size_t>(item.menu)]->addAction(QString::fromUtf8(item.text));
+        QAction* action = m_menus[static_cast<std::size_t>(item.menu)]->addAction(
+            QCoreApplication::translate("MainMenu", item.text));
         if (*item.shortcut)
             action->setShortcuts(QKeySequence::listFromString(QString::fromUtf8(item.shortcut)));
         // The window carries the action too, so its shortcut works while the menu is closed.
         addAction(action);
+        m_commandActions[item.command] = action;
         connect(action, &QAction::triggered, this, [this, id = item.command] { OnCommand(id); });
     }
 }
@@ -197,8 +230,8 @@ void CMyZorbanixDlg::createCommandMap() {
         // Linux windows have no system menu to extend: the Help menu's item is the one way
         // to the about box.
         {kAbout, [this] { runAboutCommand(this); }},
-        {command::kUndo, [this] { m_assist->undo(); }},
-        {command::kHint, [this] { m_assist->hint(); }},
+        {command::kUndo, [this] { m_play->undo(); }},
+        {command::kHint, [this] { m_play->hint(); }},
         {command::kStatistics, [this] { runStatisticsCommand(this, m_game); }},
         {command::kPractice, [this] { OnPractice(); }},
         {control::kNext, [this] { OnNext(); }},
@@ -236,10 +269,17 @@ bool CMyZorbanixDlg::OnInitDialog() {
         lockItemsWithoutBank();
         return true;
     }
-    setMenuItemEnabled(1, 2, false);
+    setCommandEnabled(command::kSummary, false);
     s.levelMaster = s.levelList;
+    // A folder the game cannot make or write would fail every save of the run: it ends here.
+    if (!prepareGameDataFolder()) {
+        m_game.messages.show(
+            this, translatedText(text::kRegistryError) + QLatin1Char('\n') + gameDataFolderName(),
+            MessageKind::Warning);
+        return false;
+    }
     if (!FirstStart(s, m_game.store) || !LoadStatus(s, m_game.store)) {
-        m_game.messages.show(this, QString::fromUtf8(text::kRegistryError), MessageKind::Warning);
+        m_game.messages.show(this, translatedText(text::kRegistryError), MessageKind::Warning);
         return true;
     }
 
@@ -262,16 +302,13 @@ bool CMyZorbanixDlg::OnInitDialog() {
 // Without a bank there is nothing to deal, and the store was never prepared: only the query,
 // the settings, the rules, the about box and leaving stay on offer.
 void CMyZorbanixDlg::lockItemsWithoutBank() {
-    setMenuItemEnabled(0, 0, false);  // 开始挑战
-    setMenuItemEnabled(0, 1, false);  // 用户选择
-    setMenuItemEnabled(1, 0, false);  // 排行榜
-    setMenuItemEnabled(1, 2, false);  // 汇总
-    setMenuItemEnabled(1, 3, false);  // 恢复至初始状态
-    setMenuItemEnabled(1, 7, false);  // 练习
+    for (const int id : {command::kStartChallenge, command::kUserSelect, command::kLeaderboard,
+                         command::kSummary, command::kRestore, command::kPractice})
+        setCommandEnabled(id, false);
 }
 
 int CMyZorbanixDlg::DoModal() {
-    OnInitDialog();
+    if (!OnInitDialog()) return 1;
     show();
     return QApplication::exec();
 }
@@ -285,11 +322,19 @@ void CMyZorbanixDlg::createStatusBar() {
     m_statusBar = new PaneStatusBar(statusPaneWidths(m_clientWidth), this);
     m_statusBar->setFixedHeight(kStatusBarHeight);
     setStatusBar(m_statusBar);
-    setStatusPaneText(kCreditPane, QString::fromUtf8(text::kCreditCaption));
-    setStatusPaneText(kLevelPane, QString::fromUtf8(text::kWelcome));
+    setStatusPaneText(kCreditPane, translatedText(text::kCreditCaption));
+    setStatusPaneText(kLevelPane, translatedText(text::kWelcome));
+    const QByteArray queryFormat = translatedText(text::kQueryCountFormat).toUtf8();
     setStatusPaneText(kQueryPane,
-                      QString::asprintf(text::kQueryCountFormat, m_game.state.queryCount));
-    m_clockLabel = new ThinkingClockLabel(*m_stopwatch, m_statusBar);
+                      QString::asprintf(queryFormat.constData(), m_game.state.queryCount));
+    // The counter keeps room for four digits when the clock takes a share of the bar.
+    QLabel* queryPane = m_statusBar->pane(kQueryPane);
+    queryPane->setMinimumWidth(
+        queryPane->fontMetrics().horizontalAdvance(
+            QString::asprintf(queryFormat.constData(), 9999) + QLatin1Char(' ')) +
+        2 * (queryPane->frameWidth() + queryPane->margin()));
+    m_clockLabel = new ThinkingClockLabel(
+        m_play->stopwatch(), [this] { return m_play->questionOnTable(); }, m_statusBar);
     m_clockLabel->hide();
     followThinkingClockSetting();
     layout()->activate();
@@ -307,10 +352,8 @@ void CMyZorbanixDlg::followThinkingClockSetting() {
     } else {
         m_statusBar->removeWidget(m_clockLabel);
     }
-}
-
-void CMyZorbanixDlg::recordLeavingQuestion(bool leftWithNext) {
-    m_history->questionLeft(m_game.state, leftWithNext);
+    // The clock's room comes out of the level pane, the one with blanks to spare.
+    m_statusBar->fitWithin(m_clientWidth, kLevelPane);
 }
 
 QWidget* CMyZorbanixDlg::control(int id) const {
@@ -343,6 +386,7 @@ void CMyZorbanixDlg::setControlText(int id, const QString& text) {
         button->setText(text);
     else if (QLabel* label = textControl(id))
         label->setText(text);
+    nameControl(id);
 }
 
 QString CMyZorbanixDlg::controlText(int id) const {
@@ -362,22 +406,31 @@ QRect CMyZorbanixDlg::controlRect(int id) const {
 }
 
 void CMyZorbanixDlg::setPicture(int id, int resource) {
-    if (PictureWidget* picture = pictureControl(id)) picture->setPicture(pictureOrNull(resource));
+    if (PictureWidget* picture = pictureControl(id)) {
+        picture->setPicture(pictureOrNull(resource, this));
+        setAccessibleNameOnce(picture, pictureName(resource));
+    }
+    // A deal sets the cards' pictures: the table is a card table from then on.
+    if (m_table) setAccessibleNameOnce(m_table, tableName(m_game.state.challengeRunning));
 }
 
 void CMyZorbanixDlg::drawPicture(int id, int resource) {
-    if (PictureWidget* picture = pictureControl(id))
-        picture->drawStretched(pictureOrNull(resource));
+    if (PictureWidget* picture = pictureControl(id)) {
+        picture->drawStretched(pictureOrNull(resource, this));
+        setAccessibleNameOnce(picture, pictureName(resource));
+    }
 }
 
 void CMyZorbanixDlg::requestRepaint() {
     if (m_game.state.answerState == -1) setPicture(control::kResultPicture, picture::kNeutral);
     m_table->clearDrawing();
     m_table->update();
+    nameTable();
 }
 
 void CMyZorbanixDlg::drawOnTable(int resource, QPoint topLeft) {
-    m_table->drawPicture(pictureOrNull(resource), topLeft);
+    m_table->drawPicture(pictureOrNull(resource, this), topLeft);
+    setAccessibleNameOnce(m_table, pictureName(resource));
 }
 
 void CMyZorbanixDlg::setStatusPaneText(int pane, const QString& text) {
@@ -406,16 +459,61 @@ QMenu* CMyZorbanixDlg::dropDown(int menu) const {
                : nullptr;
 }
 
-QAction* CMyZorbanixDlg::menuItem(int menu, int position) const {
-    const QMenu* m = dropDown(menu);
-    if (!m || position < 0 || position >= m->actions().size()) return nullptr;
-    return m->actions().at(position);
+QAction* CMyZorbanixDlg::commandAction(int command) const {
+    const auto it = m_commandActions.find(command);
+    return it == m_commandActions.end() ? nullptr : it->second;
 }
 
-void CMyZorbanixDlg::tableStateApplied(TableState state) {
-    m_assist->tableStateApplied(state);
+void CMyZorbanixDlg::setCommandEnabled(int command, bool enabled) {
+    if (QAction* action = commandAction(command)) action->setEnabled(enabled);
 }
 
-void CMyZorbanixDlg::setMenuItemEnabled(int menu, int position, bool enabled) {
-    if (QAction* action = menuItem(menu, position)) action->setEnabled(enabled);
+void CMyZorbanixDlg::keepCardsAtTableSize() {
+    for (const int id : kCardPictures) {
+        PictureWidget* card = pictureControl(id);
+        if (card && card->drawing().isNull()) card->drawStretched(card->picture());
+    }
+}
+
+// Declining to restart a complete level leaves the table blank but for the logo, centred.
+void CMyZorbanixDlg::showLogoCentred() {
+    const QImage logo = resourcePicture(picture::kLogo);
+    drawOnTable(picture::kLogo,
+                QPoint((m_clientWidth - logo.width()) / 2, (m_clientHeight - logo.height()) / 2));
+}
+
+void CMyZorbanixDlg::playSound(GameSound sound) {
+    m_game.sounds.play(sound);
+}
+
+MessageAnswer CMyZorbanixDlg::showMessage(const QString& text, MessageKind kind) {
+    return m_game.messages.show(this, text, kind);
+}
+
+void CMyZorbanixDlg::OnStartChallenge() {
+    m_play->startChallenge();
+}
+
+void CMyZorbanixDlg::OnPractice() {
+    m_play->startPractice();
+}
+
+void CMyZorbanixDlg::OnNext() {
+    m_play->nextQuestion();
+}
+
+void CMyZorbanixDlg::OnReset() {
+    m_play->resetQuestion();
+}
+
+void CMyZorbanixDlg::OnEnd() {
+    m_play->endChallenge();
+}
+
+void CMyZorbanixDlg::SelectOperand(int id) {
+    m_play->chooseOperand(id);
+}
+
+void CMyZorbanixDlg::SelectOperator(int id) {
+    m_play->chooseOperator(id);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/PictureFile.h"
 #include "ui/dialogs/GameServices.h"
+#include "ui/play/TableView.h"
 
 #include <QFont>
 #include <QMainWindow>
@@ -17,31 +18,25 @@
 #include <memory>
 #include <optional>
 
-class HistoryRecorder;
 class MainTable;
-class PlayAssist;
 class PaneStatusBar;
 class PictureWidget;
 class PuzzleBankPreload;
 class ThinkingClockLabel;
 class ThinkingPauseFilter;
-class ThinkingStopwatch;
+class TablePlay;
 class QAction;
 class QCloseEvent;
 class QLabel;
 class QMenu;
 class QPushButton;
-enum class TableState;
 
 // The game's main window: the table of cards and buttons, the menu and the status bar. All
-// controls are addressed by their numbers; the handlers of play work through the helpers
-// below.
-class CMyZorbanixDlg : public QMainWindow {
+// controls are addressed by their numbers. The play on the table (TablePlay) runs the
+// handlers of play and shows them through the window as its view.
+class CMyZorbanixDlg : public QMainWindow, public TableView {
     Q_OBJECT
 public:
-    enum class FontSize { Large, Small };
-    enum StatusPane { kCreditPane = 0, kLevelPane = 1, kQueryPane = 2 };
-
     // The window works with the application's record, store, clock, sounds and message boxes,
     // which outlive it, and hands them on to the dialogs it opens.
     explicit CMyZorbanixDlg(const GameServices& game, QWidget* parent = nullptr);
@@ -49,9 +44,11 @@ public:
 
     // Loads the bank, prepares the store, sizes the window, lays out the controls and adds
     // the status bar. A bank or store failure is reported and stops it early: the window
-    // keeps its first size and gets no status bar.
+    // keeps its first size and gets no status bar. False when the game cannot go on at all
+    // (its data folder cannot be made or written): the message names the folder.
     bool OnInitDialog();
-    // Initialises, shows the window and runs the game until it ends; the exit code.
+    // Initialises, shows the window and runs the game until it ends; the exit code, 1 when
+    // the initialisation could not go on.
     int DoModal();
 
     const GameServices& game() const { return m_game; }
@@ -67,105 +64,99 @@ public:
     PictureWidget* pictureControl(int id) const;
     QPushButton* buttonControl(int id) const;
     QLabel* textControl(int id) const;
-    void showControl(int id, bool show = true);
-    void enableControl(int id, bool enable = true);
-    void setControlText(int id, const QString& text);
+    void showControl(int id, bool show = true) override;
+    void enableControl(int id, bool enable = true) override;
+    void setControlText(int id, const QString& text) override;
     QString controlText(int id) const;
-    void setControlFont(int id, FontSize size);
+    void setControlFont(int id, FontSize size) override;
     // The control's rectangle in client coordinates (those of highlightRect).
-    QRect controlRect(int id) const;
+    QRect controlRect(int id) const override;
 
     // Pictures by resource number: set as the picture the control keeps, or drawn stretched
     // over it until it is set again.
-    void setPicture(int id, int resource);
-    void drawPicture(int id, int resource);
+    void setPicture(int id, int resource) override;
+    void drawPicture(int id, int resource) override;
+    // Cleared cards go on showing the last question stretched over the card, as after every
+    // later deal. Only the first question's cards have no such drawing: without one they would
+    // fall back to their kept pictures at the pictures' own, smaller size.
+    void keepCardsAtTableSize() override;
 
     // The window's own surface. A repaint request redraws everything from the game state:
     // the cards, the portrait, the result picture, the logo while idle and the selection
     // frame. Pictures drawn on the table last until then.
-    void requestRepaint();
+    void requestRepaint() override;
     void drawOnTable(int resource, QPoint topLeft);
+    void showLogoCentred() override;
     MainTable* table() const { return m_table; }
     int clientWidth() const { return m_clientWidth; }
     int clientHeight() const { return m_clientHeight; }
 
     // The status bar's panes; nothing happens while there is no status bar.
     PaneStatusBar* paneStatusBar() const { return m_statusBar; }
-    void setStatusPaneText(int pane, const QString& text);
+    void setStatusPaneText(int pane, const QString& text) override;
     QString statusPaneText(int pane) const;
     // A note of play (a hint, the time and class of a right answer) in the wide level pane,
     // over the pane's own text until the question changes; endPlayNote puts that text back.
-    void showPlayNote(const QString& text);
-    void endPlayNote();
+    void showPlayNote(const QString& text) override;
+    void endPlayNote() override;
 
-    // Menu items by drop-down and position; a disabled item and its shortcut send nothing.
+    // The drop-down menus, 0 to 2, and the menu items by their command numbers; a disabled
+    // item and its shortcut send nothing.
     QMenu* dropDown(int menu) const;
-    QAction* menuItem(int menu, int position) const;
-    void setMenuItemEnabled(int menu, int position, bool enabled);
+    QAction* commandAction(int command) const;
+    void setCommandEnabled(int command, bool enabled) override;
 
     // The rotating picture of a running challenge.
-    void startRotation();
-    void stopRotation();
+    void startRotation() override;
+    void stopRotation() override;
     bool isTimerRunning(int id) const;
 
     // Menu commands and button clicks by number.
     void OnCommand(int id);
 
-    // Play: filled in ChallengeHandlers.cpp.
+    void playSound(GameSound sound) override;
+    MessageAnswer showMessage(const QString& text, MessageKind kind) override;
+
+    // The handlers of play hand on to the play on the table.
     void OnStartChallenge();
     void OnNext();
     void OnReset();
     void OnEnd();
     void SelectOperand(int id);
     void SelectOperator(int id);
-
-    // Undo, hints and the record of the choices of the question on the table.
-    PlayAssist& playAssist() const { return *m_assist; }
-    // Told by ApplyTableState after the table was put into a whole state.
-    void tableStateApplied(TableState state);
+    void OnPractice();
+    TablePlay& play() const { return *m_play; }
 
     // Leaving the game: the exit command; the close request is closeEvent().
     void OnExit();
 
-    // The thinking time of the question on the table and the history the question goes into
-    // when it leaves the table.
-    ThinkingStopwatch& stopwatch() const { return *m_stopwatch; }
-    HistoryRecorder& history() const { return *m_history; }
-    // Before the question on the table is cleared: with 下一题 (leftWithNext), or at the end of
-    // the challenge or the closing of the game.
-    void recordLeavingQuestion(bool leftWithNext);
     // In the status bar while the setting asks for it; nullptr before there is a status bar.
     ThinkingClockLabel* thinkingClockLabel() const { return m_clockLabel; }
     void followThinkingClockSetting();
-
-    // A practice round of the active profile's hardest questions at the active level, from
-    // its history (filled in ChallengeStartHandler.cpp).
-    void OnPractice();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void createControls();
+    void nameControl(int id);
+    // The cards by the pictures the game state shows, and the table by the logo while idle.
+    void nameTable();
     void createMenu();
     void createCommandMap();
     void placeControls(int clientWidth, int clientHeight);
     void lockItemsWithoutBank();
     void createStatusBar();
     void OnTimer(int id);
-    // The end of a challenge after its progress was saved: the menu, the picture and the
-    // status bar of an idle window.
-    void returnToIdle();
 
     GameServices m_game;
     MainTable* m_table = nullptr;
-    std::unique_ptr<PlayAssist> m_assist;
-    std::unique_ptr<ThinkingStopwatch> m_stopwatch;
-    std::unique_ptr<HistoryRecorder> m_history;
+    std::unique_ptr<TablePlay> m_play;
     ThinkingPauseFilter* m_pauseFilter = nullptr;
     ThinkingClockLabel* m_clockLabel = nullptr;
     std::map<int, QWidget*> m_controls;
     std::array<QMenu*, 3> m_menus{};
+    std::map<int, QAction*> m_commandActions;
     std::map<int, std::function<void()>> m_commands;
     PaneStatusBar* m_statusBar = nullptr;
     bool m_playNoteShown = false;

@@ -1,51 +1,27 @@
-// Leaving the game: the exit command and the close request, each saving what it must first.
-#include "core/state/ChallengeState.h"
-#include "core/store/ProgressStore.h"
-#include "platform/MessageResponder.h"
+// Leaving the game: the exit command and the close request; the play saves what it must first.
 #include "platform/QuitMessage.h"
-#include "resources/Strings.h"
 #include "ui/main/CMyZorbanixDlg.h"
+#include "ui/play/TablePlay.h"
 
 #include <QCloseEvent>
 
-namespace {
-void showRegistryError(CMyZorbanixDlg* owner) {
-    owner->game().messages.show(owner, QString::fromUtf8(text::kRegistryError),
-                                MessageKind::Warning);
-}
-}  // namespace
-
-// Saves the running challenge's progress but not the profile and level.
 void CMyZorbanixDlg::OnExit() {
-    ChallengeState& s = m_game.state;
-    if (s.challengeRunning) recordLeavingQuestion(false);
-    if (s.challengeRunning && !s.progressSaved && !s.practiceRound) {
-        if (SaveProfile(s, s.currentProfile, m_game.store))
-            s.progressSaved = true;
-        else
-            showRegistryError(this);
-    }
+    m_play->exitGame();
     postQuitMessage();
 }
 
+// The window closes only once everything is saved; a failed save of the challenge's progress
+// still ends the game, through the event loop.
 void CMyZorbanixDlg::closeEvent(QCloseEvent* event) {
-    ChallengeState& s = m_game.state;
     event->ignore();
-    if (!SaveStatus(s, m_game.store)) {
-        showRegistryError(this);
-        return;
+    switch (m_play->closeGame()) {
+        case TablePlay::Closing::StayOpen:
+            break;
+        case TablePlay::Closing::Quit:
+            postQuitMessage();
+            break;
+        case TablePlay::Closing::Close:
+            event->accept();
+            break;
     }
-    if (!s.challengeRunning) {
-        postQuitMessage();
-        return;
-    }
-    // The game ends from here on, with or without its progress saved.
-    recordLeavingQuestion(false);
-    if (!s.progressSaved && !s.practiceRound && !SaveProfile(s, s.currentProfile, m_game.store)) {
-        showRegistryError(this);
-        postQuitMessage();
-        return;
-    }
-    s.progressSaved = true;
-    event->accept();
 }

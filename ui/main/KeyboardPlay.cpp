@@ -1,7 +1,6 @@
 #include "ui/main/KeyboardPlay.h"
 
 #include "resources/ResourceIds.h"
-#include "ui/main/CMyZorbanixDlg.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -9,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -18,7 +18,7 @@ struct KeyButton {
     const char* tip;          // UTF-8
 };
 
-constexpr std::array<KeyButton, 11> kKeyButtons = {{
+constexpr std::array<KeyButton, 12> kKeyButtons = {{
     {control::kNumber1, {Qt::Key_1, 0, 0}, "快捷键：1"},
     {control::kNumber2, {Qt::Key_2, 0, 0}, "快捷键：2"},
     {control::kNumber3, {Qt::Key_3, 0, 0}, "快捷键：3"},
@@ -30,14 +30,16 @@ constexpr std::array<KeyButton, 11> kKeyButtons = {{
     {control::kTimes, {Qt::Key_Asterisk, Qt::Key_X, 0}, "快捷键：* 或 x"},
     {control::kDivide, {Qt::Key_Slash, 0, 0}, "快捷键：/"},
     {control::kNext, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}, "快捷键：Enter 或空格"},
+    {control::kEnd, {Qt::Key_F4, 0, 0}, "快捷键：F4"},
 }};
 
 }  // namespace
 
-KeyboardPlay::KeyboardPlay(CMyZorbanixDlg& dlg) : QObject(&dlg), m_dlg(dlg) {
+KeyboardPlay::KeyboardPlay(QWidget& window, Buttons buttons)
+    : QObject(&window), m_window(window), m_buttons(std::move(buttons)) {
     for (const KeyButton& k : kKeyButtons)
-        if (QWidget* button = dlg.control(k.button)) button->setToolTip(QString::fromUtf8(k.tip));
-    dlg.installEventFilter(this);
+        if (QPushButton* button = m_buttons(k.button)) button->setToolTip(QString::fromUtf8(k.tip));
+    window.installEventFilter(this);
 }
 
 int KeyboardPlay::buttonForKey(const QKeyEvent& event) {
@@ -51,10 +53,10 @@ int KeyboardPlay::buttonForKey(const QKeyEvent& event) {
 }
 
 bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &m_dlg || event->type() != QEvent::KeyPress) return false;
+    if (watched != &m_window || event->type() != QEvent::KeyPress) return false;
     const int id = buttonForKey(*static_cast<QKeyEvent*>(event));
     if (id == 0) return false;
-    QPushButton* button = m_dlg.buttonControl(id);
-    if (button && button->isEnabled() && button->isVisibleTo(&m_dlg)) button->click();
+    QPushButton* button = m_buttons(id);
+    if (button && button->isEnabled() && button->isVisibleTo(&m_window)) button->click();
     return true;
 }

@@ -36,7 +36,7 @@ void MainTable::paintEvent(QPaintEvent*) {
     // the idle logo until the next repaint request.
     if (!s.challengeRunning && m_drawing.isNull()) {
         const QRect logo = logoRect(m_clientSize.width(), m_clientSize.height());
-        const QImage picture = resourcePicture(picture::kLogo);
+        const QImage picture = resourcePicture(picture::kLogo, devicePixelRatioF());
         if (!logo.isEmpty() && !picture.isNull()) painter.drawImage(logo, picture);
     }
     if (!m_drawing.isNull()) painter.drawImage(m_drawingAt, m_drawing);

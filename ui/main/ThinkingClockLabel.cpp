@@ -2,29 +2,57 @@
 
 #include "core/history/ThinkingStopwatch.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPalette>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <utility>
 
-ThinkingClockLabel::ThinkingClockLabel(const ThinkingStopwatch& stopwatch, QWidget* parent)
-    : QLabel(parent), m_stopwatch(stopwatch) {
+namespace {
+
+// Nearly three hours: longer thoughts widen the label past the room kept for it.
+constexpr std::chrono::milliseconds kWidestTime{9'999'900};
+
+}  // namespace
+
+ThinkingClockLabel::ThinkingClockLabel(const ThinkingStopwatch& stopwatch,
+                                       QuestionOnTable questionOnTable, QWidget* parent)
+    : QLabel(parent), m_stopwatch(stopwatch), m_questionOnTable(std::move(questionOnTable)) {
     m_timer.setInterval(100);
     connect(&m_timer, &QTimer::timeout, this, [this] { refresh(); });
-    setMinimumWidth(fontMetrics().horizontalAdvance(clockText(std::chrono::hours(1), true)));
+    setMinimumWidth(widestTextWidth());
 }
 
 QString ThinkingClockLabel::clockText(std::chrono::milliseconds elapsed, bool paused) {
     // Tenths rounded down, so the shown time never runs ahead of the measured one.
     const double seconds = std::floor(static_cast<double>(elapsed.count()) / 100.0) / 10.0;
-    return QString::asprintf(paused ? "⏸ %.1f 秒" : "用时 %.1f 秒", seconds);
+    if (!paused)
+        return QString::asprintf(
+            QCoreApplication::translate("ThinkingClockLabel", "用时 %.1f 秒").toUtf8().constData(),
+            seconds);
+    // A word, not a pause sign: the game's fonts have no glyph for one.
+    return QCoreApplication::translate("ThinkingClockLabel", "暂停 %1 秒")
+        .arg(QString::number(seconds, 'f', 1));
+}
+
+int ThinkingClockLabel::widestTextWidth() const {
+    const int left = contentsMargins().left() + margin();
+    const int right = contentsMargins().right() + margin();
+    return left + right +
+           std::max(fontMetrics().horizontalAdvance(clockText(kWidestTime, false)),
+                    fontMetrics().horizontalAdvance(clockText(kWidestTime, true)));
 }
 
 void ThinkingClockLabel::refresh() {
     const bool running = m_stopwatch.isRunning();
     const std::chrono::milliseconds elapsed = m_stopwatch.elapsed();
-    m_paused = running && m_stopwatch.isPaused();
+    const bool onTable = !m_questionOnTable || m_questionOnTable();
+    m_paused = onTable && running && m_stopwatch.isPaused();
     setEnabled(!m_paused);  // greyed while held still
-    if (!running && elapsed.count() == 0) {
+    if (!onTable || (!running && elapsed.count() == 0)) {
         clear();
         return;
     }
@@ -40,4 +68,9 @@ void ThinkingClockLabel::showEvent(QShowEvent* event) {
 void ThinkingClockLabel::hideEvent(QHideEvent* event) {
     m_timer.stop();
     QLabel::hideEvent(event);
+}
+
+void ThinkingClockLabel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) setMinimumWidth(widestTextWidth());
+    QLabel::changeEvent(event);
 }

@@ -1,0 +1,449 @@
+// A whole challenge on the table over a real store: the start, the next question's booking,
+// the congratulations, the end with what it saves, and a practice round.
+#include "core/bank/QuestionValues.h"
+#include "core/game/QuestionDraw.h"
+#include "core/history/HistoryRecord.h"
+#include "core/history/QuestionOutcome.h"
+#include "core/profiles/ProfileTable.h"
+#include "core/state/ChallengeState.h"
+#include "core/store/ProgressStore.h"
+#include "resources/MainWindowControls.h"
+#include "resources/Pictures.h"
+#include "resources/ResourceIds.h"
+#include "support/PlayedTable.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+using namespace play;
+
+namespace {
+
+const QString kRegistryError = QStringLiteral("读写注册表错误! ");
+const QString kLevelComplete = QStringLiteral("恭喜您，本阶段已经全部完成！");
+const QString kAllComplete = QStringLiteral(
+    "    您已经成功到达了终点！\n并拥有了坚持不懈，勇于探索的宝贵品质！\n为您点赞！！！");
+const QString kWelcome = QStringLiteral("                          欢 迎 来 到 Zorbanix ！");
+
+std::array<QString, 3> fullTexts() {
+    return {defaultFlagText(0), defaultFlagText(1), defaultFlagText(2)};
+}
+
+QString solvedText(int level) {
+    return QString(levelSize(level), QLatin1Char('0'));
+}
+
+class ChallengePlay : public PlayedTable {
+protected:
+    void start() { table->startChallenge(); }
+
+    // The first two drop-downs' items, 1 enabled: 开始挑战, 用户选择, 设置, 退出, 排行榜, 查询,
+    // 汇总, 恢复至初始状态.
+    QString menuState() const {
+        QString bits;
+        for (const int c :
+             {command::kStartChallenge, command::kUserSelect, command::kSettings, command::kExit,
+              command::kLeaderboard, command::kQuery, command::kSummary, command::kRestore})
+            bits += view.commandEnabled(c) ? u'1' : u'0';
+        return bits;
+    }
+
+    void expectIdle() {
+        for (const int id : kTableControls) EXPECT_FALSE(visible(id)) << id;
+        EXPECT_FALSE(visible(control::kRotatingPicture));
+        expectTableState(TableState::Idle, TableTexts::Keep);
+        EXPECT_TRUE(visible(control::kResultPicture));
+        EXPECT_FALSE(state.challengeRunning);
+        EXPECT_EQ(menuState(), QStringLiteral("11111101"));
+        EXPECT_FALSE(view.rotating);
+        EXPECT_EQ(levelPane(), kWelcome);
+        EXPECT_TRUE(state.highlightRect.isEmpty());
+    }
+
+    // The stored texts of a profile keep their lengths.
+    void expectStoredLengths(int profile) {
+        const QString key = profileKeyPath(profile);
+        EXPECT_EQ(storedValue(key, "FlagEasy").size(), 598);
+        EXPECT_EQ(storedValue(key, "FlagMid").size(), 479);
+        EXPECT_EQ(storedValue(key, "FlagDif").size(), 285);
+    }
+};
+
+}  // namespace
+
+// The start shows the whole table in the fonts of the control table, offers only the cards,
+// puts the level, the percentages, the first question in the chosen card faces and the
+// profile on it, locks the menu and starts the turning picture. Profile 3's beginner text
+// has questions 0 and 5 solved.
+TEST_F(ChallengePlay, startShowsTheFirstQuestionAndLocksTheMenu) {
+    std::array<QString, 3> texts = fullTexts();
+    texts[0][0] = u'0';
+    texts[0][5] = u'0';
+    seedStore(3, 0, texts);
+    openGame();
+    state.cardFace = 0;
+    EXPECT_EQ(menuState(), QStringLiteral("11111101"));
+    start();
+
+    const ChallengeState& s = state;
+    EXPECT_TRUE(view.messages.isEmpty());
+    EXPECT_TRUE(s.challengeRunning);
+    EXPECT_EQ(controlText(control::kLevelLabel), QStringLiteral("难度：初 级"));
+    EXPECT_EQ(levelPane(),
+              QStringLiteral("  初 级 共 598 题                 三 个 阶 段 共 1362 题"));
+    EXPECT_EQ(controlText(control::kSolvedNow), QStringLiteral("本次完成：0 "));
+    EXPECT_EQ(controlText(control::kProgressPercent), QStringLiteral("阶段进度：0.33 %"));
+    EXPECT_EQ(s.poolList[0].size(), 596u);
+    EXPECT_EQ(s.card, readQuestionValues(s.questionText, 0));
+    EXPECT_EQ(s.questionLabel, questionLabelFor(s.card));
+    const std::array<int, 4> suitBase = {picture::kSpadesAce - 1, picture::kHeartsAce - 1,
+                                         picture::kClubsAce - 1, picture::kDiamondsAce - 1};
+    for (std::size_t k = 0; k < 4; ++k) {
+        const int id = control::kCard1 + static_cast<int>(k);
+        EXPECT_EQ(view.at(id).picture, suitBase[k] + s.card[k]) << k;
+        EXPECT_EQ(view.at(id).drawn, 0) << k;
+        EXPECT_EQ(controlText(id + 4), QString::number(s.card[k]));
+    }
+    EXPECT_EQ(view.at(control::kPortrait).picture, picture::portrait(3));
+    EXPECT_EQ(controlText(control::kProfileName), profileInfo(3).spacedName);
+
+    for (const ControlSpec& spec : mainWindowControls()) {
+        const bool onTable = std::find(kTableControls.begin(), kTableControls.end(), spec.id) !=
+                             kTableControls.end();
+        if (!onTable) continue;
+        EXPECT_TRUE(visible(spec.id)) << spec.id;
+        const std::optional<TableView::FontSize> font =
+            spec.font == ControlFont::Large   ? std::optional(TableView::FontSize::Large)
+            : spec.font == ControlFont::Small ? std::optional(TableView::FontSize::Small)
+                                              : std::nullopt;
+        EXPECT_EQ(view.at(spec.id).font, font) << spec.id;
+    }
+    expectTableState(TableState::Dealt, TableTexts::Keep);
+    EXPECT_TRUE(enabled(control::kEnd));
+    // Start, profile selection and settings locked; restore locked, summary open.
+    EXPECT_EQ(menuState(), QStringLiteral("00011110"));
+    EXPECT_FALSE(view.commandEnabled(command::kPractice));
+    EXPECT_FALSE(view.commandEnabled(command::kUndo));
+    EXPECT_TRUE(view.commandEnabled(command::kHint));
+    EXPECT_TRUE(view.rotating);
+}
+
+// A complete level asks to restart it: No leaves the table idle with the logo in its middle
+// and the store untouched; Yes writes the fresh text and deals.
+TEST_F(ChallengePlay, restartQuestionForACompleteLevel) {
+    for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+        SCOPED_TRACE(answer == MessageAnswer::Yes ? "Yes" : "No");
+        newRun();
+        view.answers = {answer};
+        std::array<QString, 3> texts = fullTexts();
+        texts[2] = solvedText(2);
+        seedStore(0, 2, texts);
+        openGame();
+        start();
+        EXPECT_EQ(view.messages, QStringList{QStringLiteral("本阶段已经完成，是否重新开始？")});
+        if (answer == MessageAnswer::No) {
+            EXPECT_FALSE(state.challengeRunning);
+            EXPECT_TRUE(view.calls.contains(QStringLiteral("logo")));
+            EXPECT_FALSE(visible(control::kNumber1));
+            EXPECT_EQ(menuState(), QStringLiteral("11111101"));
+            EXPECT_EQ(storedValue(profileKeyPath(0), "FlagDif"), solvedText(2));
+        } else {
+            EXPECT_TRUE(state.challengeRunning);
+            EXPECT_FALSE(view.calls.contains(QStringLiteral("logo")));
+            EXPECT_TRUE(visible(control::kNumber1));
+            EXPECT_EQ(controlText(control::kProgressPercent), QStringLiteral("阶段进度：0.00 %"));
+            EXPECT_EQ(storedValue(profileKeyPath(0), "FlagDif"), defaultFlagText(2));
+        }
+    }
+}
+
+// The cards keep their table size while the congratulation is up, also when the level's last
+// question was the first one dealt (its cards are pictures the controls keep, not drawings).
+TEST_F(ChallengePlay, cardsKeepTheirSizeBeforeTheCongratulationShows) {
+    for (const bool firstQuestion : {true, false}) {
+        SCOPED_TRACE(firstQuestion ? "first question" : "later question");
+        newRun();
+        std::array<QString, 3> texts = fullTexts();
+        texts[0] = firstQuestion ? progressWithUnsolved(0, {3}) : progressWithUnsolved(0, {3, 4});
+        seedStore(0, 0, texts);
+        openGame();
+        start();
+        if (!firstQuestion) click(control::kNext);  // set aside; dealt again last
+        if (!firstQuestion) {
+            ASSERT_NO_FATAL_FAILURE(solve());
+            click(control::kNext);
+        }
+        ASSERT_NO_FATAL_FAILURE(solve());
+        bool keptAtMessage = false;
+        view.onMessage = [&](const QString&) {
+            keptAtMessage = view.calls.contains(QStringLiteral("keep cards"));
+        };
+        view.takeCalls();
+        click(control::kNext);
+        EXPECT_EQ(view.messages, QStringList{kLevelComplete});
+        EXPECT_TRUE(keptAtMessage);
+        expectTableState(TableState::Congratulated);
+    }
+}
+
+// A profile key that cannot be opened stops the start after its message: nothing shows and
+// the menu stays as it was.
+TEST_F(ChallengePlay, startStopsWhenTheProfileCannotBeLoaded) {
+    openGame();
+    const auto failing = store.failKeys({profileKeyPath(0)});
+    start();
+    EXPECT_EQ(view.messages, QStringList{kRegistryError});
+    EXPECT_FALSE(state.challengeRunning);
+    for (const int id : kTableControls) EXPECT_FALSE(visible(id)) << id;
+    EXPECT_EQ(menuState(), QStringLiteral("11111101"));
+    EXPECT_FALSE(view.rotating);
+}
+
+// A level finished by a question that was solved and then replayed from its deal, untouched
+// or part played (a step on a result button, or one card chosen with the operators on
+// offer), leaves nothing to play after the congratulation: the cards are cleared, and no
+// number, operator, result button, 下一题 or 重置 is usable; only 结束 is.
+TEST_F(ChallengePlay, aReplayedQuestionOffersNothingAfterTheCongratulation) {
+    const struct {
+        const char* name;
+        int clicksBeforeNext;  // of the question's first step: card, operator, card
+    } cases[] = {{"nothing played", 0}, {"one step", 3}, {"one card", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        newRun();
+        std::array<QString, 3> texts = fullTexts();
+        texts[0] = progressWithUnsolved(0, {3});
+        seedStore(0, 0, texts);
+        openGame();
+        start();
+        ASSERT_NO_FATAL_FAILURE(solve());
+        click(control::kReset);
+        const auto clicks = findClicks(state.card, isTwentyFour);
+        ASSERT_TRUE(clicks.has_value());
+        ASSERT_NO_FATAL_FAILURE(
+            clickAll(std::vector<int>(clicks->begin(), clicks->begin() + c.clicksBeforeNext)));
+        click(control::kNext);
+        EXPECT_EQ(view.messages, QStringList{kLevelComplete});
+        expectTableState(TableState::Congratulated);
+        for (const int id : {control::kNumber1, control::kNumber2, control::kNumber3,
+                             control::kNumber4, control::kPlus, control::kMinus, control::kTimes,
+                             control::kDivide, control::kStepResult1, control::kStepResult2,
+                             control::kStepResult3, control::kNext, control::kReset})
+            EXPECT_FALSE(enabled(id)) << id;
+        EXPECT_TRUE(enabled(control::kEnd));
+        EXPECT_EQ(state.progress[0].solvedNowEasy, 1);
+    }
+}
+
+// End right after a right answer counts it once and saves it; the window goes back to its
+// idle look with the menu open, and a second start deals from a fresh pool.
+TEST_F(ChallengePlay, endRightAfterARightAnswerCountsItOnce) {
+    std::array<QString, 3> texts = fullTexts();
+    texts[0] = progressWithUnsolved(0, {7, 9});
+    seedStore(3, 0, texts);
+    openGame();
+    start();
+    ChallengeState& s = state;
+    ASSERT_EQ(s.questionText, bankLists()[0][7]);
+    ASSERT_NO_FATAL_FAILURE(solve());
+    click(control::kEnd);
+
+    EXPECT_TRUE(view.messages.isEmpty());
+    expectIdle();
+    EXPECT_EQ(s.progress[3].solvedNowEasy, 1);
+    EXPECT_EQ(s.progress[3].leftEasy, 1);
+    EXPECT_FALSE(s.questionSolved);
+    EXPECT_TRUE(s.progressSaved);
+    EXPECT_EQ(s.levelList, s.levelMaster);
+    EXPECT_EQ(s.card, (std::array<int, 4>{}));
+    EXPECT_EQ(s.drawOffset, 100);
+    for (const int id : {control::kNumber1, control::kNumber2, control::kNumber3, control::kNumber4,
+                         control::kStepResult1, control::kStepResult2, control::kStepResult3,
+                         control::kStepText3, control::kStepText2, control::kStepText1})
+        EXPECT_EQ(controlText(id), QString()) << id;
+    EXPECT_EQ(controlText(control::kFormula), QStringLiteral(" "));
+    EXPECT_EQ(s.shownCardFace, 1);
+    EXPECT_EQ(s.shownDivisionSign, 1);
+
+    const QString key = QStringLiteral("Software\\Zorbanix\\DNM");
+    EXPECT_EQ(storedValue(key, "FlagEasy"), progressWithUnsolved(0, {9}));
+    EXPECT_EQ(storedValue(key, "FlagMid"), defaultFlagText(1));
+    EXPECT_EQ(storedValue(statusKeyPath(), "FlagStatus"), QStringLiteral("30"));
+    expectStoredLengths(3);
+
+    start();
+    EXPECT_TRUE(s.challengeRunning);
+    EXPECT_EQ(s.poolList[0], QuestionList{bankLists()[0][9]});
+    EXPECT_EQ(s.questionText, bankLists()[0][9]);
+    EXPECT_EQ(s.solvedLog, summaryHeader(3));
+    EXPECT_EQ(controlText(control::kSolvedNow), QStringLiteral("本次完成：0 "));
+}
+
+// Solving the profile's last question of all three levels ends in the final message, shown
+// once, after the window is idle again: with or without Next's congratulation first.
+TEST_F(ChallengePlay, finalMessageAfterTheLastQuestionOfAllLevels) {
+    struct Case {
+        const char* name;
+        bool nextFirst;
+        QStringList messages;
+    };
+    const std::vector<Case> cases = {
+        {"end right after the answer", false, {kAllComplete}},
+        {"end after the congratulation", true, {kLevelComplete, kAllComplete}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        newRun();
+        seedStore(0, 0, {progressWithUnsolved(0, {3}), solvedText(1), solvedText(2)});
+        openGame();
+        bool idleAtFinalMessage = false;
+        view.onMessage = [&](const QString& text) {
+            if (text == kAllComplete)
+                idleAtFinalMessage = !state.challengeRunning && !visible(control::kNumber1) &&
+                                     levelPane() == kWelcome;
+        };
+        start();
+        ASSERT_NO_FATAL_FAILURE(solve());
+        if (c.nextFirst) click(control::kNext);
+        click(control::kEnd);
+        view.onMessage = nullptr;
+
+        EXPECT_EQ(view.messages, c.messages);
+        // Both are good news, not failures.
+        EXPECT_EQ(view.messageKinds,
+                  std::vector<MessageKind>(c.messages.size(), MessageKind::Information));
+        EXPECT_TRUE(idleAtFinalMessage);
+        EXPECT_FALSE(state.allLevelsDone);
+        EXPECT_EQ(state.progress[0].solvedNowEasy, 1);
+        EXPECT_EQ(storedValue(profileKeyPath(0), "FlagEasy"), solvedText(0));
+    }
+}
+
+// A store that cannot be written stops the end at its message: the table is put away, but
+// the challenge runs on with the menu locked and the progress unsaved, so closing the game
+// saves again. The profile's key fails after the solved question was counted.
+TEST_F(ChallengePlay, endStopsWhereTheStoreFails) {
+    struct Case {
+        const char* name;
+        QString failingKey;
+        int counted;
+    };
+    const std::vector<Case> cases = {
+        {"status key", statusKeyPath(), 0},
+        {"profile key", profileKeyPath(0), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        newRun();
+        seedStore(0, 0, {progressWithUnsolved(0, {3, 4}), defaultFlagText(1), defaultFlagText(2)});
+        openGame();
+        start();
+        ASSERT_NO_FATAL_FAILURE(solve());
+        {
+            const auto failing = store.failKeys({c.failingKey});
+            click(control::kEnd);
+        }
+        const ChallengeState& s = state;
+        EXPECT_EQ(view.messages, QStringList{kRegistryError});
+        for (const int id : kTableControls) {
+            if (id != control::kRotatingPicture) {
+                EXPECT_FALSE(visible(id)) << id;
+            }
+        }
+        EXPECT_TRUE(s.challengeRunning);
+        EXPECT_FALSE(s.progressSaved);
+        EXPECT_EQ(menuState(), QStringLiteral("00011110"));
+        EXPECT_NE(s.levelList[0], s.levelMaster[0]);
+        EXPECT_EQ(s.progress[0].solvedNowEasy, c.counted);
+        EXPECT_EQ(storedValue(profileKeyPath(0), "FlagEasy"), progressWithUnsolved(0, {3, 4}));
+    }
+}
+
+// A player's first start deals digit cards and writes a division with ÷, before the settings
+// dialog was ever opened.
+TEST_F(ChallengePlay, firstStartPlaysWithDigitCardsAndTheDivisionSign) {
+    openGame();
+    start();
+    const ChallengeState& s = state;
+    ASSERT_TRUE(s.challengeRunning);
+    for (std::size_t k = 0; k < 4; ++k)
+        EXPECT_EQ(view.at(control::kCard1 + static_cast<int>(k)).picture,
+                  picture::digitCard(s.card[k]))
+            << k;
+    click(control::kNumber1);
+    click(control::kDivide);
+    click(control::kNumber2);
+    EXPECT_EQ(controlText(control::kStepText1),
+              QStringLiteral("%1  ÷  %2").arg(s.card[0]).arg(s.card[1]));
+}
+
+// A practice round deals only the profile's hardest questions of the level from its history
+// and writes nothing to the store. While it runs, the record holds the profile's saved counts
+// of unsolved questions, which the leaderboard shows, not those of an empty challenge.
+TEST_F(ChallengePlay, practiceRoundKeepsTheSavedProgressInView) {
+    const int level = 0;
+    const QuestionList& bank = bankLists()[level];
+    for (const std::size_t i : {std::size_t{0}, std::size_t{7}}) {
+        HistoryRecord r;
+        r.profile = 0;
+        r.level = level;
+        r.questionText = bank[i];
+        r.cards = readQuestionValues(bank[i], level);
+        r.outcome = QuestionOutcome::Skipped;
+        r.thinkingMs = 9000;
+        r.playedAt = QDateTime::currentDateTime();
+        ASSERT_TRUE(history.record(r));
+    }
+    const std::array<QString, 3> texts = {progressWithUnsolved(0, {0, 7, 9}), solvedText(1),
+                                          defaultFlagText(2)};
+    seedStore(0, level, texts);
+    openGame();
+    table->startPractice();
+    ASSERT_TRUE(state.practiceRound);
+    const std::array<int, 3> saved = {3, 0, levelSize(2)};
+    for (int l = 0; l < 3; ++l) EXPECT_EQ(state.currentLeft(l), saved[l]) << l;
+    EXPECT_EQ(levelPane(), QStringLiteral("  练 习 ：本轮共 2 题"));
+    EXPECT_EQ(controlText(control::kProgressPercent), QStringLiteral("练习：共 2 题"));
+    EXPECT_FALSE(view.commandEnabled(command::kPractice));
+
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_NO_FATAL_FAILURE(solve());
+        click(control::kNext);
+    }
+    EXPECT_EQ(view.messages, QStringList{QStringLiteral("本轮练习已经全部完成！")});
+    for (int l = 0; l < 3; ++l) EXPECT_EQ(state.currentLeft(l), saved[l]) << l;
+    click(control::kEnd);
+    EXPECT_FALSE(state.practiceRound);
+    EXPECT_TRUE(view.commandEnabled(command::kPractice));
+    EXPECT_EQ(storedValue(profileKeyPath(0), "FlagEasy"), texts[0]);
+    // Both questions left the table as history rows of their own.
+    EXPECT_EQ(history.rowsFor(0).value_or(std::vector<HistoryRecord>{}).size(), 4u);
+}
+
+// Closing saves the profile and level first and keeps the game open when that fails; then the
+// question on the table goes into the history once and the challenge's progress is saved.
+TEST_F(ChallengePlay, closingSavesWhatItMustFirst) {
+    seedStore(0, 0, {progressWithUnsolved(0, {3, 4}), defaultFlagText(1), defaultFlagText(2)});
+    openGame();
+    start();
+    ASSERT_NO_FATAL_FAILURE(solve());
+    {
+        const auto failing = store.failKeys({statusKeyPath()});
+        EXPECT_EQ(table->closeGame(), TablePlay::Closing::StayOpen);
+    }
+    EXPECT_EQ(view.messages, QStringList{kRegistryError});
+    EXPECT_FALSE(state.progressSaved);
+    EXPECT_TRUE(history.rowsFor(0).value_or(std::vector<HistoryRecord>{}).empty());
+
+    EXPECT_EQ(table->closeGame(), TablePlay::Closing::Close);
+    EXPECT_TRUE(state.progressSaved);
+    EXPECT_EQ(CountOnes(storedValue(profileKeyPath(0), "FlagEasy")), 1);
+    EXPECT_EQ(history.rowsFor(0).value_or(std::vector<HistoryRecord>{}).size(), 1u);
+    EXPECT_EQ(view.messages, QStringList{kRegistryError});
+}

@@ -1,0 +1,311 @@
+// Undo, hints and solution classes of the play on the table, over the real bank and solver.
+#include "core/game/TableHints.h"
+#include "core/history/ThinkingTimeText.h"
+#include "core/solver/SolutionClasses.h"
+#include "core/state/ChallengeState.h"
+#include "core/store/ProgressStore.h"
+#include "resources/ResourceIds.h"
+#include "support/PlayedTable.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <string>
+#include <vector>
+
+using namespace play;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr std::array<int, 10> kChoiceButtons = {
+    control::kNumber1,     control::kNumber2,     control::kNumber3, control::kNumber4,
+    control::kStepResult1, control::kStepResult2, control::kPlus,    control::kMinus,
+    control::kTimes,       control::kDivide};
+
+// What a player can see of the question on the table and what the next choices build on.
+struct TableSnapshot {
+    QString enabled;
+    QStringList texts;
+    bool answerDrawn = false;
+    FrameRect frame;
+    int answerState = 0;
+    std::array<int, 6> operandAvailable{};
+    int operandCount = 0, stepOperandCount = 0;
+    Fraction firstOperand, secondOperand, stepResult, step1Result;
+    QStringList bookkeeping;
+    bool step1ResultFirst = false, step1ResultSecond = false, step2ResultFirst = false;
+    bool undoOffered = false;
+
+    friend bool operator==(const TableSnapshot&, const TableSnapshot&) = default;
+};
+
+class UndoAndHints : public PlayedTable {
+protected:
+    bool undoOffered() const { return view.commandEnabled(command::kUndo); }
+    // The undo and hint commands, only while the view offers them.
+    void undo() {
+        if (view.commandEnabled(command::kUndo)) table->undo();
+    }
+    void hint() {
+        if (view.commandEnabled(command::kHint)) table->hint();
+    }
+    QString hintPane() const { return levelPane(); }
+
+    TableSnapshot snapshot() const {
+        const ChallengeState& s = state;
+        TableSnapshot t;
+        for (const int id : kChoiceButtons) t.enabled += enabled(id) ? u'1' : u'0';
+        for (const int id : {control::kStepResult3, control::kReset, control::kNext})
+            t.enabled += enabled(id) ? u'1' : u'0';
+        for (const int id :
+             {control::kStepText1, control::kStepText2, control::kStepText3, control::kStepResult1,
+              control::kStepResult2, control::kStepResult3, control::kFormula})
+            t.texts << controlText(id);
+        t.answerDrawn = view.at(control::kResultPicture).drawn != 0;
+        t.frame = s.highlightRect;
+        t.answerState = s.answerState;
+        t.operandAvailable = s.operandAvailable;
+        t.operandCount = s.operandCount;
+        t.stepOperandCount = s.stepOperandCount;
+        t.firstOperand = s.firstOperand;
+        t.secondOperand = s.secondOperand;
+        t.stepResult = s.stepResult;
+        t.step1Result = s.step1Result;
+        t.bookkeeping = {s.step1Text,   s.cardAText,    s.cardBText,  s.step2OpText,
+                         s.step3OpText, s.operandOrder, s.resultText, s.stepText};
+        t.step1ResultFirst = s.step1ResultFirst;
+        t.step1ResultSecond = s.step1ResultSecond;
+        t.step2ResultFirst = s.step2ResultFirst;
+        t.undoOffered = undoOffered();
+        return t;
+    }
+
+    // The question from its deal with these choices played again.
+    void replayFromDeal(const std::vector<int>& choices) {
+        if (enabled(control::kReset)) click(control::kReset);
+        clickAll(choices);
+    }
+
+    // Every sequence of choices and undos of up to `left` more actions from the table that
+    // `played` gives: after each undo the table is the one that replaying the remaining
+    // choices gives.
+    void explore(const std::vector<int>& played, int left) {
+        if (left == 0 || HasFailure()) return;
+        std::vector<int> actions;
+        for (const int id : kChoiceButtons)
+            if (enabled(id)) actions.push_back(id);
+        EXPECT_EQ(undoOffered(), !played.empty());
+        if (undoOffered()) actions.push_back(0);
+        for (const int action : actions) {
+            replayFromDeal(played);
+            std::vector<int> now = played;
+            if (action == 0) {
+                undo();
+                ASSERT_FALSE(now.empty());
+                now.pop_back();
+                const TableSnapshot undone = snapshot();
+                replayFromDeal(now);
+                EXPECT_EQ(undone, snapshot()) << trace(played) << " undo";
+            } else {
+                const qsizetype messagesBefore = view.messages.size();
+                click(action);
+                now.push_back(action);
+                // A division by zero resets the question: nothing is left to take back.
+                if (view.messages.size() != messagesBefore) now.clear();
+            }
+            explore(now, left - 1);
+        }
+    }
+
+    static std::string trace(const std::vector<int>& choices) {
+        std::string t;
+        for (const int id : choices) t += std::to_string(id) + " ";
+        return t;
+    }
+};
+
+}  // namespace
+
+// Undo and the reset never disagree: every sequence of up to six choices and undos on hands
+// with fractions, equal cards and a division by zero.
+TEST_F(UndoAndHints, undoLeavesTheTableThatReplayingTheOtherChoicesGives) {
+    for (const std::array<int, 4> hand :
+         {std::array<int, 4>{1, 3, 4, 6}, std::array<int, 4>{3, 3, 8, 8}}) {
+        SCOPED_TRACE(hand[0] * 1000 + hand[1] * 100 + hand[2] * 10 + hand[3]);
+        newRun();
+        dealOnly(hand);
+        ASSERT_FALSE(HasFatalFailure());
+        explore({}, 6);
+    }
+}
+
+// After a wrong answer undo takes back the third step and the sad face; after a right
+// answer there is nothing to take back, by menu or by key.
+TEST_F(UndoAndHints, undoAfterAnAnswer) {
+    dealOnly({1, 3, 4, 6});
+    ASSERT_FALSE(HasFatalFailure());
+    const auto wrong = findClicks(state.card, [](double v) { return !isTwentyFour(v); });
+    ASSERT_TRUE(wrong);
+    clickAll(*wrong);
+    ASSERT_EQ(state.answerState, 0);
+    undo();
+    const TableSnapshot undone = snapshot();
+    EXPECT_EQ(undone.answerState, -1);
+    EXPECT_FALSE(undone.answerDrawn);
+    EXPECT_EQ(controlText(control::kStepText3), QString());
+    EXPECT_EQ(controlText(control::kFormula), QStringLiteral(" "));
+    replayFromDeal(std::vector<int>(wrong->begin(), wrong->end() - 1));
+    EXPECT_EQ(undone, snapshot());
+    EXPECT_TRUE(enabled(wrong->back()));
+
+    click(control::kReset);
+    ASSERT_NO_FATAL_FAILURE(solve());
+    EXPECT_FALSE(undoOffered());
+    const TableSnapshot solved = snapshot();
+    undo();
+    undo();
+    EXPECT_EQ(snapshot(), solved);
+}
+
+// Asked again for the same table, the hint climbs from the last step to the next step to the
+// whole way in the formula line; a changed table starts again at the first rung, and a table
+// that cannot make 24 any more says so.
+TEST_F(UndoAndHints, hintsClimbThreeRungsForTheSameTable) {
+    dealOnly({1, 3, 4, 6});
+    ASSERT_FALSE(HasFatalFailure());
+    const std::array<int, 4> card = state.card;
+    hint();
+    EXPECT_TRUE(hintPane().startsWith(QStringLiteral("最后一步可以凑成 ")))
+        << hintPane().toStdString();
+    hint();
+    EXPECT_TRUE(hintPane().startsWith(QStringLiteral("下一步："))) << hintPane().toStdString();
+    const QString second = hintPane();
+    hint();
+    EXPECT_EQ(hintPane(), second);
+    TablePosition dealt;
+    for (const int v : card) dealt.freeValues.push_back(Fraction{v, 1});
+    const QString way = findTableHints(dealt, 1).solution;
+    EXPECT_TRUE(way.endsWith(QStringLiteral(" = 24"))) << way.toStdString();
+    EXPECT_EQ(controlText(control::kFormula), way);
+    EXPECT_EQ(state.hintRung, 3);
+
+    click(cardButton(card, 3));  // the first card of 6 ÷ (1 - 3 ÷ 4), the one way
+    hint();
+    EXPECT_TRUE(hintPane().startsWith(QStringLiteral("最后一步可以凑成 ")))
+        << hintPane().toStdString();
+    click(control::kPlus);
+    click(cardButton(card, 1));
+    hint();
+    EXPECT_EQ(hintPane(), kNoWayToTwentyFourText);
+    click(control::kStepResult1);
+    click(control::kPlus);
+    click(cardButton(card, 4));  // 8 and 6 cannot make 24 either
+    hint();
+    EXPECT_EQ(hintPane(), kNoWayToTwentyFourText);
+    EXPECT_EQ(state.hintRung, 3);
+}
+
+// A question answered after the whole way was shown plays on with the happy face but is not
+// booked: its progress mark, the counts and the saved progress stay, the note says why and
+// the log marks it; the history keeps it as answered right with the rung. After a first-rung
+// hint the answer is booked, the note gives the time, and the log line names the hint.
+TEST_F(UndoAndHints, aShownAnswerIsNotBooked) {
+    struct Case {
+        int hints;
+        bool booked;
+    };
+    for (const Case c : {Case{3, false}, Case{1, true}}) {
+        SCOPED_TRACE(c.hints);
+        newRun();
+        dealOnly({1, 3, 4, 6});
+        ASSERT_FALSE(HasFatalFailure());
+        for (int i = 0; i < c.hints; ++i) hint();
+        ASSERT_NO_FATAL_FAILURE(solve());
+        const ChallengeState& s = state;
+        EXPECT_EQ(s.answerState, 1);
+        EXPECT_EQ(s.questionSolved, c.booked);
+        EXPECT_EQ(s.progress[0].flag(dealtLevel)[dealtPosition], c.booked ? u'0' : u'1');
+        EXPECT_EQ(levelPane().startsWith(thinkingTimeText(0ms, s.card)), c.booked)
+            << levelPane().toStdString();
+        if (!c.booked) {
+            EXPECT_EQ(levelPane(), QStringLiteral("因为已经显示了完整解法，本题答对不计入成绩"));
+        }
+        EXPECT_TRUE(s.solvedLog.endsWith(
+            QStringLiteral("（提示 %1）  %2\r\n").arg(c.hints).arg(thinkingTimeText(0ms, s.card))))
+            << s.solvedLog.toStdString();
+        click(control::kEnd);
+        const QString saved = storedValue(profileKeyPath(0), dealtLevel == 0   ? "FlagEasy"
+                                                             : dealtLevel == 1 ? "FlagMid"
+                                                                               : "FlagDif");
+        EXPECT_EQ(saved[dealtPosition], c.booked ? u'0' : u'1');
+        const auto rows = history.rowsFor(0);
+        ASSERT_TRUE(rows && !rows->empty());
+        EXPECT_EQ(rows->back().outcome, QuestionOutcome::Right);
+        EXPECT_EQ(rows->back().hintRung, c.hints);
+    }
+}
+
+// A right answer names its class among the hand's essentially different solutions: the same
+// steps in another order are the same class, another way is another.
+TEST_F(UndoAndHints, aRightAnswerNamesItsClass) {
+    struct Case {
+        std::array<int, 9> values;  // card values, 5 and 6 the step results, and operators
+        const char* sameAs;
+    };
+    const Case cases[] = {
+        {{1, '+', 2, 5, '+', 3, 6, '*', 4}, "(1+2+3)*4"},
+        {{2, '+', 1, 3, '+', 5, 4, '*', 6}, "(1+2+3)*4"},
+        {{1, '*', 2, 5, '*', 3, 6, '*', 4}, "1*2*3*4"},
+    };
+    dealOnly({1, 2, 3, 4});
+    ASSERT_FALSE(HasFatalFailure());
+    const std::array<int, 4> card = state.card;
+    // Classes are numbered in the solver's order for the cards as dealt.
+    const SolutionClasses classes(card);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sameAs);
+        std::vector<int> clicks;
+        for (std::size_t k = 0; k < c.values.size(); ++k) {
+            const int v = c.values[k];
+            if (k % 3 == 1)
+                clicks.push_back(operatorButton(static_cast<char>(v)));
+            else if (v == 5)
+                clicks.push_back(control::kStepResult1);
+            else if (v == 6)
+                clicks.push_back(control::kStepResult2);
+            else
+                clicks.push_back(cardButton(card, v));
+        }
+        if (enabled(control::kReset)) click(control::kReset);
+        ASSERT_NO_FATAL_FAILURE(clickAll(clicks));
+        ASSERT_EQ(state.answerState, 1);
+        const std::optional<int> k = classes.classOfText(c.sameAs);
+        ASSERT_TRUE(k);
+        // Beside the time of the answer, which stands still with the test's clock.
+        EXPECT_EQ(levelPane(),
+                  thinkingTimeText(0ms, state.card) +
+                      QStringLiteral("  本题共 3 种本质不同的解法，这是第 %1 种").arg(*k + 1));
+    }
+}
+
+// A note of play stands in the level pane only while its question is on the table: reset and
+// the next deal put the pane's own text back.
+TEST_F(UndoAndHints, aHintNoteGivesThePaneBackWhenTheQuestionChanges) {
+    dealOnly({1, 3, 4, 6});
+    ASSERT_FALSE(HasFatalFailure());
+    const QString levelText = hintPane();
+    ASSERT_FALSE(levelText.isEmpty());
+    hint();
+    EXPECT_NE(hintPane(), levelText);
+    hint();
+    click(control::kNumber1);
+    click(control::kReset);
+    EXPECT_EQ(hintPane(), levelText);
+    hint();
+    click(control::kNext);
+    EXPECT_EQ(hintPane(), levelText);
+}

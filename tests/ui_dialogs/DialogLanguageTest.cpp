@@ -1,0 +1,139 @@
+// Every dialog in both languages: each control has a name for assistive technology, and in
+// English every text is translated and whole within its control at the dialog's fixed size.
+#include "resources/ResourceIds.h"
+#include "support/EnglishInterface.h"
+#include "support/TempDataHome.h"
+#include "support/TestGame.h"
+#include "ui/dialogs/CDlgAbout.h"
+#include "ui/dialogs/CDlgReport.h"
+#include "ui/dialogs/CDlgRestore.h"
+#include "ui/dialogs/CDlgSort.h"
+#include "ui/dialogs/CDlgText.h"
+#include "ui/dialogs/CDlgUserSelect.h"
+#include "ui/dialogs/DlgObv.h"
+#include "ui/dialogs/DlgSet.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using MakeDialog = std::function<std::unique_ptr<QDialog>(TestGame&)>;
+
+const std::vector<std::pair<const char*, MakeDialog>>& allDialogs() {
+    static const std::vector<std::pair<const char*, MakeDialog>> dialogs = {
+        {"about", [](TestGame&) { return std::make_unique<CDlgAbout>(); }},
+        {"query", [](TestGame& g) { return std::make_unique<DlgObv>(g.state); }},
+        {"settings", [](TestGame& g) { return std::make_unique<DlgSet>(g.state, g.sounds); }},
+        {"user select", [](TestGame& g) { return std::make_unique<CDlgUserSelect>(g.state); }},
+        {"leaderboard",
+         [](TestGame& g) { return std::make_unique<CDlgSort>(g.state, g.store, g.messages); }},
+        {"summary", [](TestGame& g) { return std::make_unique<CDlgReport>(g.state); }},
+        {"rules", [](TestGame&) { return std::make_unique<CDlgText>(); }},
+        {"restore", [](TestGame&) { return std::make_unique<CDlgRestore>(); }},
+    };
+    return dialogs;
+}
+
+QString shownText(const QWidget* w) {
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w)) return button->text();
+    if (const auto* label = qobject_cast<const QLabel*>(w)) return label->text();
+    if (const auto* group = qobject_cast<const QGroupBox*>(w)) return group->title();
+    return QString();
+}
+
+// Whether the control shows its whole text at its size.
+bool showsWhole(const QWidget* w) {
+    const QString text = shownText(w);
+    if (text.isEmpty()) return true;
+    if (const auto* label = qobject_cast<const QLabel*>(w)) {
+        if (label->wordWrap()) return label->heightForWidth(label->width()) <= label->height();
+        return label->fontMetrics().horizontalAdvance(text) <= label->contentsRect().width();
+    }
+    if (qobject_cast<const QGroupBox*>(w))
+        return w->fontMetrics().horizontalAdvance(text) + 16 <= w->width();
+    // A push button's size hint has a least width of its own; its text needs its margins only.
+    if (qobject_cast<const QPushButton*>(w))
+        return w->fontMetrics().horizontalAdvance(text) + 8 <= w->width();
+    return w->sizeHint().width() <= w->width();
+}
+
+class DialogLanguage : public ::testing::Test {
+protected:
+    // Visits each control of each dialog, shown at its size.
+    void forEachControl(const std::function<void(const char*, QWidget*)>& visit) {
+        for (const auto& [name, make] : allDialogs()) {
+            std::unique_ptr<QDialog> dialog = make(game);
+            dialog->show();
+            for (QWidget* w : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (w->isVisibleTo(dialog.get())) visit(name, w);
+        }
+    }
+
+    void expectEveryControlNamed() {
+        forEachControl([](const char* dialog, QWidget* w) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+            ASSERT_NE(iface, nullptr);
+            const bool emptyText =
+                iface->role() == QAccessible::StaticText && shownText(w).isEmpty();
+            if (emptyText || iface->role() == QAccessible::Grouping) return;
+            EXPECT_FALSE(iface->text(QAccessible::Name).trimmed().isEmpty())
+                << dialog << ": " << w->metaObject()->className() << " "
+                << shownText(w).toStdString();
+        });
+    }
+
+    TempDataHome home;
+    TestGame game;
+};
+
+TEST_F(DialogLanguage, everyControlHasANameInChinese) {
+    expectEveryControlNamed();
+}
+
+TEST_F(DialogLanguage, everyControlHasANameInEnglish) {
+    EnglishInterface english;
+    expectEveryControlNamed();
+}
+
+TEST_F(DialogLanguage, englishTextsAreTranslatedAndWhole) {
+    EnglishInterface english;
+    const QRegularExpression chinese(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
+    for (const auto& [name, make] : allDialogs()) {
+        const std::unique_ptr<QDialog> dialog = make(game);
+        EXPECT_FALSE(dialog->windowTitle().contains(chinese)) << name;
+    }
+    forEachControl([&chinese](const char* dialog, QWidget* w) {
+        const QString text = shownText(w);
+        EXPECT_FALSE(text.contains(chinese)) << dialog << ": " << text.toStdString();
+        EXPECT_TRUE(showsWhole(w))
+            << dialog << ": " << text.toStdString() << " in " << w->width() << "x" << w->height();
+    });
+}
+
+// The language choice is offered beside the other settings and kept for the next start.
+TEST_F(DialogLanguage, settingsOfferTheLanguageOfTheNextStart) {
+    DlgSet dialog(game.state, game.sounds);
+    auto* choice = dialog.controlAs<QComboBox>(control::kLanguage);
+    ASSERT_NE(choice, nullptr);
+    ASSERT_EQ(choice->count(), 3);
+    EXPECT_EQ(choice->itemText(2), QStringLiteral("English"));
+    choice->setCurrentIndex(2);
+    dialog.controlAs<QAbstractButton>(control::kOk)->click();
+    DlgSet reopened(game.state, game.sounds);
+    EXPECT_EQ(reopened.controlAs<QComboBox>(control::kLanguage)->currentIndex(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+// The game's command line, run as a user runs the built program.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString gamePath() {
+    const QString binDir = qEnvironmentVariable("ZORBANIX_BIN_DIR");
+    return QDir(binDir.isEmpty()
+                    ? QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")
+                    : binDir)
+        .filePath(QStringLiteral("zorbanix"));
+}
+
+struct GameRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Without any display: an answer that needed a window could not be given.
+GameRun runGame(const QStringList& arguments) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.remove(QString::fromLatin1(name));
+    QProcess game;
+    game.setProcessEnvironment(env);
+    game.start(gamePath(), arguments);
+    GameRun run;
+    if (!game.waitForFinished(20000)) {
+        game.kill();
+        game.waitForFinished();
+        return run;
+    }
+    if (game.exitStatus() == QProcess::NormalExit) run.exitCode = game.exitCode();
+    run.out = QString::fromLocal8Bit(game.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(game.readAllStandardError());
+    return run;
+}
+
+}  // namespace
+
+TEST(CommandLine, helpAndVersionAnswerWithoutAWindow) {
+    ASSERT_TRUE(QFileInfo(gamePath()).isExecutable()) << gamePath().toStdString();
+    for (const char* option : {"--help", "-h"}) {
+        const GameRun run = runGame({QString::fromLatin1(option)});
+        EXPECT_EQ(run.exitCode, 0) << option << run.err.toStdString();
+        EXPECT_TRUE(run.out.startsWith(QStringLiteral("usage: zorbanix [--help | --version]\n")))
+            << run.out.toStdString();
+        EXPECT_TRUE(run.out.contains(QStringLiteral("--version"))) << run.out.toStdString();
+        EXPECT_EQ(run.err, QString());
+    }
+    // Qt's own options may stand beside them.
+    for (const QStringList& arguments :
+         {QStringList{QStringLiteral("--version")}, QStringList{QStringLiteral("-v")},
+          QStringList{QStringLiteral("-style"), QStringLiteral("Fusion"),
+                      QStringLiteral("-reverse"), QStringLiteral("--version")}}) {
+        const GameRun run = runGame(arguments);
+        EXPECT_EQ(run.exitCode, 0) << arguments.join(' ').toStdString() << run.err.toStdString();
+        EXPECT_TRUE(
+            run.out.contains(QRegularExpression(QStringLiteral("^zorbanix \\d+\\.\\d+\\n$"))))
+            << run.out.toStdString();
+        EXPECT_EQ(run.err, QString());
+    }
+}
+
+TEST(CommandLine, anUnknownOptionOrArgumentIsAShortUsageError) {
+    const struct {
+        QStringList arguments;
+        const char* said;
+    } cases[] = {
+        {{QStringLiteral("--bogus")}, "zorbanix: unknown option 'bogus'\n"},
+        {{QStringLiteral("-x")}, "zorbanix: unknown option 'x'\n"},
+        {{QStringLiteral("--version=2")}, "zorbanix: "},
+        {{QStringLiteral("game24.db")}, "zorbanix: unexpected argument 'game24.db'\n"},
+        {{QStringLiteral("--\x1b[2J")}, "zorbanix: unknown option '\\x1b[2J'\n"},
+        {{QStringLiteral("-style")}, "zorbanix: "},
+    };
+    for (const auto& c : cases) {
+        const GameRun run = runGame(c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.err.startsWith(QString::fromUtf8(c.said))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.endsWith(QStringLiteral("\nusage: zorbanix [--help | --version]\n")))
+            << run.err.toStdString();
+        EXPECT_EQ(run.err.count(QLatin1Char('\n')), 2) << run.err.toStdString();
+        EXPECT_EQ(run.out, QString());
+    }
+}

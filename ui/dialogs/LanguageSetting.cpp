@@ -1,0 +1,36 @@
+#include "ui/dialogs/LanguageSetting.h"
+
+#include "core/settings/SettingsFile.h"
+
+#include <array>
+
+namespace {
+
+const QString kKey = QStringLiteral("interface/language");
+const std::array<QString, 3> kValues = {QStringLiteral("system"), QStringLiteral("zh"),
+                                        QStringLiteral("en")};
+
+}  // namespace
+
+LanguageChoice languageChoice() {
+    const QString value = openGameSettings()->value(kKey).toString();
+    for (std::size_t i = 0; i < kValues.size(); ++i)
+        if (value == kValues[i]) return static_cast<LanguageChoice>(i);
+    return LanguageChoice::System;
+}
+
+void setLanguageChoice(LanguageChoice choice) {
+    openGameSettings()->setValue(kKey, kValues[static_cast<std::size_t>(choice)]);
+}
+
+InterfaceLanguage startLanguage() {
+    switch (languageChoice()) {
+        case LanguageChoice::Chinese:
+            return InterfaceLanguage::Chinese;
+        case LanguageChoice::English:
+            return InterfaceLanguage::English;
+        case LanguageChoice::System:
+            break;
+    }
+    return systemInterfaceLanguage();
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "core/game/Clock.h"
+#include "core/game/TablePosition.h"
+#include "core/history/HistoryRecorder.h"
+#include "core/history/HistoryStore.h"
+#include "core/history/MonotonicClock.h"
+#include "core/history/ThinkingStopwatch.h"
+#include "core/solver/PlayedSteps.h"
+#include "core/state/ChallengeState.h"
+#include "core/store/KeyValueStore.h"
+#include "ui/play/QuestionChoices.h"
+#include "ui/play/TableStates.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class TableView;
+struct AnswerOutcome;
+struct OperandTaken;
+
+// What play works with, owned by the application for the whole run.
+struct PlayServices {
+    ChallengeState& state;
+    KeyValueStore& store;
+    Clock& clock;
+    HistoryStore& history;
+    const MonotonicClock& thinkingClock;
+};
+
+// The play on the game table, from the start of a challenge or a practice round to its end:
+// the deals, the operand and operator choices of the three steps, the answer check, undo, the
+// hints, the thinking time and the history of every question. It changes the game's record
+// and tells the view what to show; it holds no widget.
+class TablePlay {
+public:
+    TablePlay(TableView& view, const PlayServices& services);
+
+    // Menu commands and buttons of play.
+    void startChallenge();
+    // A practice round of the active profile's hardest questions at the active level, from
+    // its history, without loading or writing the profile's progress.
+    void startPractice();
+    void chooseOperand(int button);
+    void chooseOperator(int button);
+    void resetQuestion();
+    void nextQuestion();
+    void endChallenge();
+
+    // From the first choice of a question until a right answer.
+    bool canUndo() const;
+    // Takes back the last choice: the question is reset and the other choices replayed, so the
+    // table can never differ from one played without the choice.
+    void undo();
+    // While a question is on the table and not answered right.
+    bool canHint() const;
+    // Rung 1, 2 or 3 for the table as it stands, one rung higher each time it is asked for the
+    // same table: rungs 1 and 2 in the status bar, rung 3 in the formula line.
+    void hint();
+
+    // Leaving the game with 退出: the question on the table goes into the history and a
+    // running challenge's progress is saved, but not the profile and level.
+    void exitGame();
+    // What a request to close the window comes to: it stays open when the profile and level
+    // could not be saved; the game quits without closing the window when a running
+    // challenge's progress could not be saved; else the window closes.
+    enum class Closing { StayOpen, Quit, Close };
+    // Saves the profile and level, then ends a running challenge as exitGame does.
+    Closing closeGame();
+
+    // Before the question on the table is cleared: with 下一题 (leftWithNext), or at the end of
+    // the challenge or the closing of the game.
+    void recordLeavingQuestion(bool leftWithNext);
+
+    // What the table offers now, with the half-chosen step.
+    TablePosition currentPosition() const { return m_choices.position(m_state); }
+    // The three steps of a finished question, from its nine choices.
+    std::optional<PlayedSteps> playedStepsOfQuestion() const { return m_choices.playedSteps(); }
+
+    // A dealt question is on the table and has not left it yet.
+    bool questionOnTable() const { return m_history.hasQuestion(); }
+
+    // The thinking time of the question on the table; the window holds it still while the
+    // player cannot be thinking.
+    ThinkingStopwatch& stopwatch() { return m_stopwatch; }
+
+    // The undo and hint commands follow what is possible now.
+    void refreshActions();
+
+private:
+    void putTable(TableState state, TableTexts texts = TableTexts::Set);
+    void lockChallengeMenu(bool locked);
+    void showTable();
+    void dealFirstQuestion();
+    void showQuestion(bool keptPictures);
+    void showCardCaptions();
+    void drawSelectionFrame(int id);
+    void enableAvailableOperands();
+    void showCompletedStep(const OperandTaken& taken);
+    void showAnswer(const AnswerOutcome& answer);
+    void recordAnswer(bool right);
+    void returnToIdle();
+    void showHistoryNote();
+
+    TableView& m_view;
+    ChallengeState& m_state;
+    KeyValueStore& m_store;
+    Clock& m_clock;
+    HistoryStore& m_historyStore;
+    ThinkingStopwatch m_stopwatch;
+    HistoryRecorder m_history;
+    QuestionChoices m_choices;
+    std::optional<TablePosition> m_hintedPosition;
+    int m_rung = 0;
+    QString m_historyNote;           // a failed history write, not told yet
+    bool m_leavingQuestion = false;  // a question is being written to the history
+};
