@@ -1,67 +1,33 @@
 #include "core/history/LevelFigures.h"
 
-#include "core/history/GroupMedians.h"
 #include "core/history/HistoryRowFilter.h"
 #include "core/history/HumanFigures.h"
+#include "core/history/MedianTime.h"
 #include "core/sqlite/SqliteConnection.h"
 
 #include <algorithm>
-#include <numeric>
+#include <map>
 #include <string>
+#include <unordered_map>
 
 namespace {
 
-constexpr std::int64_t kDayMs = 24LL * 60 * 60 * 1000;
 const QDate kEpochDay(1970, 1, 1);
 
-// Rows of the profile (?1) at the level (?2) that may be counted.
-const std::string kLevelRows =
-    std::string(" FROM questions WHERE profile = ?1 AND level = ?2 AND") + kSaneRowSql;
+// The level's counts of every day played, oldest first.
+constexpr char kDays[] =
+    "SELECT day, played, solved, hinted, rungs, practiced FROM play_days"
+    " WHERE profile = ?1 AND level = ?2 ORDER BY day";
 
-const std::string kCounts = "SELECT count(*), coalesce(sum(" + std::string(kOwnSolveSql) +
-                            "), 0), coalesce(sum(hint_rung > 0), 0),"
-                            " coalesce(sum(hint_rung), 0), coalesce(sum(practice <> 0), 0)" +
-                            kLevelRows;
+constexpr char kProfileCount[] =
+    "SELECT coalesce(sum(played), 0) FROM play_days WHERE profile = ?1";
 
-// The solve times from the ?3rd on (counting from 0), ?4 of them, shortest first.
-const std::string kSolveTimesFrom = "SELECT thinking_ms" + kLevelRows + " AND" + kOwnSolveSql +
-                                    "ORDER BY thinking_ms LIMIT ?4 OFFSET ?3";
-
-// Solve times counted per bin of width ?3, the bins from ?4 on counted together.
-const std::string kBins = "SELECT min(thinking_ms / ?3, ?4) AS bin, count(*)" + kLevelRows +
-                          " AND" + kOwnSolveSql + "GROUP BY bin ORDER BY bin";
-
-// The local day number of the first play counted.
-const std::string kFirstDay = "SELECT (played_ms + utc_offset_min * 60000) / 86400000" +
-                              kLevelRows + " ORDER BY played_ms LIMIT 1";
-
-// The local day number of a row's time of play.
-constexpr char kLocalDay[] = "((played_ms + utc_offset_min * 60000) / 86400000)";
-
-// The day a row's period starts: its own day from recentFrom on; before, its week's Monday
-// when weekly, else the first of its month.
-std::string periodKeySql(std::int64_t recentFrom, bool weekly) {
-    const std::string d = kLocalDay;
-    return "(CASE WHEN " + d + " >= " + std::to_string(recentFrom) + " THEN " + d + " WHEN " +
-           (weekly ? "1" : "0") + " THEN " + d + " - ((" + d + " + 3) % 7) ELSE CAST(julianday(" +
-           d + " * 86400, 'unixepoch', 'start of month') - 2440587.5 AS INTEGER) END)";
-}
-
-// Per period: the day it starts, played, solved and the median solve time.
-std::string periodsSql(const std::string& key) {
-    return "SELECT c.k, c.p, c.s, g.m FROM (SELECT " + key + " AS k, count(*) AS p, sum(" +
-           kOwnSolveSql + ") AS s" + kLevelRows + " GROUP BY k) AS c LEFT JOIN" + kGroupMediansSql +
-           "AS g ON g.k = c.k ORDER BY c.k";
-}
-
-// Per hand solved: its key, the median solve time and the number of solves.
-const std::string kHands = std::string("SELECT k, m, n FROM") + kGroupMediansSql;
-
-SqliteStatement levelQuery(SqliteConnection& db, const std::string& sql, int profile, int level) {
-    SqliteStatement query = db.prepare(sql.c_str());
-    query.bind(1, profile).bind(2, level);
-    return query;
-}
+// The player's own solves at the level, each with its time, local day and cards; read from
+// their index alone.
+const std::string kSolves = "SELECT thinking_ms, " + rowSql(kLocalDay, "") +
+                            ", card1, card2, card3, card4 FROM questions"
+                            " WHERE profile = ?1 AND level = ?2 AND" +
+                            rowSql(kOwnSolve, "") + "AND" + rowSql(kSaneRow, "");
 
 std::int64_t dayNumber(QDate day) {
     return kEpochDay.daysTo(day);
@@ -71,76 +37,13 @@ QDate dayOf(std::int64_t number) {
     return kEpochDay.addDays(number);
 }
 
-// The ascending cards of a hand key made by kHandKeySql.
-std::array<int, 4> handCards(std::int64_t key) {
-    std::array<int, 4> cards{};
-    std::size_t next = 0;
-    for (int value = 1; value <= 13; ++value)
-        for (std::int64_t n = (key >> (4 * (value - 1))) & 0xF; n > 0 && next < cards.size(); --n)
-            cards[next++] = value;
-    return cards;
-}
-
-// The solve times from the offset on, count of them; empty on failure.
-std::vector<std::int64_t> solveTimesFrom(SqliteConnection& db, int profile, int level,
-                                         std::int64_t offset, std::int64_t count, bool& failed) {
-    SqliteStatement query = levelQuery(db, kSolveTimesFrom, profile, level);
-    query.bind(3, offset).bind(4, count);
-    std::vector<std::int64_t> times;
-    while (query.next()) times.push_back(query.integer(0));
-    failed = failed || query.failed();
-    return times;
-}
-
-bool readCounts(SqliteConnection& db, int profile, int level, LevelFigures& out) {
-    SqliteStatement counts = levelQuery(db, kCounts, profile, level);
-    if (!counts.next()) return false;
-    HistoryFigures& f = out.figures;
-    f.played = static_cast<int>(counts.integer(0));
-    f.solved = static_cast<int>(counts.integer(1));
-    f.hintedQuestions = static_cast<int>(counts.integer(2));
-    f.hintRungs = static_cast<int>(counts.integer(3));
-    out.practiceQuestions = static_cast<int>(counts.integer(4));
-    if (f.played > 0) f.successRate = static_cast<double>(f.solved) / f.played;
-    if (f.solved == 0) return true;
-    bool failed = false;
-    const auto best = solveTimesFrom(db, profile, level, 0, 1, failed);
-    const auto middle =
-        solveTimesFrom(db, profile, level, (f.solved - 1) / 2, f.solved % 2 == 1 ? 1 : 2, failed);
-    if (failed || best.empty() || middle.empty()) return false;
-    f.bestSolveMs = best.front();
-    f.medianSolveMs = std::midpoint(middle.front(), middle.back());
-    return true;
-}
-
-bool readProfileCount(SqliteConnection& db, int profile, LevelFigures& out) {
-    SqliteStatement count = db.prepare("SELECT count(*) FROM questions WHERE profile = ?1");
-    count.bind(1, profile);
-    if (!count.next()) return false;
-    out.profileQuestions = static_cast<int>(count.integer(0));
-    return true;
-}
-
-bool readBins(SqliteConnection& db, int profile, int level, int solved, LevelFigures& out) {
-    if (solved == 0) return true;
-    bool failed = false;
-    const auto p95 = solveTimesFrom(db, profile, level, (solved - 1) * 95 / 100, 1, failed);
-    if (failed || p95.empty()) return false;
-    // One bin is kept for the times beyond.
-    const std::int64_t width = timeBinWidth(p95.front(), kMostTimeBins - 1);
-    const std::int64_t overflowBin = p95.front() / width + 1;
-    for (std::int64_t k = 0; k < overflowBin; ++k) out.bins.push_back({k * width, (k + 1) * width});
-    SqliteStatement bins = levelQuery(db, kBins, profile, level);
-    bins.bind(3, width).bind(4, overflowBin);
-    while (bins.next()) {
-        const std::int64_t k = bins.integer(0);
-        const int count = static_cast<int>(bins.integer(1));
-        if (k < overflowBin)
-            out.bins[static_cast<std::size_t>(k)].count = count;
-        else
-            out.bins.push_back({k * width, k * width, count, true});
-    }
-    return !bins.failed();
+// The day the period of a day starts: the day itself from recentFrom on; before, its week's
+// Monday when weekly, else the first of its month.
+std::int64_t periodStart(std::int64_t day, std::int64_t recentFrom, bool weekly) {
+    if (day >= recentFrom) return day;
+    const QDate date = dayOf(day);
+    if (weekly) return day - (date.dayOfWeek() - 1);
+    return dayNumber(QDate(date.year(), date.month(), 1));
 }
 
 int periodDays(QDate start, std::int64_t key, std::int64_t recentFrom, bool weekly) {
@@ -149,44 +52,134 @@ int periodDays(QDate start, std::int64_t key, std::int64_t recentFrom, bool week
     return static_cast<int>(std::min<std::int64_t>(days, recentFrom - key));
 }
 
-bool readPeriods(SqliteConnection& db, int profile, int level, QDate today, LevelFigures& out) {
-    const std::int64_t recentFrom = dayNumber(today) - (kRecentDays - 1);
-    SqliteStatement first = levelQuery(db, kFirstDay, profile, level);
-    if (!first.next()) return !first.failed();
-    const bool weekly = recentFrom - first.integer(0) <= kWeeklySpanDays;
-    const std::string key = periodKeySql(recentFrom, weekly);
-    if (!fillSolvedTimes(db, key, profile, level)) return false;
-    SqliteStatement periods = levelQuery(db, periodsSql(key), profile, level);
-    while (periods.next()) {
-        DayProgress bar;
-        const std::int64_t key = periods.integer(0);
-        bar.day = dayOf(key);
-        bar.days = periodDays(bar.day, key, recentFrom, weekly);
-        bar.played = static_cast<int>(periods.integer(1));
-        bar.solved = static_cast<int>(periods.integer(2));
-        if (!periods.isNull(3)) bar.medianSolveMs = periods.integer(3);
-        out.periods.push_back(bar);
-    }
-    return !periods.failed();
+// The cards of a hand in ascending order, one key for every order they were dealt in.
+std::int64_t handKey(std::array<int, 4> cards) {
+    std::sort(cards.begin(), cards.end());
+    std::int64_t key = 0;
+    for (int card : cards) key = key * 16 + card;
+    return key;
 }
 
-bool readHands(SqliteConnection& db, int profile, int level, LevelFigures& out) {
-    if (!fillSolvedTimes(db, kHandKeySql, profile, level)) return false;
-    SqliteStatement hands = db.prepare(kHands.c_str());
-    while (hands.next()) {
-        const std::array<int, 4> cards = handCards(hands.integer(0));
+std::array<int, 4> handCards(std::int64_t key) {
+    std::array<int, 4> cards{};
+    for (std::size_t k = cards.size(); k-- > 0; key /= 16) cards[k] = static_cast<int>(key % 16);
+    return cards;
+}
+
+// The time at rank (0 for the shortest) among times; reorders them.
+std::int64_t timeAtRank(std::vector<std::int64_t>& times, std::size_t rank) {
+    std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(rank), times.end());
+    return times[rank];
+}
+
+// Counts, hints and the period bars' counts, from the per-day counts.
+bool readDays(SqliteConnection& db, int profile, int level, QDate today, LevelFigures& out,
+              std::map<std::int64_t, std::size_t>& periodOfDay) {
+    SqliteStatement days = db.prepare(kDays);
+    days.bind(1, profile).bind(2, level);
+    const std::int64_t recentFrom = dayNumber(today) - (kRecentDays - 1);
+    bool weekly = true;
+    HistoryFigures& f = out.figures;
+    for (bool first = true; days.next(); first = false) {
+        const std::int64_t day = days.integer(0);
+        if (first) weekly = recentFrom - day <= kWeeklySpanDays;
+        const std::int64_t start = periodStart(day, recentFrom, weekly);
+        if (out.periods.empty() || dayNumber(out.periods.back().day) != start) {
+            DayProgress bar;
+            bar.day = dayOf(start);
+            bar.days = periodDays(bar.day, start, recentFrom, weekly);
+            out.periods.push_back(bar);
+        }
+        periodOfDay[day] = out.periods.size() - 1;
+        DayProgress& bar = out.periods.back();
+        bar.played += static_cast<int>(days.integer(1));
+        bar.solved += static_cast<int>(days.integer(2));
+        f.played += static_cast<int>(days.integer(1));
+        f.solved += static_cast<int>(days.integer(2));
+        f.hintedQuestions += static_cast<int>(days.integer(3));
+        f.hintRungs += static_cast<int>(days.integer(4));
+        out.practiceQuestions += static_cast<int>(days.integer(5));
+    }
+    if (f.played > 0) f.successRate = static_cast<double>(f.solved) / f.played;
+    SqliteStatement count = db.prepare(kProfileCount);
+    count.bind(1, profile);
+    if (!count.next()) return false;
+    out.profileQuestions = static_cast<int>(count.integer(0));
+    return !days.failed();
+}
+
+void fillBins(std::vector<std::int64_t>& times, LevelFigures& out) {
+    if (times.empty()) return;
+    const std::int64_t p95 = timeAtRank(times, (times.size() - 1) * 95 / 100);
+    // One bin is kept for the times beyond.
+    const std::int64_t width = timeBinWidth(p95, kMostTimeBins - 1);
+    const std::int64_t overflowBin = p95 / width + 1;
+    for (std::int64_t k = 0; k < overflowBin; ++k) out.bins.push_back({k * width, (k + 1) * width});
+    int overflow = 0;
+    for (std::int64_t t : times) {
+        const std::int64_t k = t / width;
+        if (k < overflowBin)
+            ++out.bins[static_cast<std::size_t>(k)].count;
+        else
+            ++overflow;
+    }
+    if (overflow > 0)
+        out.bins.push_back({overflowBin * width, overflowBin * width, overflow, true});
+}
+
+// Medians per period and per hand, the median and best time and the bins, from one pass
+// over the solves.
+bool readSolves(SqliteConnection& db, int profile, int level,
+                const std::map<std::int64_t, std::size_t>& periodOfDay, LevelFigures& out) {
+    SqliteStatement solves = db.prepare(kSolves.c_str());
+    solves.bind(1, profile).bind(2, level);
+    std::vector<std::int64_t> times;
+    times.reserve(static_cast<std::size_t>(out.figures.solved));
+    std::vector<std::vector<std::int64_t>> periodTimes(out.periods.size());
+    std::unordered_map<std::int64_t, std::vector<std::int64_t>> handTimes;
+    std::int64_t lastDay = -1;
+    std::size_t period = 0;
+    while (solves.next()) {
+        const std::int64_t t = solves.integer(0);
+        times.push_back(t);
+        const std::int64_t day = solves.integer(1);
+        if (day != lastDay) {
+            const auto found = periodOfDay.find(day);
+            if (found == periodOfDay.end()) return false;  // the counts were not kept
+            period = found->second;
+            lastDay = day;
+        }
+        periodTimes[period].push_back(t);
+        std::array<int, 4> cards{};
+        for (std::size_t k = 0; k < cards.size(); ++k)
+            cards[k] = static_cast<int>(solves.integer(2 + static_cast<int>(k)));
+        handTimes[handKey(cards)].push_back(t);
+    }
+    if (solves.failed()) return false;
+
+    for (std::size_t k = 0; k < periodTimes.size(); ++k)
+        out.periods[k].medianSolveMs = medianMs(std::move(periodTimes[k]));
+    for (auto& [key, handSolves] : handTimes) {
+        const std::array<int, 4> cards = handCards(key);
         const auto people = humanFiguresFor(cards);
         if (!people) continue;
+        const int n = static_cast<int>(handSolves.size());
         out.hands.push_back({cards, people->medianSeconds,
-                             static_cast<double>(hands.integer(1)) / 1000.0,
-                             static_cast<int>(hands.integer(2))});
+                             static_cast<double>(*medianMs(std::move(handSolves))) / 1000.0, n});
     }
     std::sort(out.hands.begin(), out.hands.end(), [](const HandPoint& a, const HandPoint& b) {
         if (a.humanMedianSeconds != b.humanMedianSeconds)
             return a.humanMedianSeconds < b.humanMedianSeconds;
         return a.cards < b.cards;
     });
-    return !hands.failed();
+
+    HistoryFigures& f = out.figures;
+    if (!times.empty()) {
+        f.bestSolveMs = *std::min_element(times.begin(), times.end());
+        f.medianSolveMs = medianMs(times);
+    }
+    fillBins(times, out);
+    return true;
 }
 
 }  // namespace
@@ -194,13 +187,11 @@ bool readHands(SqliteConnection& db, int profile, int level, LevelFigures& out) 
 std::optional<LevelFigures> readLevelFigures(SqliteConnection& db, int profile, int level,
                                              QDate today) {
     LevelFigures out;
+    std::map<std::int64_t, std::size_t> periodOfDay;
     // One read transaction: every figure comes from the same state of the file.
     if (!db.execute("BEGIN")) return std::nullopt;
-    const bool read = readProfileCount(db, profile, out) && readCounts(db, profile, level, out) &&
-                      readBins(db, profile, level, out.figures.solved, out) &&
-                      readPeriods(db, profile, level, today, out) &&
-                      readHands(db, profile, level, out);
-    dropSolvedTimes(db);
+    const bool read = readDays(db, profile, level, today, out, periodOfDay) &&
+                      readSolves(db, profile, level, periodOfDay, out);
     db.execute("COMMIT");
     if (!read) return std::nullopt;
     return out;

@@ -10,9 +10,8 @@
 
 class SqliteConnection;
 
-// Everything the statistics window shows of one profile at one level, computed by SQLite so
-// that only what is drawn is read: the figures, at most kMostTimeBins bins, one bar per period
-// and one point per hand solved.
+// Everything the statistics window shows of one profile at one level: the counts from the
+// file's per-day counts, the times from one pass over the index of the player's own solves.
 struct LevelFigures {
     HistoryFigures figures;
     // Bins of equal width up to the one holding the 95th percentile of the solve times; a last
@@ -23,7 +22,7 @@ struct LevelFigures {
     std::vector<DayProgress> periods;
     std::vector<HandPoint> hands;
     int practiceQuestions = 0;  // of the questions played, those played in a practice round
-    int profileQuestions = 0;   // the profile's questions at every level, readable or not
+    int profileQuestions = 0;   // the profile's readable questions at every level
 
     bool operator==(const LevelFigures&) const = default;
 };

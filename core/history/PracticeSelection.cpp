@@ -1,6 +1,5 @@
 #include "core/history/PracticeSelection.h"
 
-#include "core/history/GroupMedians.h"
 #include "core/history/HistoryBounds.h"
 #include "core/history/HistoryRowFilter.h"
 #include "core/history/HumanFigures.h"
@@ -64,17 +63,43 @@ std::vector<PracticeHand> hardest(std::vector<Candidate> questions, int count) {
     return chosen;
 }
 
-// Per question of the profile (?1) at the level (?2), after fillSolvedTimes per question:
-// its cards, its misses and the median of its solve times (NULL when never solved).
-const std::string kQuestions = std::string(
-                                   "SELECT q.question, card1, card2, card3, card4, misses, g.m FROM"
-                                   " (SELECT question, card1, card2, card3, card4,"
-                                   " sum(outcome <> 'unanswered' AND NOT" +
-                                   std::string(kOwnSolveSql) +
-                                   ") AS misses"
-                                   " FROM questions WHERE profile = ?1 AND level = ?2 AND") +
-                               kSaneRowSql + "GROUP BY question) AS q LEFT JOIN" +
-                               kGroupMediansSql + "AS g ON g.k = q.question";
+// Per question of the profile (?1) at the level (?2): its cards and misses, and whether it
+// was solved.
+constexpr char kQuestions[] =
+    "SELECT question, card1, card2, card3, card4, misses, solved FROM play_questions"
+    " WHERE profile = ?1 AND level = ?2 AND (solved > 0 OR misses > 0) ORDER BY question";
+
+// The solve times of the same questions, per question in order, read from their index alone.
+const std::string kSolveTimes =
+    "SELECT question, thinking_ms FROM questions"
+    " WHERE profile = ?1 AND level = ?2 AND" +
+    rowSql(kOwnSolve, "") + "AND" + rowSql(kSaneRow, "") + "ORDER BY question, thinking_ms";
+
+// The median of each question's solve times, in the order of kQuestions.
+bool readMedians(SqliteConnection& db, int profile, int level, std::vector<Candidate>& questions) {
+    SqliteStatement times = db.prepare(kSolveTimes.c_str());
+    times.bind(1, profile).bind(2, level);
+    std::vector<std::int64_t> solves;
+    auto next = questions.begin();
+    std::string current;
+    const auto finish = [&] {
+        if (solves.empty()) return;
+        while (next != questions.end() && next->hand.questionText < current) ++next;
+        if (next != questions.end() && next->hand.questionText == current)
+            next->medianSolveMs = medianMs(std::move(solves));
+        solves.clear();
+    };
+    while (times.next()) {
+        std::string question = times.narrowText(0).value_or(std::string());
+        if (question != current) {
+            finish();
+            current = std::move(question);
+        }
+        solves.push_back(times.integer(1));
+    }
+    finish();
+    return !times.failed();
+}
 
 }  // namespace
 
@@ -104,10 +129,12 @@ std::vector<PracticeHand> practiceHands(const std::vector<HistoryRecord>& rows, 
 
 std::optional<std::vector<PracticeHand>> readPracticeHands(SqliteConnection& db, int profile,
                                                            int level, int count) {
-    if (!fillSolvedTimes(db, "question", profile, level)) return std::nullopt;
-    SqliteStatement query = db.prepare(kQuestions.c_str());
+    // One read transaction: the counts and the times come from the same state of the file.
+    if (!db.execute("BEGIN")) return std::nullopt;
+    SqliteStatement query = db.prepare(kQuestions);
     query.bind(1, profile).bind(2, level);
     std::vector<Candidate> questions;
+    bool anySolved = false;
     while (query.next()) {
         Candidate c;
         c.hand.level = level;
@@ -115,12 +142,13 @@ std::optional<std::vector<PracticeHand>> readPracticeHands(SqliteConnection& db,
         for (std::size_t k = 0; k < c.hand.cards.size(); ++k)
             c.hand.cards[k] = static_cast<int>(query.integer(1 + static_cast<int>(k)));
         c.hand.misses = static_cast<int>(query.integer(5));
-        if (!query.isNull(6)) c.medianSolveMs = query.integer(6);
+        anySolved = anySolved || query.integer(6) > 0;
         questions.push_back(std::move(c));
     }
-    const bool failed = query.failed();
+    bool read = !query.failed();
     query.reset();
-    dropSolvedTimes(db);
-    if (failed) return std::nullopt;
+    if (read && anySolved) read = readMedians(db, profile, level, questions);
+    db.execute("COMMIT");
+    if (!read) return std::nullopt;
     return hardest(std::move(questions), count);
 }

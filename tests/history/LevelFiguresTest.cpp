@@ -4,6 +4,7 @@
 #include "core/history/HistorySeries.h"
 #include "core/history/HistoryStore.h"
 #include "core/history/LevelFigures.h"
+#include "core/history/PracticeSelection.h"
 #include "support/TempDataHome.h"
 
 #include <gtest/gtest.h>
@@ -119,4 +120,66 @@ TEST_F(LevelFiguresTest, olderPlayIsShownByWeeksOrMonths) {
     EXPECT_EQ(bars(figuresAt(0, 0)),
               (QStringList{"2021-02-01+28:1/1", "2024-01-01+31:1/2", "2024-04-01+1:1/1",
                            "2024-04-02+1:1/1", "2024-06-30+1:1/1"}));
+}
+
+// The counts the figures read are kept with the rows: a row another program spoils or
+// deletes, a profile cleared, and a file moved from version 2 all give the figures of the rows
+// read back.
+TEST_F(LevelFiguresTest, countsFollowEveryChangeOfTheRows) {
+    std::mt19937 random(11);
+    const std::array<Q, 4> outcomes = {Q::Right, Q::Wrong, Q::Skipped, Q::Unanswered};
+    for (int i = 0; i < 300; ++i) {
+        HistoryRecord q =
+            played(static_cast<int>(random() % 2), 0, {1 + static_cast<int>(random() % 3), 4, 6, 8},
+                   outcomes[random() % 4], random() % 50'000,
+                   kToday.addDays(-static_cast<int>(random() % 80)));
+        q.hintRung = static_cast<int>(random() % 4);
+        ASSERT_TRUE(store.record(q));
+    }
+    const auto agrees = [this](const char* step) {
+        SCOPED_TRACE(step);
+        const auto rows = store.rowsFor(1);
+        ASSERT_TRUE(rows.has_value());
+        const LevelFigures sql = figuresAt(1, 0);
+        EXPECT_EQ(sql.figures, historyFigures(*rows, 1, 0));
+        EXPECT_EQ(sql.periods, dailyProgress(*rows, 1, 0));
+        EXPECT_EQ(sql.hands, handScatter(*rows, 1, 0));
+        EXPECT_EQ(store.practiceHands(1, 0), practiceHands(*rows, 1));
+        EXPECT_EQ(sql.profileQuestions, static_cast<int>(rows->size()));
+    };
+    agrees("written");
+    rawhistory::query(
+        "UPDATE questions SET thinking_ms = -5 WHERE id IN (SELECT id FROM questions"
+        " WHERE profile = 1 AND outcome = 'right' LIMIT 3);"
+        "UPDATE questions SET outcome = 'right', hint_rung = 0 WHERE id IN (SELECT id FROM"
+        " questions WHERE profile = 1 AND outcome = 'wrong' LIMIT 4);"
+        "DELETE FROM questions WHERE id IN (SELECT id FROM questions WHERE profile = 1 LIMIT 20)");
+    agrees("changed by another program");
+
+    // The same rows in a version-2 file are counted when the file is moved on.
+    const QStringList rows =
+        rawhistory::query("SELECT count(*) FROM questions WHERE profile = 1 AND thinking_ms >= 0");
+    rawhistory::query(
+        "DROP TABLE play_days; DROP TABLE play_questions;"
+        "CREATE TABLE old AS SELECT id, profile, level, question, card1, card2, card3, card4,"
+        " outcome, thinking_ms, strftime('%Y-%m-%dT%H:%M:%f', played_ms / 1000.0, 'unixepoch')"
+        " || '+00:00' AS played_at, hint_rung, NULL AS solution_class FROM questions;"
+        "DROP TABLE questions; ALTER TABLE old RENAME TO questions; PRAGMA user_version = 2;");
+    HistoryStore reopened;
+    const auto moved = reopened.rowsFor(1);
+    ASSERT_TRUE(moved.has_value());
+    EXPECT_EQ(QString::number(moved->size()), rows.value(0));
+    const auto sql = reopened.levelFigures(1, 0, kToday);
+    ASSERT_TRUE(sql.has_value());
+    EXPECT_EQ(sql->figures, historyFigures(*moved, 1, 0));
+    EXPECT_EQ(sql->periods, dailyProgress(*moved, 1, 0));
+    EXPECT_EQ(sql->hands, handScatter(*moved, 1, 0));
+    EXPECT_EQ(reopened.practiceHands(1, 0), practiceHands(*moved, 1));
+
+    ASSERT_TRUE(reopened.clearProfile(1));
+    EXPECT_EQ(reopened.levelFigures(1, 0, kToday), LevelFigures{});
+    EXPECT_EQ(rawhistory::query("SELECT count(*) FROM play_days WHERE profile = 1"),
+              QStringList{"0"});
+    EXPECT_EQ(rawhistory::query("SELECT count(*) FROM play_questions WHERE profile = 1"),
+              QStringList{"0"});
 }
