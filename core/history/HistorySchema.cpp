@@ -127,7 +127,7 @@ const std::array<std::string, kHistorySchemaVersion> kSteps = {
     "CREATE INDEX questions_by_play ON questions(profile, level, played_ms);"
     // Everything the medians read of the player's own solves, in order of question and time.
     "CREATE INDEX questions_solved ON questions(profile, level, question, thinking_ms,"
-    " played_ms, utc_offset_min, card1, card2, card3, card4) WHERE" +
+    " played_ms, utc_offset_min, card1, card2, card3, card4, outcome, hint_rung) WHERE" +
         kOwn + "AND" + kSane + ";" + countTables(),
 };
 std::int64_t userVersion(SqliteConnection& db) {

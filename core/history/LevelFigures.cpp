@@ -24,10 +24,11 @@ constexpr char kProfileCount[] =
 
 // The player's own solves at the level, each with its time, local day and cards; read from
 // their index alone.
-const std::string kSolves = "SELECT thinking_ms, " + rowSql(kLocalDay, "") +
-                            ", card1, card2, card3, card4 FROM questions"
-                            " WHERE profile = ?1 AND level = ?2 AND" +
-                            rowSql(kOwnSolve, "") + "AND" + rowSql(kSaneRow, "");
+const std::string kSolves =
+    "SELECT thinking_ms, " + rowSql(kLocalDay, "") +
+    ", card1, card2, card3, card4 FROM questions INDEXED BY questions_solved"
+    " WHERE profile = ?1 AND level = ?2 AND" +
+    rowSql(kOwnSolve, "") + "AND" + rowSql(kSaneRow, "");
 
 std::int64_t dayNumber(QDate day) {
     return kEpochDay.daysTo(day);

@@ -71,7 +71,7 @@ constexpr char kQuestions[] =
 
 // The solve times of the same questions, per question in order, read from their index alone.
 const std::string kSolveTimes =
-    "SELECT question, thinking_ms FROM questions"
+    "SELECT question, thinking_ms FROM questions INDEXED BY questions_solved"
     " WHERE profile = ?1 AND level = ?2 AND" +
     rowSql(kOwnSolve, "") + "AND" + rowSql(kSaneRow, "") + "ORDER BY question, thinking_ms";
 
