@@ -10,6 +10,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -63,6 +64,7 @@ QList<qreal> values(const QBarSet* set) {
 QStringList categories(QChart* chart) {
     const auto axes = chart->axes(Qt::Horizontal);
     if (axes.isEmpty()) return {};
+    if (auto* dates = qobject_cast<QCategoryAxis*>(axes.front())) return dates->categoriesLabels();
     auto* axis = qobject_cast<QBarCategoryAxis*>(axes.front());
     return axis ? axis->categories() : QStringList{};
 }
@@ -175,6 +177,28 @@ TEST_F(StatisticsDialogTest, dailyChartHasPlayedSolvedAndMedianPerDay) {
     auto* median = onlySeries<QLineSeries>(chart);
     ASSERT_NE(median, nullptr);
     EXPECT_EQ(median->points(), (QList<QPointF>{{0, 10.0}, {1, 12.0}}));
+}
+
+// Years of play: a few dates label the bars evenly apart, months by year and month, and every
+// bar still stands at its place.
+TEST(StatisticsCharts, manyPeriodsKeepAFewReadableDates) {
+    std::vector<DayProgress> periods;
+    for (int m = 0; m < 60; ++m)
+        periods.push_back({QDate(2020, 1, 1).addMonths(m), 9, 6, 8'000, 31});
+    for (int d = 0; d < 90; ++d) periods.push_back({QDate(2025, 1, 1).addDays(d), 3, 2, 7'000});
+    std::unique_ptr<QChart> chart(dailyProgressChart(periods));
+    auto* axis = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
+    ASSERT_NE(axis, nullptr);
+    const QStringList labels = axis->categoriesLabels();
+    ASSERT_EQ(labels.size(), 8);
+    EXPECT_EQ(labels.front(), QStringLiteral("2020-1"));
+    EXPECT_EQ(axis->endValue(labels.front()), 0.0);
+    EXPECT_EQ(labels.back(), QDate(2025, 1, 1).addDays(7 * 19 - 60).toString("M-d"));
+    EXPECT_EQ(axis->min(), -0.5);
+    EXPECT_EQ(axis->max(), 149.5);
+    auto* bars = qobject_cast<QBarSeries*>(chart->series().value(0));
+    ASSERT_NE(bars, nullptr);
+    EXPECT_EQ(bars->barSets().front()->count(), 150);
 }
 
 // Each solved hand sits at the people's median across and the player's median up, on log
