@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QTabWidget>
 #include <QTextStream>
 
@@ -60,7 +61,11 @@ int main(int argc, char** argv) {
     const QString prefix = QString::fromLocal8Bit(argv[2]);
     HistoryStore history;
     MessagesToStandardError messages;
-    app.processEvents();
+    // A window already open, as the game's is when F9 is pressed.
+    QLabel game(QStringLiteral("24 点"));
+    game.resize(640, 480);
+    game.show();
+    for (int i = 0; i < 10; ++i) app.processEvents();
     const long before = residentKb();
 
     // The longest stretch without the event loop waking, while the window fills in.
