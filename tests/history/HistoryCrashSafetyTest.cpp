@@ -52,6 +52,8 @@ TEST(HistoryCrashSafety, killedWritesLeaveAReadableFile) {
     TempDataHome home;
     HistoryStore store;
     ASSERT_TRUE(store.record(question(0)));
+    // On the disk before any child counts the rows it numbers on from.
+    ASSERT_EQ(store.rowsFor(4).value_or(std::vector<HistoryRecord>{}).size(), 1u);
 
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE(testing::Message() << "seed " << seed);
