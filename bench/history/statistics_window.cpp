@@ -73,34 +73,39 @@ int main(int argc, char** argv) {
     qint64 longestBlock = 0;
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake,
                      [&] { longestBlock = std::max(longestBlock, sinceWake.restart()); });
-    QElapsedTimer opened;
-    opened.start();
-    sinceWake.start();
-    long peak = 0;
-    {
-        StatisticsDialog dialog(history, messages, kMostPlayedProfile, 0);
-        dialog.resize(900, 640);
-        dialog.show();
-        while (dialog.isLoading()) {
-            app.processEvents(QEventLoop::AllEvents, 5);
-            peak = std::max(peak, residentKb());
-        }
-        app.processEvents();
-        const qint64 painted = opened.elapsed();
-        const long during = residentKb();
-        auto* tabs = dialog.findChild<QTabWidget*>();
-        for (int i = 0; tabs && i < tabs->count(); ++i) {
-            tabs->setCurrentIndex(i);
+    // Opened twice: the second time shows what stays once Qt's own first-use caches are made.
+    for (int time = 1; time <= 2; ++time) {
+        QElapsedTimer opened;
+        opened.start();
+        sinceWake.start();
+        longestBlock = 0;
+        long peak = 0;
+        {
+            StatisticsDialog dialog(history, messages, kMostPlayedProfile, 0);
+            dialog.resize(900, 640);
+            dialog.show();
+            while (dialog.isLoading()) {
+                app.processEvents(QEventLoop::AllEvents, 5);
+                peak = std::max(peak, residentKb());
+            }
             app.processEvents();
-            dialog.grab().save(prefix + QStringLiteral("-%1.png").arg(i));
+            const qint64 painted = opened.elapsed();
+            const long during = residentKb();
+            auto* tabs = dialog.findChild<QTabWidget*>();
+            for (int i = 0; time == 1 && tabs && i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                app.processEvents();
+                dialog.grab().save(prefix + QStringLiteral("-%1.png").arg(i));
+            }
+            QTextStream(stdout) << "rows " << argv[1] << ", opening " << time
+                                << ": figures painted after " << painted
+                                << " ms, interface thread blocked at most " << longestBlock
+                                << " ms; memory before " << before / 1024 << " MB, open "
+                                << during / 1024 << " MB (peak " << std::max(peak, during) / 1024
+                                << " MB)";
         }
-        QTextStream(stdout) << "rows " << argv[1] << ": figures painted after " << painted
-                            << " ms, interface thread blocked at most " << longestBlock
-                            << " ms; memory before " << before / 1024 << " MB, open "
-                            << during / 1024 << " MB (peak " << std::max(peak, during) / 1024
-                            << " MB)";
+        for (int i = 0; i < 10; ++i) app.processEvents();
+        QTextStream(stdout) << ", after closing " << residentKb() / 1024 << " MB\n";
     }
-    for (int i = 0; i < 10; ++i) app.processEvents();
-    QTextStream(stdout) << ", after closing " << residentKb() / 1024 << " MB\n";
     return 0;
 }

@@ -17,6 +17,7 @@
 #include <condition_variable>
 #include <iterator>
 #include <limits>
+#include <malloc.h>
 #include <mutex>
 #include <string>
 #include <sys/stat.h>
@@ -86,6 +87,14 @@ std::optional<HistoryRecord> readRow(const SqliteStatement& row) {
     q.practice = row.integer(13) != 0;
     if (!isSaneRecord(q)) return std::nullopt;
     return q;
+}
+
+// A long read frees megabytes of times and cached pages; glibc keeps freed memory for the
+// thread that had it unless asked to give it back to the system.
+void giveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -258,18 +267,24 @@ std::unique_ptr<SqliteConnection> HistoryStore::openReader(bool& absent) {
 
 std::optional<LevelFigures> HistoryStore::levelFigures(int profile, int level, QDate today) {
     bool absent = false;
-    const std::unique_ptr<SqliteConnection> reader = openReader(absent);
+    std::unique_ptr<SqliteConnection> reader = openReader(absent);
     if (absent) return LevelFigures{};
     if (!reader) return std::nullopt;
-    return readLevelFigures(*reader, profile, level, today);
+    auto figures = readLevelFigures(*reader, profile, level, today);
+    reader.reset();
+    giveBackFreedMemory();
+    return figures;
 }
 
 std::optional<std::vector<PracticeHand>> HistoryStore::practiceHands(int profile, int level) {
     bool absent = false;
-    const std::unique_ptr<SqliteConnection> reader = openReader(absent);
+    std::unique_ptr<SqliteConnection> reader = openReader(absent);
     if (absent) return std::vector<PracticeHand>{};
     if (!reader) return std::nullopt;
-    return readPracticeHands(*reader, profile, level);
+    auto hands = readPracticeHands(*reader, profile, level);
+    reader.reset();
+    giveBackFreedMemory();
+    return hands;
 }
 
 bool HistoryStore::clearProfile(int profile) {
