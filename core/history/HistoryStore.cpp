@@ -89,8 +89,9 @@ std::optional<HistoryRecord> readRow(const SqliteStatement& row) {
     return q;
 }
 
-// A long read frees megabytes of times and cached pages; glibc keeps freed memory for the
-// thread that had it unless asked to give it back to the system.
+// The figures' read frees megabytes of times and cached pages; glibc keeps freed memory for
+// the thread that had it unless asked to give it back to the system (which takes a few tens of
+// milliseconds on the worker).
 void giveBackFreedMemory() {
 #ifdef __GLIBC__
     malloc_trim(0);
@@ -278,13 +279,11 @@ std::optional<LevelFigures> HistoryStore::levelFigures(int profile, int level, Q
 
 std::optional<std::vector<PracticeHand>> HistoryStore::practiceHands(int profile, int level) {
     bool absent = false;
-    std::unique_ptr<SqliteConnection> reader = openReader(absent);
+    const std::unique_ptr<SqliteConnection> reader = openReader(absent);
     if (absent) return std::vector<PracticeHand>{};
     if (!reader) return std::nullopt;
-    auto hands = readPracticeHands(*reader, profile, level);
-    reader.reset();
-    giveBackFreedMemory();
-    return hands;
+    // Its reads are a few megabytes; giving them back would cost more time than it saves.
+    return readPracticeHands(*reader, profile, level);
 }
 
 bool HistoryStore::clearProfile(int profile) {
