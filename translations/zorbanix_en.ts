@@ -739,6 +739,10 @@ Play a few questions at this level first: practice picks the ones you got wrong,
 <context>
     <name>StatisticsCharts</name>
     <message>
+        <source>≥ %1</source>
+        <translation>≥ %1</translation>
+    </message>
+    <message>
         <source>%1 时</source>
         <translation>%1 h</translation>
     </message>
@@ -902,6 +906,10 @@ The progress in the game stays.</translation>
     <message>
         <source>%1 题</source>
         <translation>%1</translation>
+    </message>
+    <message>
+        <source>正在读取记录……</source>
+        <translation>Reading the history…</translation>
     </message>
 </context>
 <context>

@@ -3,11 +3,14 @@
 #include "core/state/Level.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 bool isSaneRecord(const HistoryRecord& q) {
     const auto badCard = [](int card) { return card < 1 || card > 13; };
     return q.profile >= 0 && q.profile < kProfileCount && q.level >= 0 && q.level < kLevelCount &&
            std::none_of(q.cards.begin(), q.cards.end(), badCard) && q.thinkingMs >= 0 &&
            q.thinkingMs <= kMostThinkingMs && q.hintRung >= 0 && q.hintRung <= kHighestHintRung &&
-           q.playedAt.isValid();
+           q.playedAt.isValid() && q.playedAt.toMSecsSinceEpoch() >= 0 &&
+           q.playedAt.toMSecsSinceEpoch() <= kLatestPlayedMs &&
+           std::abs(q.playedAt.offsetFromUtc()) <= kWidestOffsetSeconds;
 }

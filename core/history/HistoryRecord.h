@@ -21,7 +21,8 @@ struct HistoryRecord {
     std::int64_t thinkingMs = 0;  // paused time not counted
     int hintRung = 0;             // the highest hint rung used, 0 for none
     std::optional<QString> solutionClass;
-    QDateTime playedAt;  // when the question left the table, with the player's local offset
+    QDateTime playedAt;     // when the question left the table, with the player's local offset
+    bool practice = false;  // played in a practice round
 
     bool operator==(const HistoryRecord&) const = default;
 };

@@ -75,6 +75,7 @@ HistoryRecord HistoryRecorder::recordFor(const ChallengeState& state, bool leftW
     r.hintRung = m_hintRung;
     if (right) r.solutionClass = m_solutionClass;
     r.playedAt = playedAt;
+    r.practice = state.practiceRound;
     return r;
 }
 

@@ -1,5 +1,6 @@
 #include "core/history/HistorySchema.h"
 
+#include "core/history/HistoryRowFilter.h"
 #include "core/sqlite/SqliteConnection.h"
 #include "core/sqlite/SqliteTransaction.h"
 
@@ -9,8 +10,74 @@
 
 namespace {
 
+const std::string kSane = rowSql(kSaneRow, "");
+const std::string kOwn = rowSql(kOwnSolve, "");
+
+// What one sane row adds to the per-day and per-question counts (sign 1), or takes from them
+// (sign -1), as trigger statements on the row named by row ("new." or "old.").
+std::string countRow(const std::string& row, int sign) {
+    const std::string when = rowSql(kSaneRow, row);
+    const std::string s = std::to_string(sign);
+    const std::string day = rowSql(kLocalDay, row);
+    const std::string dayKey =
+        "profile = " + row + "profile AND level = " + row + "level AND day = " + day;
+    const std::string questionKey = "profile = " + row + "profile AND level = " + row +
+                                    "level AND question = " + row + "question";
+    std::string sql;
+    if (sign > 0)
+        sql += "INSERT OR IGNORE INTO play_days(profile, level, day) SELECT " + row + "profile, " +
+               row + "level, " + day + " WHERE" + when + ";" +
+               "INSERT OR IGNORE INTO play_questions(profile, level, question, card1, card2,"
+               " card3, card4) SELECT " +
+               row + "profile, " + row + "level, " + row + "question, " + row + "card1, " + row +
+               "card2, " + row + "card3, " + row + "card4 WHERE" + when + ";";
+    sql += "UPDATE play_days SET played = played + " + s + ", solved = solved + " + s + " *" +
+           rowSql(kOwnSolve, row) + ", hinted = hinted + " + s + " * (" + row +
+           "hint_rung > 0), rungs = rungs + " + s + " * " + row +
+           "hint_rung, practiced = practiced + " + s + " * (" + row + "practice <> 0) WHERE " +
+           dayKey + " AND" + when + ";";
+    sql += "UPDATE play_questions SET played = played + " + s + ", solved = solved + " + s + " *" +
+           rowSql(kOwnSolve, row) + ", misses = misses + " + s + " *" + rowSql(kMiss, row) +
+           " WHERE " + questionKey + " AND" + when + ";";
+    if (sign < 0)
+        sql += "DELETE FROM play_days WHERE " + dayKey +
+               " AND played = 0;"
+               "DELETE FROM play_questions WHERE " +
+               questionKey + " AND played = 0;";
+    return sql;
+}
+
+// The figures' counts, kept by triggers in the same transaction as each change of the rows.
+std::string countTables() {
+    return "CREATE TABLE play_days(profile INTEGER NOT NULL, level INTEGER NOT NULL,"
+           " day INTEGER NOT NULL, played INTEGER NOT NULL DEFAULT 0,"
+           " solved INTEGER NOT NULL DEFAULT 0, hinted INTEGER NOT NULL DEFAULT 0,"
+           " rungs INTEGER NOT NULL DEFAULT 0, practiced INTEGER NOT NULL DEFAULT 0,"
+           " PRIMARY KEY(profile, level, day)) WITHOUT ROWID;"
+           "CREATE TABLE play_questions(profile INTEGER NOT NULL, level INTEGER NOT NULL,"
+           " question TEXT NOT NULL, card1 INTEGER NOT NULL, card2 INTEGER NOT NULL,"
+           " card3 INTEGER NOT NULL, card4 INTEGER NOT NULL, played INTEGER NOT NULL DEFAULT 0,"
+           " solved INTEGER NOT NULL DEFAULT 0,"
+           " misses INTEGER NOT NULL DEFAULT 0, PRIMARY KEY(profile, level, question))"
+           " WITHOUT ROWID;"
+           "INSERT INTO play_days SELECT profile, level," +
+           rowSql(kLocalDay, "") + ", count(*), sum(" + kOwn + "), sum(hint_rung > 0)," +
+           " sum(hint_rung), sum(practice <> 0) FROM questions WHERE" + kSane +
+           "GROUP BY 1, 2, 3;"
+           "INSERT INTO play_questions SELECT profile, level, question, card1, card2, card3,"
+           " card4, count(*), sum(" +
+           kOwn + "), sum(" + rowSql(kMiss, "") + ") FROM questions WHERE" + kSane +
+           "GROUP BY 1, 2, 3;"
+           "CREATE TRIGGER questions_added AFTER INSERT ON questions BEGIN " +
+           countRow("new.", 1) + " END;" +
+           "CREATE TRIGGER questions_removed AFTER DELETE ON questions BEGIN " +
+           countRow("old.", -1) + " END;" +
+           "CREATE TRIGGER questions_changed AFTER UPDATE ON questions BEGIN " +
+           countRow("old.", -1) + countRow("new.", 1) + " END;";
+}
+
 // Step k brings a file of version k to version k + 1. Released steps never change.
-constexpr std::array<const char*, kHistorySchemaVersion> kSteps = {
+const std::array<std::string, kHistorySchemaVersion> kSteps = {
     "CREATE TABLE questions("
     " id INTEGER PRIMARY KEY,"
     " profile INTEGER NOT NULL,"
@@ -25,8 +92,44 @@ constexpr std::array<const char*, kHistorySchemaVersion> kSteps = {
 
     "ALTER TABLE questions ADD COLUMN hint_rung INTEGER NOT NULL DEFAULT 0;"
     "ALTER TABLE questions ADD COLUMN solution_class TEXT;",
-};
 
+    // The time of play becomes a number, so the figures can group and order by it. The text
+    // (ISO 8601 with the local offset, or Z) is read by SQLite's own date functions; a row
+    // whose time they cannot read was never shown and is not carried over.
+    "CREATE TABLE questions_v3("
+    " id INTEGER PRIMARY KEY,"
+    " profile INTEGER NOT NULL,"
+    " level INTEGER NOT NULL,"
+    " question TEXT NOT NULL,"
+    " card1 INTEGER NOT NULL, card2 INTEGER NOT NULL,"
+    " card3 INTEGER NOT NULL, card4 INTEGER NOT NULL,"
+    " outcome TEXT NOT NULL CHECK(outcome IN ('right', 'wrong', 'skipped', 'unanswered')),"
+    " thinking_ms INTEGER NOT NULL,"
+    " played_ms INTEGER NOT NULL,"
+    " utc_offset_min INTEGER NOT NULL,"
+    " hint_rung INTEGER NOT NULL DEFAULT 0,"
+    " solution_class TEXT,"
+    " practice INTEGER NOT NULL DEFAULT 0);"
+    "INSERT INTO questions_v3(id, profile, level, question, card1, card2, card3, card4,"
+    " outcome, thinking_ms, played_ms, utc_offset_min, hint_rung, solution_class)"
+    " SELECT id, profile, level, question, card1, card2, card3, card4, outcome, thinking_ms,"
+    " CAST(round((julianday(played_at) - 2440587.5) * 86400000.0) AS INTEGER),"
+    " CASE WHEN substr(played_at, -6, 1) IN ('+', '-') AND substr(played_at, -3, 1) = ':'"
+    "  THEN (CASE substr(played_at, -6, 1) WHEN '-' THEN -1 ELSE 1 END)"
+    "   * (CAST(substr(played_at, -5, 2) AS INTEGER) * 60"
+    "      + CAST(substr(played_at, -2, 2) AS INTEGER))"
+    "  ELSE 0 END,"
+    " hint_rung, solution_class"
+    " FROM questions WHERE julianday(played_at) IS NOT NULL;"
+    "DROP TABLE questions;"
+    "ALTER TABLE questions_v3 RENAME TO questions;"
+    // The rows in order of play, for the record reader.
+    "CREATE INDEX questions_by_play ON questions(profile, level, played_ms);"
+    // Everything the medians read of the player's own solves, in order of question and time.
+    "CREATE INDEX questions_solved ON questions(profile, level, question, thinking_ms,"
+    " played_ms, utc_offset_min, card1, card2, card3, card4, outcome, hint_rung) WHERE" +
+        kOwn + "AND" + kSane + ";" + countTables(),
+};
 std::int64_t userVersion(SqliteConnection& db) {
     SqliteStatement query = db.prepare("PRAGMA user_version");
     return query.next() ? query.integer(0) : -1;
@@ -44,7 +147,7 @@ bool runSteps(SqliteConnection& db) {
     if (version < 0 || version > kHistorySchemaVersion) return false;
     if (version == 0 && isForeignFile(db)) return false;
     for (auto step = version; step < kHistorySchemaVersion; ++step)
-        if (!db.execute(kSteps[static_cast<std::size_t>(step)])) return false;
+        if (!db.execute(kSteps[static_cast<std::size_t>(step)].c_str())) return false;
     // A pragma takes no parameters; the number is our own constant.
     const std::string setVersion = "PRAGMA user_version = " + std::to_string(kHistorySchemaVersion);
     return db.execute(setVersion.c_str());

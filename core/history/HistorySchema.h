@@ -5,7 +5,13 @@ class SqliteConnection;
 // The history file's layout, numbered in PRAGMA user_version:
 //   1  questions(id, profile, level, question, card1..card4, outcome, thinking_ms, played_at)
 //   2  adds hint_rung (0 when none was used) and solution_class (NULL when none is known)
-inline constexpr int kHistorySchemaVersion = 2;
+//   3  played_at becomes played_ms (UTC milliseconds since 1970) and utc_offset_min (the
+//      player's offset from UTC then, for local dates); adds practice (1 for a question of a
+//      practice round); an index on (profile, level, played_ms) and one on the own solves;
+//      play_days (per profile, level and local day: played, solved, hinted, rungs, practiced)
+//      and play_questions (per profile, level and question: its cards, played, solved,
+//      misses), counts of the readable rows kept by triggers on every change of questions
+inline constexpr int kHistorySchemaVersion = 3;
 
 // Brings an open history file, new or written by an older game, to the current layout in
 // one transaction. False when that fails, or when a newer game or another program wrote the

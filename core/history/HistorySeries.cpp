@@ -22,14 +22,14 @@ bool counts(const HistoryRecord& q, int profile, std::optional<int> level) {
     return q.profile == profile && (!level || q.level == *level) && isSaneRecord(q);
 }
 
-std::int64_t binWidthFor(std::int64_t longestMs) {
+}  // namespace
+
+std::int64_t timeBinWidth(std::int64_t longestMs, int mostBins) {
     const auto binsNeeded = [longestMs](std::int64_t width) { return longestMs / width + 1; };
     for (std::int64_t width : kBinWidths)
-        if (binsNeeded(width) <= kMostTimeBins) return width;
-    return (longestMs / (kMostTimeBins * kHour) + 1) * kHour;
+        if (binsNeeded(width) <= mostBins) return width;
+    return (longestMs / (mostBins * kHour) + 1) * kHour;
 }
-
-}  // namespace
 
 std::vector<TimeBin> solveTimeHistogram(const std::vector<HistoryRecord>& rows, int profile,
                                         int level) {
@@ -38,7 +38,8 @@ std::vector<TimeBin> solveTimeHistogram(const std::vector<HistoryRecord>& rows, 
         if (counts(q, profile, level) && isOwnSolve(q))
             times.push_back(std::max<std::int64_t>(q.thinkingMs, 0));
     if (times.empty()) return {};
-    const std::int64_t width = binWidthFor(*std::max_element(times.begin(), times.end()));
+    const std::int64_t width =
+        timeBinWidth(*std::max_element(times.begin(), times.end()), kMostTimeBins);
     std::vector<TimeBin> bins;
     for (std::int64_t time : times) {
         const auto bin = static_cast<std::size_t>(time / width);

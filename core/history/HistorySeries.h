@@ -20,10 +20,14 @@ struct TimeBin {
     std::int64_t fromMs = 0;
     std::int64_t toMs = 0;
     int count = 0;
+    bool overflow = false;  // holds every time from fromMs on; toMs is then fromMs
 
     bool operator==(const TimeBin&) const = default;
 };
 inline constexpr int kMostTimeBins = 12;
+// The smallest width of the list above with which bins from 0 to longestMs number at most
+// mostBins.
+std::int64_t timeBinWidth(std::int64_t longestMs, int mostBins);
 std::vector<TimeBin> solveTimeHistogram(const std::vector<HistoryRecord>& rows, int profile,
                                         int level);
 
@@ -34,6 +38,7 @@ struct DayProgress {
     int played = 0;
     int solved = 0;
     std::optional<std::int64_t> medianSolveMs;
+    int days = 1;  // the days the bar stands for, from day on
 
     bool operator==(const DayProgress&) const = default;
 };

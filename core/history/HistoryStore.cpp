@@ -17,7 +17,9 @@
 #include <condition_variable>
 #include <iterator>
 #include <limits>
+#include <malloc.h>
 #include <mutex>
+#include <string>
 #include <sys/stat.h>
 #include <thread>
 #include <utility>
@@ -40,26 +42,33 @@ std::optional<int> intColumn(const SqliteStatement& row, int column) {
     return static_cast<int>(value);
 }
 
-// The local time of play with its offset, e.g. 2024-05-01T21:04:05.120+08:00.
-QString timeText(const QDateTime& time) {
-    return time.toOffsetFromUtc(time.offsetFromUtc()).toString(Qt::ISODateWithMs);
-}
-
 constexpr const char* kInsert =
     "INSERT INTO questions(profile, level, question, card1, card2, card3, card4, outcome,"
-    " thinking_ms, played_at, hint_rung, solution_class)"
-    " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)";
+    " thinking_ms, played_ms, utc_offset_min, hint_rung, solution_class, practice)"
+    " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)";
 
-constexpr const char* kSelect =
+constexpr const char* kColumns =
     "SELECT profile, level, question, card1, card2, card3, card4, outcome, thinking_ms,"
-    " played_at, hint_rung, solution_class FROM questions"
-    " WHERE profile = ?1 AND (?2 IS NULL OR level = ?2) ORDER BY id";
+    " played_ms, utc_offset_min, hint_rung, solution_class, practice FROM questions";
+// At one level the index gives the rows in order; all levels are rarely read.
+const std::string kSelectLevel =
+    std::string(kColumns) + " WHERE profile = ?1 AND level = ?2 ORDER BY played_ms, id";
+const std::string kSelectAll = std::string(kColumns) + " WHERE profile = ?1 ORDER BY played_ms, id";
+
+std::optional<QDateTime> playedAt(const SqliteStatement& row) {
+    const std::int64_t ms = row.integer(9);
+    const std::int64_t offsetMin = row.integer(10);
+    if (ms < 0 || ms > kLatestPlayedMs || offsetMin < -kWidestOffsetSeconds / 60 ||
+        offsetMin > kWidestOffsetSeconds / 60)
+        return std::nullopt;
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, static_cast<int>(offsetMin * 60));
+}
 
 std::optional<HistoryRecord> readRow(const SqliteStatement& row) {
     HistoryRecord q;
     std::array<std::optional<int>, 7> numbers = {
         intColumn(row, 0), intColumn(row, 1), intColumn(row, 3), intColumn(row, 4),
-        intColumn(row, 5), intColumn(row, 6), intColumn(row, 10)};
+        intColumn(row, 5), intColumn(row, 6), intColumn(row, 11)};
     if (std::any_of(numbers.begin(), numbers.end(), [](const auto& n) { return !n; }))
         return std::nullopt;
     q.profile = *numbers[0];
@@ -70,11 +79,23 @@ std::optional<HistoryRecord> readRow(const SqliteStatement& row) {
     if (!outcome) return std::nullopt;
     q.outcome = *outcome;
     q.thinkingMs = row.integer(8);
-    q.playedAt = QDateTime::fromString(row.text(9), Qt::ISODateWithMs);
+    const auto at = playedAt(row);
+    if (!at) return std::nullopt;
+    q.playedAt = *at;
     q.hintRung = *numbers[6];
-    if (!row.isNull(11)) q.solutionClass = row.text(11);
+    if (!row.isNull(12)) q.solutionClass = row.text(12);
+    q.practice = row.integer(13) != 0;
     if (!isSaneRecord(q)) return std::nullopt;
     return q;
+}
+
+// The figures' read frees megabytes of times and cached pages; glibc keeps freed memory for
+// the thread that had it unless asked to give it back to the system (which takes a few tens of
+// milliseconds on the worker).
+void giveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -174,8 +195,10 @@ HistoryStore::WriteResult HistoryStore::writeBatch(const std::deque<HistoryRecor
                                            static_cast<qsizetype>(q.questionText.size())));
         for (std::size_t k = 0; k < kCardCount; ++k)
             insert.bind(4 + static_cast<int>(k), q.cards[k]);
-        insert.bind(8, outcomeCode(q.outcome)).bind(9, q.thinkingMs).bind(10, timeText(q.playedAt));
-        insert.bind(11, q.hintRung).bind(12, q.solutionClass);
+        insert.bind(8, outcomeCode(q.outcome)).bind(9, q.thinkingMs);
+        insert.bind(10, std::int64_t{q.playedAt.toMSecsSinceEpoch()});
+        insert.bind(11, q.playedAt.offsetFromUtc() / 60);
+        insert.bind(12, q.hintRung).bind(13, q.solutionClass).bind(14, q.practice ? 1 : 0);
         if (!insert.run()) return failure();
     }
     return transaction.commit() ? WriteResult::Written : failure();
@@ -221,17 +244,46 @@ std::optional<std::vector<HistoryRecord>> HistoryStore::rowsFor(int profile,
     if (!fileIdentityAt(filePath())) return std::vector<HistoryRecord>{};
     SqliteConnection* db = connection(Purpose::Read);
     if (!db) return std::nullopt;
-    SqliteStatement select = db->prepare(kSelect);
+    SqliteStatement select = db->prepare(level ? kSelectLevel.c_str() : kSelectAll.c_str());
     select.bind(1, profile);
-    if (level)
-        select.bind(2, *level);
-    else
-        select.bindNull(2);
+    if (level) select.bind(2, *level);
     std::vector<HistoryRecord> rows;
     while (select.next())
         if (auto q = readRow(select)) rows.push_back(std::move(*q));
     if (select.failed()) return std::nullopt;
     return rows;
+}
+
+std::unique_ptr<SqliteConnection> HistoryStore::openReader(bool& absent) {
+    waitForQueued();
+    const std::lock_guard lock(m_writer->connectionMutex);
+    absent = !fileIdentityAt(filePath());
+    if (absent || !connection(Purpose::Read)) return nullptr;
+    auto reader =
+        std::make_unique<SqliteConnection>(filePath(), SqliteConnection::Access::ReadOnly);
+    // The medians' work table stays in memory, not in a file of its own.
+    if (!reader->isOpen() || !reader->execute("PRAGMA temp_store = MEMORY")) return nullptr;
+    return reader;
+}
+
+std::optional<LevelFigures> HistoryStore::levelFigures(int profile, int level, QDate today) {
+    bool absent = false;
+    std::unique_ptr<SqliteConnection> reader = openReader(absent);
+    if (absent) return LevelFigures{};
+    if (!reader) return std::nullopt;
+    auto figures = readLevelFigures(*reader, profile, level, today);
+    reader.reset();
+    giveBackFreedMemory();
+    return figures;
+}
+
+std::optional<std::vector<PracticeHand>> HistoryStore::practiceHands(int profile, int level) {
+    bool absent = false;
+    const std::unique_ptr<SqliteConnection> reader = openReader(absent);
+    if (absent) return std::vector<PracticeHand>{};
+    if (!reader) return std::nullopt;
+    // Its reads are a few megabytes; giving them back would cost more time than it saves.
+    return readPracticeHands(*reader, profile, level);
 }
 
 bool HistoryStore::clearProfile(int profile) {

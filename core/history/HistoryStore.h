@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/history/HistoryRecord.h"
+#include "core/history/LevelFigures.h"
+#include "core/history/PracticeSelection.h"
 
 #include <QString>
 
@@ -44,6 +46,14 @@ public:
     // are passed over.
     std::optional<std::vector<HistoryRecord>> rowsFor(int profile,
                                                       std::optional<int> level = std::nullopt);
+    // What the statistics window shows of the profile at the level (see LevelFigures), read
+    // through a connection of the call's own, so any thread may ask while questions are
+    // written; questions queued before the call are counted. Empty figures when no history
+    // exists yet; nothing when the file cannot be read.
+    std::optional<LevelFigures> levelFigures(int profile, int level, QDate today);
+    // The questions of the profile at the level to practise (see readPracticeHands), read as
+    // levelFigures reads. An empty list when no history exists; nothing when unreadable.
+    std::optional<std::vector<PracticeHand>> practiceHands(int profile, int level);
     // Deletes the profile's questions; true also when it had none.
     bool clearProfile(int profile);
 
@@ -70,6 +80,9 @@ private:
     // SqliteConnection::servesFileAt), with the file in the current layout; nullptr when it
     // cannot be opened, is not the game's own file or cannot be brought up to date.
     SqliteConnection* connection(Purpose purpose);
+    // A read connection of its own to the file in the current layout; nullptr when there is
+    // none (absent says whether no file exists).
+    std::unique_ptr<SqliteConnection> openReader(bool& absent);
 
     std::unique_ptr<SqliteConnection> m_db;
     std::unique_ptr<Writer> m_writer;

@@ -5,8 +5,9 @@
 
 std::optional<std::int64_t> medianMs(std::vector<std::int64_t> times) {
     if (times.empty()) return std::nullopt;
-    std::sort(times.begin(), times.end());
-    const std::size_t middle = times.size() / 2;
-    if (times.size() % 2 == 1) return times[middle];
-    return std::midpoint(times[middle - 1], times[middle]);
+    // Partly ordered only: the middle one in its place, the shorter ones before it.
+    const auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
+    std::nth_element(times.begin(), middle, times.end());
+    if (times.size() % 2 == 1) return *middle;
+    return std::midpoint(*std::max_element(times.begin(), middle), *middle);
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class SqliteConnection;
+
 // A question chosen for practice, with what made it hard.
 struct PracticeHand {
     int level = 0;
@@ -29,3 +31,8 @@ inline constexpr int kPracticeRoundSize = 10;
 // ratios. A question only left when a challenge ended tells nothing and is not chosen.
 std::vector<PracticeHand> practiceHands(const std::vector<HistoryRecord>& rows, int profile,
                                         int count = kPracticeRoundSize);
+// The same choice among the profile's questions at the level in the file, grouped per
+// question by SQLite. Nothing when the file cannot be read.
+std::optional<std::vector<PracticeHand>> readPracticeHands(SqliteConnection& db, int profile,
+                                                           int level,
+                                                           int count = kPracticeRoundSize);

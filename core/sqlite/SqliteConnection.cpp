@@ -12,7 +12,9 @@ constexpr int kStepsPerCall = 1000;
 int openFlags(SqliteConnection::Access access) {
     switch (access) {
         case SqliteConnection::Access::ReadOnly:
-            return SQLITE_OPEN_READONLY;
+            // Read-only connections live within one call on one thread: they go without
+            // SQLite's lock around every call, which long reads would pay for each value.
+            return SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX;
         case SqliteConnection::Access::ReadWrite:
             return SQLITE_OPEN_READWRITE;
         case SqliteConnection::Access::Create:

@@ -18,6 +18,7 @@ struct sqlite3;
 // the same time for a lock another connection holds before it reports the file busy.
 class SqliteConnection {
 public:
+    // A ReadOnly connection must be used by one thread at a time.
     enum class Access { ReadOnly, ReadWrite, Create };
     static constexpr std::chrono::milliseconds kBusyTimeout{2000};
 

@@ -95,13 +95,15 @@ TEST(HistoryFuzz, anyValuesInEveryColumnAreReadSafely) {
                                                    : anyInteger(random));
         values << literal(QString::fromLatin1(outcomes[random() % 4]));
         values << QString::number(anyInteger(random));
-        values << literal(random() % 2 ? QStringLiteral("2024-05-01T21:04:05.120+08:00")
-                                       : anyText(random));
+        values << (random() % 2 ? QStringLiteral("1714568645120")
+                                : QString::number(anyInteger(random)));
+        values << (random() % 2 ? QStringLiteral("480") : QString::number(anyInteger(random)));
         values << QString::number(anyInteger(random));
         values << (random() % 2 ? QStringLiteral("NULL") : literal(anyText(random)));
         inserts << QStringLiteral(
                        "INSERT INTO questions(profile, level, question, card1, card2, card3,"
-                       " card4, outcome, thinking_ms, played_at, hint_rung, solution_class)"
+                       " card4, outcome, thinking_ms, played_ms, utc_offset_min, hint_rung,"
+                       " solution_class)"
                        " VALUES(%1);")
                        .arg(values.join(QStringLiteral(", ")));
     }

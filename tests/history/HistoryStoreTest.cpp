@@ -70,8 +70,10 @@ TEST_F(HistoryStoreTest, recordedQuestionsComeBackPerProfileAndLevel) {
     EXPECT_EQ(store.rowsFor(2, 0), (std::vector<HistoryRecord>{profileTwo[0], profileTwo[2]}));
     EXPECT_EQ(store.rowsFor(2, 1), std::vector<HistoryRecord>{hinted});
     EXPECT_EQ(store.rowsFor(7), std::vector<HistoryRecord>{});
-    EXPECT_EQ(rawhistory::query("SELECT played_at FROM questions WHERE profile = 2 LIMIT 1"),
-              QStringList{"2024-05-01T21:04:05.120+08:00"});
+    // 2024-05-01T21:04:05.120+08:00 as UTC milliseconds and the offset in minutes.
+    EXPECT_EQ(rawhistory::query("SELECT played_ms || ' ' || utc_offset_min FROM questions"
+                                " WHERE profile = 2 LIMIT 1"),
+              QStringList{"1714568645120 480"});
     EXPECT_EQ(rawhistory::query("SELECT count(*) FROM questions"), QStringList{"5"});
 
     ASSERT_TRUE(store.clearProfile(2));
@@ -116,7 +118,7 @@ TEST_F(HistoryStoreTest, versionOneFileIsMigratedOnOpen) {
     EXPECT_EQ(old.hintRung, 0);
     EXPECT_EQ(old.solutionClass, std::nullopt);
     EXPECT_EQ(old.playedAt.toString(Qt::ISODateWithMs), "2023-11-30T08:15:00.000+01:00");
-    EXPECT_EQ(rawhistory::userVersion(), 2);
+    EXPECT_EQ(rawhistory::userVersion(), kHistorySchemaVersion);
 
     HistoryRecord added = played(3, 1, {3, 3, 8, 8}, QuestionOutcome::Right, 30'000);
     added.hintRung = 1;
@@ -124,6 +126,44 @@ TEST_F(HistoryStoreTest, versionOneFileIsMigratedOnOpen) {
     ASSERT_TRUE(store.record(added));
     EXPECT_EQ(store.rowsFor(3), (std::vector<HistoryRecord>{old, added}));
     EXPECT_EQ(rawhistory::query("PRAGMA integrity_check"), QStringList{"ok"});
+}
+
+// A version-2 file's times of play, written as text with the player's offset, become UTC
+// milliseconds with the offset kept in minutes, in one step: local dates read the same, and
+// a time nobody could read is not carried over. The figures' index is made.
+TEST_F(HistoryStoreTest, versionTwoTimesOfPlayBecomeMillisecondsWithTheirOffset) {
+    writeVersionOneFile();
+    rawhistory::query(QStringLiteral(
+        "ALTER TABLE questions ADD COLUMN hint_rung INTEGER NOT NULL DEFAULT 0;"
+        "ALTER TABLE questions ADD COLUMN solution_class TEXT;"
+        "INSERT INTO questions(profile, level, question, card1, card2, card3, card4, outcome,"
+        " thinking_ms, played_at, hint_rung) VALUES"
+        " (3, 1, '121b1b4b6', 1, 1, 4, 6, 'right', 900, '2024-02-29T23:59:59.999-05:30', 2),"
+        " (3, 1, '121b1b4b6', 1, 1, 4, 6, 'skipped', 1, '2021-01-01T00:00:00.000Z', 0),"
+        " (3, 1, '121b1b4b6', 1, 1, 4, 6, 'right', 5, 'not a time', 0);"
+        "PRAGMA user_version = 2;"));
+
+    const auto rows = store.rowsFor(3, 1);
+    ASSERT_TRUE(rows.has_value());
+    ASSERT_EQ(rows->size(), 3u);
+    QStringList times;
+    for (const HistoryRecord& q : *rows) times << q.playedAt.toString(Qt::ISODateWithMs);
+    EXPECT_EQ(times, (QStringList{"2021-01-01T00:00:00.000Z", "2023-11-30T08:15:00.000+01:00",
+                                  "2024-02-29T23:59:59.999-05:30"}));
+    EXPECT_EQ(rows->back().hintRung, 2);
+    EXPECT_FALSE(rows->back().practice);
+    EXPECT_EQ(rawhistory::query("SELECT played_ms FROM questions WHERE thinking_ms = 900"),
+              QStringList{"1709270999999"});
+    EXPECT_EQ(rawhistory::query("SELECT count(*) FROM questions"), QStringList{"3"});
+    EXPECT_EQ(
+        rawhistory::query("SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name"),
+        (QStringList{"questions_by_play", "questions_solved"}));
+    EXPECT_EQ(rawhistory::userVersion(), kHistorySchemaVersion);
+
+    HistoryRecord practised = played(3, 1, {2, 2, 6, 6}, QuestionOutcome::Wrong, 700);
+    practised.practice = true;
+    ASSERT_TRUE(store.record(practised));
+    EXPECT_TRUE(store.rowsFor(3, 1)->back().practice);
 }
 
 // A file from a newer game is neither written nor read, and stays as it was; the writing
@@ -185,7 +225,7 @@ TEST_F(HistoryStoreTest, spoiledRowsArePassedOver) {
     ASSERT_TRUE(store.record(good));
     ASSERT_TRUE(store.record(good));
     ASSERT_EQ(store.rowsFor(1)->size(), 2u);
-    rawhistory::query("UPDATE questions SET played_at = 'yesterday' WHERE id = 1");
+    rawhistory::query("UPDATE questions SET played_ms = -1 WHERE id = 1");
     EXPECT_EQ(store.rowsFor(1), std::vector<HistoryRecord>{good});
 }
 

@@ -1,6 +1,8 @@
 #include "HistoryRows.h"
+#include "core/history/HistoryStore.h"
 #include "core/history/HumanFigureRows.h"
 #include "core/history/PracticeSelection.h"
+#include "support/TempDataHome.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +64,31 @@ TEST(PracticeSelection, roundIsCutToItsSize) {
             played(2, 1, kHumanFigureRows[static_cast<std::size_t>(k)].cards, Q::Skipped, 1'000));
     EXPECT_EQ(practiceHands(many, 2).size(), static_cast<std::size_t>(kPracticeRoundSize));
     EXPECT_TRUE(practiceHands(practiceHistory(), 3).empty());
+}
+
+// The grouped query of the file chooses, level by level, what the rows read back choose.
+TEST(PracticeSelection, fileChoosesAsTheRowsDo) {
+    TempDataHome home;
+    HistoryStore store;
+    EXPECT_EQ(store.practiceHands(6, 0), std::vector<PracticeHand>{});
+    std::vector<HistoryRecord> rows = practiceHistory();
+    // Solved twice more: the median of three solve times decides its rank.
+    rows.push_back(played(6, 1, {4, 9, 10, 13}, Q::Right, 5'000));
+    rows.push_back(played(6, 1, {4, 9, 10, 13}, Q::Right, 90'000));
+    // Right only after the whole solution was shown: a miss, and no solve time.
+    HistoryRecord shown = played(6, 2, {1, 1, 4, 6}, Q::Right, 1'000);
+    shown.hintRung = kWholeSolutionRung;
+    rows.push_back(shown);
+    for (const HistoryRecord& q : rows) ASSERT_TRUE(store.record(q));
+    for (int level = 0; level < 3; ++level) {
+        std::vector<HistoryRecord> atLevel;
+        for (const HistoryRecord& q : rows)
+            if (q.level == level) atLevel.push_back(q);
+        const auto chosen = store.practiceHands(6, level);
+        ASSERT_TRUE(chosen.has_value());
+        EXPECT_FALSE(chosen->empty());
+        EXPECT_EQ(*chosen, practiceHands(atLevel, 6)) << level;
+    }
 }
 
 // A hand answered right only after its whole solution was shown was missed, not solved.

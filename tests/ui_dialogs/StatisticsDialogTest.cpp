@@ -12,10 +12,13 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -63,9 +66,22 @@ QList<qreal> values(const QBarSet* set) {
 QStringList categories(QChart* chart) {
     const auto axes = chart->axes(Qt::Horizontal);
     if (axes.isEmpty()) return {};
+    if (auto* dates = qobject_cast<QCategoryAxis*>(axes.front())) return dates->categoriesLabels();
     auto* axis = qobject_cast<QBarCategoryAxis*>(axes.front());
     return axis ? axis->categories() : QStringList{};
 }
+
+// Lets the window's worker answer, and the answer reach the window.
+void settle(const StatisticsDialog& dialog) {
+    QElapsedTimer waited;
+    waited.start();
+    while (dialog.isLoading() && waited.elapsed() < 20'000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    ASSERT_FALSE(dialog.isLoading()) << "no figures after 20 s";
+}
+
+// Three recent days of play, as the daily chart shows them.
+const QDate kFirstDay = QDate::currentDate().addDays(-2);
 
 class StatisticsDialogTest : public testing::Test {
 protected:
@@ -75,17 +91,19 @@ protected:
     // them: the same player at another level and another player at this one.
     void recordSmallHistory() {
         HistoryRecord hinted =
-            played(kPlayer, kLevel, {3, 3, 8, 8}, QuestionOutcome::Right, 10'000, {2024, 5, 1});
+            played(kPlayer, kLevel, {3, 3, 8, 8}, QuestionOutcome::Right, 10'000, kFirstDay);
         hinted.hintRung = 1;
         record(hinted);
-        record(played(kPlayer, kLevel, {3, 3, 8, 8}, QuestionOutcome::Right, 20'000, {2024, 5, 2}));
-        record(played(kPlayer, kLevel, {1, 1, 4, 6}, QuestionOutcome::Wrong, 30'000, {2024, 5, 2}));
-        HistoryRecord fast =
-            played(kPlayer, kLevel, {1, 2, 3, 4}, QuestionOutcome::Right, 4'000, {2024, 5, 2});
+        record(played(kPlayer, kLevel, {3, 3, 8, 8}, QuestionOutcome::Right, 20'000,
+                      kFirstDay.addDays(1)));
+        record(played(kPlayer, kLevel, {1, 1, 4, 6}, QuestionOutcome::Wrong, 30'000,
+                      kFirstDay.addDays(1)));
+        HistoryRecord fast = played(kPlayer, kLevel, {1, 2, 3, 4}, QuestionOutcome::Right, 4'000,
+                                    kFirstDay.addDays(1));
         fast.hintRung = 2;
         record(fast);
-        record(
-            played(kPlayer, kLevel, {2, 2, 2, 3}, QuestionOutcome::Skipped, 5'000, {2024, 5, 3}));
+        record(played(kPlayer, kLevel, {2, 2, 2, 3}, QuestionOutcome::Skipped, 5'000,
+                      kFirstDay.addDays(2)));
         record(played(kPlayer, 0, {1, 1, 1, 8}, QuestionOutcome::Right, 1'000));
         record(played(5, kLevel, {1, 2, 3, 4}, QuestionOutcome::Right, 100));
     }
@@ -121,6 +139,7 @@ TEST_F(StatisticsDialogTest, levelBoxAndChartsAreNamed) {
 TEST_F(StatisticsDialogTest, figuresOfTheProfileAtTheLevel) {
     recordSmallHistory();
     StatisticsDialog dialog(history, messages, kPlayer, kLevel);
+    settle(dialog);
     ASSERT_FALSE(dialog.showsEmptyState());
     const std::pair<Figure, QString> shown[] = {
         {Figure::Played, QStringLiteral("5 题")},
@@ -136,6 +155,7 @@ TEST_F(StatisticsDialogTest, figuresOfTheProfileAtTheLevel) {
     // The level box shows the other level's figures.
     dialog.findChild<QComboBox*>()->setCurrentIndex(0);
     EXPECT_EQ(dialog.level(), 0);
+    settle(dialog);
     EXPECT_EQ(dialog.figureText(Figure::Played), QStringLiteral("1 题"));
     EXPECT_EQ(dialog.figureText(Figure::BestTime), QStringLiteral("1.0 秒"));
 }
@@ -144,30 +164,35 @@ TEST_F(StatisticsDialogTest, figuresOfTheProfileAtTheLevel) {
 TEST_F(StatisticsDialogTest, solveTimeChartCountsEachBin) {
     recordSmallHistory();
     StatisticsDialog dialog(history, messages, kPlayer, kLevel);
+    settle(dialog);
     QChart* chart = dialog.chart(Chart::SolveTimes);
     ASSERT_NE(chart, nullptr);
     auto* bars = onlySeries<QBarSeries>(chart);
     ASSERT_NE(bars, nullptr);
     ASSERT_EQ(bars->count(), 1);
-    QList<qreal> expected(11, 0.0);
-    expected[2] = 1;   // 4 s
-    expected[5] = 1;   // 10 s
-    expected[10] = 1;  // 20 s
+    // Bins of a second up to the 95th percentile (10 s), the slower 20 s beyond them.
+    QList<qreal> expected(12, 0.0);
+    expected[4] = 1;   // 4 s
+    expected[10] = 1;  // 10 s
+    expected[11] = 1;  // 20 s
     EXPECT_EQ(values(bars->barSets().front()), expected);
     const QStringList labels = categories(chart);
-    ASSERT_EQ(labels.size(), 11);
-    EXPECT_EQ(labels.front(), QStringLiteral("0–2 秒"));
-    EXPECT_EQ(labels.back(), QStringLiteral("20–22 秒"));
+    ASSERT_EQ(labels.size(), 12);
+    EXPECT_EQ(labels.front(), QStringLiteral("0–1 秒"));
+    EXPECT_EQ(labels[10], QStringLiteral("10–11 秒"));
+    EXPECT_EQ(labels.back(), QStringLiteral("≥ 11 秒"));
 }
 
 // Play per day: played and solved bars, and the median solve time of the days with a solve.
 TEST_F(StatisticsDialogTest, dailyChartHasPlayedSolvedAndMedianPerDay) {
     recordSmallHistory();
     StatisticsDialog dialog(history, messages, kPlayer, kLevel);
+    settle(dialog);
     QChart* chart = dialog.chart(Chart::DailyProgress);
     ASSERT_NE(chart, nullptr);
-    EXPECT_EQ(categories(chart),
-              (QStringList{QStringLiteral("5-1"), QStringLiteral("5-2"), QStringLiteral("5-3")}));
+    QStringList days;
+    for (int d = 0; d < 3; ++d) days << kFirstDay.addDays(d).toString(QStringLiteral("M-d"));
+    EXPECT_EQ(categories(chart), days);
     auto* bars = onlySeries<QBarSeries>(chart);
     ASSERT_NE(bars, nullptr);
     ASSERT_EQ(bars->count(), 2);
@@ -178,11 +203,34 @@ TEST_F(StatisticsDialogTest, dailyChartHasPlayedSolvedAndMedianPerDay) {
     EXPECT_EQ(median->points(), (QList<QPointF>{{0, 10.0}, {1, 12.0}}));
 }
 
+// Years of play: a few dates label the bars evenly apart, months by year and month, and every
+// bar still stands at its place.
+TEST(StatisticsCharts, manyPeriodsKeepAFewReadableDates) {
+    std::vector<DayProgress> periods;
+    for (int m = 0; m < 60; ++m)
+        periods.push_back({QDate(2020, 1, 1).addMonths(m), 9, 6, 8'000, 31});
+    for (int d = 0; d < 90; ++d) periods.push_back({QDate(2025, 1, 1).addDays(d), 3, 2, 7'000});
+    std::unique_ptr<QChart> chart(dailyProgressChart(periods));
+    auto* axis = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
+    ASSERT_NE(axis, nullptr);
+    const QStringList labels = axis->categoriesLabels();
+    ASSERT_EQ(labels.size(), 8);
+    EXPECT_EQ(labels.front(), QStringLiteral("2020-1"));
+    EXPECT_EQ(axis->endValue(labels.front()), 0.0);
+    EXPECT_EQ(labels.back(), QDate(2025, 1, 1).addDays(7 * 19 - 60).toString("M-d"));
+    EXPECT_EQ(axis->min(), -0.5);
+    EXPECT_EQ(axis->max(), 149.5);
+    auto* bars = qobject_cast<QBarSeries*>(chart->series().value(0));
+    ASSERT_NE(bars, nullptr);
+    EXPECT_EQ(bars->barSets().front()->count(), 150);
+}
+
 // Each solved hand sits at the people's median across and the player's median up, on log
 // axes, with the diagonal of equal times spanning every point.
 TEST_F(StatisticsDialogTest, scatterPutsEachHandAgainstPeoplesMedian) {
     recordSmallHistory();
     StatisticsDialog dialog(history, messages, kPlayer, kLevel);
+    settle(dialog);
     QChart* chart = dialog.chart(Chart::HandScatter);
     ASSERT_NE(chart, nullptr);
     auto* hands = onlySeries<QScatterSeries>(chart);
@@ -235,6 +283,7 @@ TEST_F(StatisticsDialogTest, handPointTextsAndPlottedTimes) {
 // drawn; the clear button waits for something to clear.
 TEST_F(StatisticsDialogTest, emptyHistoryInvitesToPlay) {
     StatisticsDialog fresh(history, messages, kPlayer, kLevel);
+    settle(fresh);
     EXPECT_TRUE(fresh.showsEmptyState());
     EXPECT_EQ(fresh.emptyStateText(), StatisticsDialog::emptyHistoryText());
     for (Chart c : {Chart::SolveTimes, Chart::DailyProgress, Chart::HandScatter})
@@ -243,6 +292,7 @@ TEST_F(StatisticsDialogTest, emptyHistoryInvitesToPlay) {
 
     record(played(kPlayer, 0, {1, 1, 1, 8}, QuestionOutcome::Right, 1'000));
     StatisticsDialog otherLevel(history, messages, kPlayer, kLevel);
+    settle(otherLevel);
     EXPECT_TRUE(otherLevel.showsEmptyState());
     EXPECT_TRUE(otherLevel.clearButton()->isEnabled());
 }
@@ -252,6 +302,7 @@ TEST_F(StatisticsDialogTest, emptyHistoryInvitesToPlay) {
 TEST_F(StatisticsDialogTest, nothingSolvedLeavesOnlyTheDailyChart) {
     record(played(kPlayer, kLevel, {2, 2, 2, 3}, QuestionOutcome::Skipped, 5'000));
     StatisticsDialog dialog(history, messages, kPlayer, kLevel);
+    settle(dialog);
     EXPECT_FALSE(dialog.showsEmptyState());
     EXPECT_EQ(dialog.figureText(Figure::MedianTime), QStringLiteral("—"));
     EXPECT_EQ(dialog.chart(Chart::SolveTimes), nullptr);
@@ -267,6 +318,7 @@ TEST_F(StatisticsDialogTest, unreadableHistoryIsSaidSo) {
     garbage.write(QByteArray(4096, 'x'));
     garbage.close();
     StatisticsDialog dialog(history, messages, kPlayer, kLevel);
+    settle(dialog);
     EXPECT_TRUE(dialog.showsEmptyState());
     EXPECT_EQ(dialog.emptyStateText(), StatisticsDialog::unreadableHistoryText());
     EXPECT_FALSE(dialog.clearButton()->isEnabled());
@@ -277,6 +329,7 @@ TEST_F(StatisticsDialogTest, unreadableHistoryIsSaidSo) {
 TEST_F(StatisticsDialogTest, clearingAsksAndClearsOnlyThisPlayer) {
     recordSmallHistory();
     StatisticsDialog dialog(history, messages, kPlayer, kLevel);
+    settle(dialog);
 
     messages.answers = {MessageAnswer::No};
     dialog.clearButton()->click();
@@ -286,6 +339,7 @@ TEST_F(StatisticsDialogTest, clearingAsksAndClearsOnlyThisPlayer) {
 
     messages.answers = {MessageAnswer::Yes};
     dialog.clearButton()->click();
+    settle(dialog);
     EXPECT_EQ(messages.texts.size(), 2);
     EXPECT_EQ(history.rowsFor(kPlayer)->size(), 0u);
     EXPECT_EQ(history.rowsFor(5)->size(), 1u);
@@ -294,6 +348,41 @@ TEST_F(StatisticsDialogTest, clearingAsksAndClearsOnlyThisPlayer) {
 }
 
 }  // namespace
+
+// The window opens with a loading note and fills in when the worker answers.
+TEST_F(StatisticsDialogTest, opensWithALoadingNoteThenFillsIn) {
+    recordSmallHistory();
+    StatisticsDialog dialog(history, messages, kPlayer, kLevel);
+    EXPECT_TRUE(dialog.isLoading());
+    EXPECT_TRUE(dialog.showsEmptyState());
+    EXPECT_EQ(dialog.emptyStateText(), StatisticsDialog::loadingText());
+    settle(dialog);
+    EXPECT_FALSE(dialog.showsEmptyState());
+    EXPECT_EQ(dialog.figureText(Figure::Played), QStringLiteral("5 题"));
+}
+
+// Choosing a level while another is read: the earlier level's figures, read from a much
+// longer history and so arriving last, never replace the newer choice's.
+TEST_F(StatisticsDialogTest, staleFiguresAreDropped) {
+    for (int i = 0; i < 40'000; ++i)
+        record(played(kPlayer, 2, {1 + i % 13, 3, 8, 8}, QuestionOutcome::Right, 1'000 + i,
+                      kFirstDay.addDays(-(i % 2000))));
+    record(played(kPlayer, 0, {1, 1, 1, 8}, QuestionOutcome::Right, 1'000));
+    ASSERT_TRUE(history.rowsFor(kPlayer, 0).has_value());  // everything written
+    StatisticsDialog dialog(history, messages, kPlayer, kLevel);
+    settle(dialog);
+    dialog.showLevel(2);
+    dialog.showLevel(0);
+    settle(dialog);
+    EXPECT_EQ(dialog.figureText(Figure::Played), QStringLiteral("1 题"));
+    // The level-2 answer may still come; it must change nothing.
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 3'000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_EQ(dialog.level(), 0);
+    EXPECT_EQ(dialog.figureText(Figure::Played), QStringLiteral("1 题"));
+    EXPECT_EQ(dialog.figures().played, 1);
+}
 
 // Value axes run from 0 in round steps, at most five of them.
 TEST(StatisticsCharts, valueAxesTickAtRoundNumbers) {

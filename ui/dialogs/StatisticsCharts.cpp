@@ -3,6 +3,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QCoreApplication>
 #include <QCursor>
@@ -103,6 +104,9 @@ QString durationLabel(std::int64_t ms) {
 }
 
 QString binLabel(const TimeBin& bin) {
+    if (bin.overflow)
+        return QCoreApplication::translate("StatisticsCharts", "≥ %1")
+            .arg(durationLabel(bin.fromMs));
     const QString to = durationLabel(bin.toMs);
     // Both ends in the same unit show it once: "10–20 秒".
     const QString unit = to.section(QLatin1Char(' '), 1);
@@ -152,6 +156,19 @@ QChart* solveTimeChart(const std::vector<TimeBin>& bins) {
     return chart;
 }
 
+namespace {
+
+// At most this many dates under the bars of play.
+constexpr std::size_t kMostDateLabels = 8;
+
+// A bar's date: its month when it stands for one, else its day.
+QString dateLabel(const DayProgress& bar) {
+    if (bar.days > 7) return bar.day.toString(QStringLiteral("yyyy-M"));
+    return bar.day.toString(QStringLiteral("M-d"));
+}
+
+}  // namespace
+
 QChart* dailyProgressChart(const std::vector<DayProgress>& days) {
     QChart* chart = newChart();
     auto* played = new QBarSet(QCoreApplication::translate("StatisticsCharts", "答题"));
@@ -161,14 +178,12 @@ QChart* dailyProgressChart(const std::vector<DayProgress>& days) {
     median->setPointsVisible(true);
     // Apart from the bars' colours, which the theme gives out first.
     median->setPen(QPen(QColor(230, 126, 34), 2.5));
-    QStringList labels;
     int most = 0;
     double slowest = 0.0;
     for (std::size_t i = 0; i < days.size(); ++i) {
         const DayProgress& day = days[i];
         *played << day.played;
         *solved << day.solved;
-        labels << day.day.toString(QStringLiteral("M-d"));
         most = std::max(most, day.played);
         if (day.medianSolveMs) {
             const double seconds = static_cast<double>(*day.medianSolveMs) / 1000.0;
@@ -182,8 +197,16 @@ QChart* dailyProgressChart(const std::vector<DayProgress>& days) {
     chart->addSeries(bars);
     chart->addSeries(median);
 
-    auto* x = new QBarCategoryAxis;
-    x->append(labels);
+    // Bar i stands at i. Dates label a few bars evenly apart, so that they stay readable
+    // however many days, weeks and months there are.
+    auto* x = new QCategoryAxis;
+    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    x->setStartValue(-0.5);
+    x->setRange(-0.5, static_cast<double>(days.size()) - 0.5);
+    const std::size_t step = (days.size() + kMostDateLabels - 1) / kMostDateLabels;
+    for (std::size_t i = 0; i < days.size(); i += std::max<std::size_t>(step, 1))
+        x->append(dateLabel(days[i]), static_cast<double>(i));
+    x->setGridLineVisible(false);
     chart->addAxis(x, Qt::AlignBottom);
     bars->attachAxis(x);
     median->attachAxis(x);

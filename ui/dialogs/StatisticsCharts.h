@@ -32,6 +32,7 @@ RoundScale roundScale(double most);
 
 // A whole number of seconds, minutes or hours as the axis shows it: "45 秒", "2 分", "1 时".
 QString durationLabel(std::int64_t ms);
+// "10–20 秒"; the overflow bin "≥ 2 分".
 QString binLabel(const TimeBin& bin);
 // One hand beside people: "3 3 8 8：我 12.4 秒，玩家中位数 41.0 秒".
 QString handPointText(const HandPoint& point);

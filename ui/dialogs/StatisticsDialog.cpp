@@ -10,6 +10,7 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFutureWatcher>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <cstddef>
 
@@ -61,6 +63,10 @@ QLabel* centredNote(const QString& text) {
 }
 
 }  // namespace
+
+QString StatisticsDialog::loadingText() {
+    return QCoreApplication::translate("StatisticsDialog", "正在读取记录……");
+}
 
 QString StatisticsDialog::emptyHistoryText() {
     return QCoreApplication::translate(
@@ -166,24 +172,47 @@ StatisticsDialog::StatisticsDialog(HistoryStore& history, MessageResponder& mess
     reload();
 }
 
+// Reads still running finish before the store they read from can go.
+StatisticsDialog::~StatisticsDialog() = default;
+
 void StatisticsDialog::showLevel(int level) {
+    if (level == m_level && m_levelBox->currentIndex() == level) return;
     m_level = level;
     if (m_levelBox->currentIndex() != level) m_levelBox->setCurrentIndex(level);
-    fill();
+    reload();
 }
 
 void StatisticsDialog::reload() {
-    m_rows = m_history.rowsFor(m_profile);
-    m_clearButton->setEnabled(m_rows && !m_rows->empty());
-    fill();
+    const int request = ++m_request;
+    m_loading = true;
+    m_figures = {};
+    m_emptyLabel->setText(loadingText());
+    m_pages->setCurrentIndex(kEmptyPage);
+
+    using Result = std::optional<LevelFigures>;
+    HistoryStore& history = m_history;
+    const int profile = m_profile;
+    const int level = m_level;
+    const QDate today = QDate::currentDate();
+    QFuture<Result> figures = QtConcurrent::run(
+        [&history, profile, level, today] { return history.levelFigures(profile, level, today); });
+    m_pending.addFuture(figures);
+    auto* watcher = new QFutureWatcher<Result>(this);
+    connect(watcher, &QFutureWatcher<Result>::finished, this, [this, watcher, request] {
+        watcher->deleteLater();
+        if (request != m_request) return;
+        m_loading = false;
+        m_read = watcher->result();
+        fill();
+    });
+    watcher->setFuture(figures);
 }
 
 void StatisticsDialog::fill() {
-    const std::vector<HistoryRecord> none;
-    const std::vector<HistoryRecord>& rows = m_rows ? *m_rows : none;
-    m_figures = historyFigures(rows, m_profile, m_level);
+    m_clearButton->setEnabled(m_read && m_read->profileQuestions > 0);
+    m_figures = m_read ? m_read->figures : HistoryFigures{};
     if (m_figures.played == 0) {
-        m_emptyLabel->setText(m_rows ? emptyHistoryText() : unreadableHistoryText());
+        m_emptyLabel->setText(m_read ? emptyHistoryText() : unreadableHistoryText());
         m_pages->setCurrentIndex(kEmptyPage);
         for (Chart c : {Chart::SolveTimes, Chart::DailyProgress, Chart::HandScatter})
             showChart(c, nullptr);
@@ -201,11 +230,10 @@ void StatisticsDialog::fill() {
         QCoreApplication::translate("StatisticsDialog", "%1 题").arg(m_figures.hintedQuestions));
     m_pages->setCurrentIndex(kFiguresPage);
 
-    const std::vector<TimeBin> bins = solveTimeHistogram(rows, m_profile, m_level);
-    showChart(Chart::SolveTimes, bins.empty() ? nullptr : solveTimeChart(bins));
-    showChart(Chart::DailyProgress, dailyProgressChart(dailyProgress(rows, m_profile, m_level)));
-    const std::vector<HandPoint> hands = handScatter(rows, m_profile, m_level);
-    showChart(Chart::HandScatter, hands.empty() ? nullptr : handScatterChart(hands));
+    const LevelFigures& read = *m_read;
+    showChart(Chart::SolveTimes, read.bins.empty() ? nullptr : solveTimeChart(read.bins));
+    showChart(Chart::DailyProgress, dailyProgressChart(read.periods));
+    showChart(Chart::HandScatter, read.hands.empty() ? nullptr : handScatterChart(read.hands));
 }
 
 void StatisticsDialog::showChart(Chart which, QChart* chart) {

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "core/history/HistoryFigures.h"
-#include "core/history/HistoryRecord.h"
+#include "core/history/LevelFigures.h"
 
 #include <QDialog>
+#include <QFutureSynchronizer>
 #include <QString>
 
 #include <array>
@@ -24,6 +25,9 @@ class QTabWidget;
 // solve times, play per day, and each solved hand against people's median time. A profile
 // without questions at the level sees an invitation to play instead of empty charts. The
 // profile's whole history can be cleared here, after a Yes to a question.
+// The window opens at once with a loading note; the figures are read on a worker thread with
+// a connection of its own, and shown when ready. Only the answer to the latest choice of
+// level is shown: an earlier one that comes later is dropped.
 class StatisticsDialog : public QDialog {
     Q_OBJECT
 public:
@@ -32,12 +36,15 @@ public:
 
     StatisticsDialog(HistoryStore& history, MessageResponder& messages, int profile, int level,
                      QWidget* owner = nullptr);
+    ~StatisticsDialog() override;
 
     int level() const { return m_level; }
     // Shows another level of the same profile (the level box does this too).
     void showLevel(int level);
 
     const HistoryFigures& figures() const { return m_figures; }
+    // Whether the figures of the level shown are still being read.
+    bool isLoading() const { return m_loading; }
     QString figureText(Figure figure) const;
     // No question at this level (or the history could not be read): the whole window shows
     // emptyStateText() instead of figures and charts.
@@ -50,6 +57,7 @@ public:
     // Asks, and on Yes deletes every question of the profile (all levels).
     void clearHistory();
 
+    static QString loadingText();
     static QString emptyHistoryText();
     static QString unreadableHistoryText();
     static QString nothingSolvedText();
@@ -57,6 +65,7 @@ public:
     static QString clearFailedText();
 
 private:
+    // Asks a worker for the figures of the level now chosen.
     void reload();
     void fill();
     void showChart(Chart which, QChart* chart);
@@ -65,8 +74,12 @@ private:
     MessageResponder& m_messages;
     const int m_profile;
     int m_level;
-    std::optional<std::vector<HistoryRecord>> m_rows;
+    // The figures last read; nothing when the file could not be read.
+    std::optional<LevelFigures> m_read;
     HistoryFigures m_figures;
+    bool m_loading = false;
+    int m_request = 0;  // the number of the latest request
+    QFutureSynchronizer<std::optional<LevelFigures>> m_pending;
 
     QComboBox* m_levelBox = nullptr;
     QStackedWidget* m_pages = nullptr;

@@ -178,9 +178,8 @@ void TablePlay::startPractice() {
     if (s.challengeRunning) return;
     const int level = s.currentLevel;
     QuestionList questions;
-    if (const auto rows = m_historyStore.rowsFor(s.currentProfile, level))
-        for (const PracticeHand& hand : practiceHands(*rows, s.currentProfile))
-            questions.push_back(hand.questionText);
+    if (const auto hands = m_historyStore.practiceHands(s.currentProfile, level))
+        for (const PracticeHand& hand : *hands) questions.push_back(hand.questionText);
 
     const auto L = static_cast<std::size_t>(level);
     // Built aside, so that a history without questions to practise leaves the game as it was.

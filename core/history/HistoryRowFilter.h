@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// SQL about one row of the questions table. Each text names the row's columns as $column;
+// rowSql gives it for the rows a query reads (row "") or for a trigger's row ("new." or
+// "old.").
+inline std::string rowSql(std::string_view sql, std::string_view row) {
+    std::string out;
+    for (char c : sql) {
+        if (c == '$')
+            out += row;
+        else
+            out += c;
+    }
+    return out;
+}
+
+// A row a reader may count: every value inside the bounds of HistoryBounds.h (a value another
+// program wrote outside them makes the whole row left out, as the record reader leaves it out).
+// Profile and level are matched by the query.
+inline constexpr char kSaneRow[] =
+    " $card1 BETWEEN 1 AND 13 AND $card2 BETWEEN 1 AND 13 AND $card3 BETWEEN 1 AND 13"
+    " AND $card4 BETWEEN 1 AND 13 AND $thinking_ms BETWEEN 0 AND 86400000"
+    " AND $hint_rung BETWEEN 0 AND 3 AND $played_ms BETWEEN 0 AND 253402300799999"
+    " AND $utc_offset_min BETWEEN -1080 AND 1080 ";
+
+// A row the player solved on their own: answered right, not after the whole solution was shown.
+inline constexpr char kOwnSolve[] = " ($outcome = 'right' AND $hint_rung < 3) ";
+
+// Wrong, skipped, or answered right only after the whole solution was shown.
+inline constexpr char kMiss[] =
+    " ($outcome <> 'unanswered' AND NOT ($outcome = 'right' AND $hint_rung < 3)) ";
+
+// The number of the local day the row was played on, counted from 1970-01-01.
+inline constexpr char kLocalDay[] = " (($played_ms + $utc_offset_min * 60000) / 86400000) ";
