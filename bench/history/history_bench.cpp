@@ -51,7 +51,7 @@ void placeHistory(long long rows) {
     placed = rows;
 }
 
-void Sizes(benchmark::internal::Benchmark* bench) {
+void sizes(benchmark::internal::Benchmark* bench) {
     bench->ArgName("rows")->Arg(1'000)->Arg(100'000)->Arg(1'000'000);
     bench->Unit(benchmark::kMillisecond);
 }
@@ -65,7 +65,7 @@ void BM_FiguresReady(benchmark::State& state) {
         benchmark::DoNotOptimize(figures);
     }
 }
-BENCHMARK(BM_FiguresReady)->Apply(Sizes);
+BENCHMARK(BM_FiguresReady)->Apply(sizes);
 
 void BM_PracticeChoice(benchmark::State& state) {
     placeHistory(state.range(0));
@@ -76,7 +76,7 @@ void BM_PracticeChoice(benchmark::State& state) {
         benchmark::DoNotOptimize(hands);
     }
 }
-BENCHMARK(BM_PracticeChoice)->Apply(Sizes);
+BENCHMARK(BM_PracticeChoice)->Apply(sizes);
 
 HistoryRecord aQuestion() {
     HistoryRecord q;
@@ -96,7 +96,7 @@ void BM_OneWriteQueued(benchmark::State& state) {
     for (auto _ : state)
         if (!store.record(q)) state.SkipWithError("refused");
 }
-BENCHMARK(BM_OneWriteQueued)->Apply(Sizes);
+BENCHMARK(BM_OneWriteQueued)->Apply(sizes);
 
 // One question until it is on the disk (synced journal), on the writing thread; the
 // practice-free delete of an absent profile only waits for the queue and changes nothing.
@@ -107,7 +107,7 @@ void BM_OneWriteOnDisk(benchmark::State& state) {
     for (auto _ : state)
         if (!store.record(q) || !store.clearProfile(99)) state.SkipWithError("not written");
 }
-BENCHMARK(BM_OneWriteOnDisk)->Apply(Sizes);
+BENCHMARK(BM_OneWriteOnDisk)->Apply(sizes);
 
 void BM_MigrationFromVersionTwo(benchmark::State& state) {
     const QString source = generated(state.range(0), 2);
@@ -121,7 +121,7 @@ void BM_MigrationFromVersionTwo(benchmark::State& state) {
         if (!db.useSyncedJournal() || !migrateHistorySchema(db)) state.SkipWithError("failed");
     }
 }
-BENCHMARK(BM_MigrationFromVersionTwo)->Apply(Sizes)->Iterations(1);
+BENCHMARK(BM_MigrationFromVersionTwo)->Apply(sizes)->Iterations(1);
 
 }  // namespace
 
