@@ -1,13 +1,11 @@
 // An announcement reaches assistive technology as events of the label: the new name and text
 // every time, even for the same text again, and an alert only for an urgent one.
 #include "platform/LiveStatusLabel.h"
+#include "support/AccessibilityBus.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QString>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -37,14 +35,7 @@ void recordEvent(QAccessibleEvent* event) {
 class LiveStatusLabelTest : public ::testing::Test {
 protected:
     LiveStatusLabelTest() {
-        // The bridge connects to the accessibility bus from the event loop.
-        QElapsedTimer waited;
-        waited.start();
-        while (!QAccessible::isActive() && waited.elapsed() < 5000) {
-            QCoreApplication::processEvents();
-            QThread::msleep(20);
-        }
-        EXPECT_TRUE(QAccessible::isActive()) << "no accessibility bus";
+        EXPECT_TRUE(waitForAccessibilityBus()) << "no accessibility bus";
         m_previous = QAccessible::installUpdateHandler(recordEvent);
         label.show();
         sent.clear();

@@ -2,14 +2,12 @@
 // changed name of the window's status line and an alert, with the formula.
 #include "platform/LiveStatusLabel.h"
 #include "resources/ResourceIds.h"
+#include "support/AccessibilityBus.h"
 #include "support/ChallengeTable.h"
 #include "ui/main/CMyZorbanixDlg.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -33,14 +31,7 @@ void recordAnnouncerEvent(QAccessibleEvent* event) {
 class PlayAnnouncement : public PlayedWindow {
 protected:
     PlayAnnouncement() {
-        // The bridge connects to the accessibility bus from the event loop.
-        QElapsedTimer waited;
-        waited.start();
-        while (!QAccessible::isActive() && waited.elapsed() < 5000) {
-            QCoreApplication::processEvents();
-            QThread::msleep(20);
-        }
-        EXPECT_TRUE(QAccessible::isActive()) << "no accessibility bus";
+        EXPECT_TRUE(waitForAccessibilityBus()) << "no accessibility bus";
         m_previous = QAccessible::installUpdateHandler(recordAnnouncerEvent);
     }
     ~PlayAnnouncement() override {
