@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,22 @@ protected:
         EXPECT_FALSE(view.rotating);
         EXPECT_EQ(levelPane(), kWelcome);
         EXPECT_TRUE(state.highlightRect.isEmpty());
+    }
+
+    // Bank questions of the level that the profile left with 下一题: questions to practise.
+    void recordSkipped(int profile, int level, std::initializer_list<std::size_t> questions) {
+        const QuestionList& bank = bankLists()[level];
+        for (const std::size_t i : questions) {
+            HistoryRecord r;
+            r.profile = profile;
+            r.level = level;
+            r.questionText = bank[i];
+            r.cards = readQuestionValues(bank[i], level);
+            r.outcome = QuestionOutcome::Skipped;
+            r.thinkingMs = 9000;
+            r.playedAt = QDateTime::currentDateTime();
+            ASSERT_TRUE(history.record(r));
+        }
     }
 
     // The stored texts of a profile keep their lengths.
@@ -392,18 +410,7 @@ TEST_F(ChallengePlay, firstStartPlaysWithDigitCardsAndTheDivisionSign) {
 // of unsolved questions, which the leaderboard shows, not those of an empty challenge.
 TEST_F(ChallengePlay, practiceRoundKeepsTheSavedProgressInView) {
     const int level = 0;
-    const QuestionList& bank = bankLists()[level];
-    for (const std::size_t i : {std::size_t{0}, std::size_t{7}}) {
-        HistoryRecord r;
-        r.profile = 0;
-        r.level = level;
-        r.questionText = bank[i];
-        r.cards = readQuestionValues(bank[i], level);
-        r.outcome = QuestionOutcome::Skipped;
-        r.thinkingMs = 9000;
-        r.playedAt = QDateTime::currentDateTime();
-        ASSERT_TRUE(history.record(r));
-    }
+    ASSERT_NO_FATAL_FAILURE(recordSkipped(0, level, {0, 7}));
     const std::array<QString, 3> texts = {progressWithUnsolved(0, {0, 7, 9}), solvedText(1),
                                           defaultFlagText(2)};
     seedStore(0, level, texts);
@@ -428,6 +435,50 @@ TEST_F(ChallengePlay, practiceRoundKeepsTheSavedProgressInView) {
     EXPECT_EQ(storedValue(profileKeyPath(0), "FlagEasy"), texts[0]);
     // Both questions left the table as history rows of their own.
     EXPECT_EQ(history.rowsFor(0).value_or(std::vector<HistoryRecord>{}).size(), 4u);
+}
+
+// The practice round starts when the history has been read. A read that comes back after the
+// player went on (another request, a challenge, another profile or level) is dropped, so
+// that the round never starts over what the player did meanwhile.
+TEST_F(ChallengePlay, aLatePracticeReadIsDroppedWhenThePlayerWentOn) {
+    seedStore(0, 0, fullTexts());
+    ASSERT_NO_FATAL_FAILURE(recordSkipped(0, 0, {3}));
+    ASSERT_NO_FATAL_FAILURE(recordSkipped(0, 1, {5}));
+    openGame();
+    view.holdReads = true;
+
+    table->startPractice();
+    EXPECT_FALSE(state.practiceRound) << "before the read";
+    table->startPractice();
+    view.finishHeldReads();
+    EXPECT_TRUE(state.practiceRound);
+    EXPECT_EQ(levelPane(), QStringLiteral("  练 习 ：本轮共 1 题"));
+    EXPECT_TRUE(view.messages.isEmpty()) << "one round, of the later request";
+    click(control::kEnd);
+
+    struct Case {
+        const char* wentOn;
+        std::function<void()> meanwhile;
+    };
+    const std::vector<Case> cases = {
+        {"a challenge", [this] { start(); }},
+        {"another profile", [this] { state.currentProfile = 1; }},
+        {"another level", [this] { state.currentLevel = 1; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wentOn);
+        state.currentProfile = 0;
+        state.currentLevel = 0;
+        view.messages.clear();
+        table->startPractice();
+        c.meanwhile();
+        const bool challenge = state.challengeRunning;
+        view.finishHeldReads();
+        EXPECT_FALSE(state.practiceRound);
+        EXPECT_EQ(state.challengeRunning, challenge);
+        EXPECT_TRUE(view.messages.isEmpty());
+        if (challenge) click(control::kEnd);
+    }
 }
 
 // Closing saves the profile and level first and keeps the game open when that fails; then the

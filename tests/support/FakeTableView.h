@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // A view of the game table without widgets. It keeps what it was told per control, command
@@ -124,6 +125,25 @@ public:
         return a;
     }
 
+    // At once, unless holdReads: then each waits in heldReads until finishHeldReads.
+    void readAside(std::function<void()> read, std::function<void()> done) override {
+        if (!holdReads) {
+            read();
+            done();
+            return;
+        }
+        heldReads.push_back({std::move(read), std::move(done)});
+    }
+    // The held reads in the order they were asked for, each read then done.
+    void finishHeldReads() {
+        while (!heldReads.empty()) {
+            auto [read, done] = std::move(heldReads.front());
+            heldReads.pop_front();
+            read();
+            done();
+        }
+    }
+
     // The calls since the last look, then forgotten.
     QStringList takeCalls() {
         const QStringList c = calls;
@@ -141,6 +161,8 @@ public:
     std::vector<MessageKind> messageKinds;
     std::deque<MessageAnswer> answers;
     std::function<void(const QString& text)> onMessage;
+    bool holdReads = false;
+    std::deque<std::pair<std::function<void()>, std::function<void()>>> heldReads;
 
 private:
     bool has(int id) const { return controls.count(id) != 0; }

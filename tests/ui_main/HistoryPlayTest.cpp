@@ -44,6 +44,15 @@ protected:
     QAction* statisticsItem() const { return window->commandAction(command::kStatistics); }
     QAction* practiceItem() const { return window->commandAction(command::kPractice); }
 
+    // The item reads the history aside; waits until the round began or a message came.
+    void askForPractice() {
+        const qsizetype messagesBefore = messages.texts.size();
+        practiceItem()->trigger();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return game.state.practiceRound || messages.texts.size() != messagesBefore; },
+            5000));
+    }
+
     // The thinking time counts only while the game's window is the active one.
     void activate() {
         QTest::qWait(20);
@@ -255,7 +264,7 @@ TEST_F(HistoryPlay, practiceRoundDealsHardQuestionsAndSavesNothing) {
     openWindow();
     // Another profile has no history to practise.
     game.state.currentProfile = 1;
-    practiceItem()->trigger();
+    ASSERT_NO_FATAL_FAILURE(askForPractice());
     EXPECT_FALSE(game.state.challengeRunning);
     ASSERT_EQ(messages.texts, QStringList{QString::fromUtf8(text::kNoPractice)});
     EXPECT_EQ(messages.kinds, std::vector<MessageKind>{MessageKind::Information});
@@ -264,7 +273,7 @@ TEST_F(HistoryPlay, practiceRoundDealsHardQuestionsAndSavesNothing) {
 
     game.state.currentProfile = 0;
     const ProfileProgress progressBefore = game.state.progress[0];
-    practiceItem()->trigger();
+    ASSERT_NO_FATAL_FAILURE(askForPractice());
     ASSERT_TRUE(game.state.challengeRunning);
     EXPECT_TRUE(game.state.practiceRound);
     EXPECT_FALSE(practiceItem()->isEnabled());
@@ -294,7 +303,7 @@ TEST_F(HistoryPlay, practiceRoundDealsHardQuestionsAndSavesNothing) {
     EXPECT_EQ(storedValue(statusKeyPath(), "FlagStatus"), QStringLiteral("00"));
 
     // Closing in the middle of a round saves nothing of it either.
-    practiceItem()->trigger();
+    ASSERT_NO_FATAL_FAILURE(askForPractice());
     ASSERT_TRUE(game.state.practiceRound);
     ASSERT_NO_FATAL_FAILURE(solve());
     window->close();

@@ -39,6 +39,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMetaObject>
 #include <QPushButton>
 
 namespace {
@@ -135,6 +136,7 @@ CMyZorbanixDlg::CMyZorbanixDlg(const GameServices& game, QWidget* parent)
                  kTemplateClientSize.height() + menuBar()->sizeHint().height());
     placeControls(kTemplateClientSize.width(), kTemplateClientSize.height());
 
+    m_reads.setMaxThreadCount(1);
     m_rotationTimer.setInterval(1500);
     m_firstFrameTimer.setInterval(150);
     connect(&m_rotationTimer, &QTimer::timeout, this, [this] { OnTimer(timer::kRotation); });
@@ -143,6 +145,9 @@ CMyZorbanixDlg::CMyZorbanixDlg(const GameServices& game, QWidget* parent)
 
 // The pause filter and the clock label read the stopwatch, which goes before the widgets do.
 CMyZorbanixDlg::~CMyZorbanixDlg() {
+    // A read still running works with the application's history, which outlives the window;
+    // what it would have done after is dropped with the window's posted calls.
+    m_reads.waitForDone();
     delete m_pauseFilter;
     delete m_clockLabel;
 }
@@ -498,6 +503,13 @@ void CMyZorbanixDlg::announce(const QString& text, Urgency urgency) {
 
 MessageAnswer CMyZorbanixDlg::showMessage(const QString& text, MessageKind kind) {
     return m_game.messages.show(this, text, kind);
+}
+
+void CMyZorbanixDlg::readAside(std::function<void()> read, std::function<void()> done) {
+    m_reads.start([this, read = std::move(read), done = std::move(done)] {
+        read();
+        QMetaObject::invokeMethod(this, done, Qt::QueuedConnection);
+    });
 }
 
 void CMyZorbanixDlg::OnStartChallenge() {

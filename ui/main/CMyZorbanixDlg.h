@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <array>
@@ -120,6 +121,8 @@ public:
     void announce(const QString& text, Urgency urgency = Urgency::Polite) override;
     LiveStatusLabel* announcer() const { return m_announcer; }
     MessageAnswer showMessage(const QString& text, MessageKind kind) override;
+    // On a thread of the window's own, one read at a time, in the order they were asked for.
+    void readAside(std::function<void()> read, std::function<void()> done) override;
 
     // The handlers of play hand on to the play on the table.
     void OnStartChallenge();
@@ -175,4 +178,5 @@ private:
     PuzzleBankPreload* m_bankPreload = nullptr;
     int m_clientWidth = 0;
     int m_clientHeight = 0;
+    QThreadPool m_reads;
 };

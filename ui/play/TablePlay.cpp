@@ -174,13 +174,30 @@ void TablePlay::startChallenge() {
 }
 
 void TablePlay::startPractice() {
-    ChallengeState& s = m_state;
-    if (s.challengeRunning) return;
-    const int level = s.currentLevel;
-    QuestionList questions;
-    if (const auto hands = m_historyStore.practiceHands(s.currentProfile, level))
-        for (const PracticeHand& hand : *hands) questions.push_back(hand.questionText);
+    if (m_state.challengeRunning) return;
+    const int request = ++m_practiceRequest;
+    const int profile = m_state.currentProfile;
+    const int level = m_state.currentLevel;
+    auto hands = std::make_shared<std::optional<std::vector<PracticeHand>>>();
+    HistoryStore& history = m_historyStore;
+    m_view.readAside(
+        [&history, hands, profile, level] { *hands = history.practiceHands(profile, level); },
+        [this, hands, request, profile, level] {
+            // The player may have gone on meanwhile: a later request, a challenge, another
+            // profile or level each make this choice of questions stale.
+            if (request != m_practiceRequest || m_state.challengeRunning ||
+                m_state.currentProfile != profile || m_state.currentLevel != level)
+                return;
+            QuestionList questions;
+            if (*hands)
+                for (const PracticeHand& hand : **hands) questions.push_back(hand.questionText);
+            startPracticeWith(questions);
+        });
+}
 
+void TablePlay::startPracticeWith(const QuestionList& questions) {
+    ChallengeState& s = m_state;
+    const int level = s.currentLevel;
     const auto L = static_cast<std::size_t>(level);
     // Built aside, so that a history without questions to practise leaves the game as it was.
     auto practice = std::make_unique<ChallengeState>(s);

@@ -41,7 +41,8 @@ public:
     // Menu commands and buttons of play.
     void startChallenge();
     // A practice round of the active profile's hardest questions at the active level, from
-    // its history, without loading or writing the profile's progress.
+    // its history, without loading or writing the profile's progress. The history is read
+    // aside; the round starts when it has been read, unless the player went on meanwhile.
     void startPractice();
     void chooseOperand(int button);
     void chooseOperator(int button);
@@ -93,6 +94,7 @@ private:
     void putTable(TableState state, TableTexts texts = TableTexts::Set);
     void lockChallengeMenu(bool locked);
     void showTable();
+    void startPracticeWith(const QuestionList& questions);
     void dealFirstQuestion();
     void showQuestion(bool keptPictures);
     void showCardCaptions();
@@ -114,6 +116,7 @@ private:
     QuestionChoices m_choices;
     std::optional<TablePosition> m_hintedPosition;
     int m_rung = 0;
+    int m_practiceRequest = 0;       // the latest practice round asked for
     QString m_historyNote;           // a failed history write, not told yet
     bool m_leavingQuestion = false;  // a question is being written to the history
 };

@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 // What the play on the table asks of the window that shows it. Controls, pictures and menu
 // commands are addressed by their numbers; a number the window does not have is ignored.
 class TableView {
@@ -52,4 +54,8 @@ public:
     virtual void announce(const QString& text, Urgency urgency = Urgency::Polite) = 0;
     // Modal over the window; the player's answer.
     virtual MessageAnswer showMessage(const QString& text, MessageKind kind) = 0;
+
+    // Runs read away from the interface thread, then done on it, so that a long read of the
+    // history never holds the window still. done is dropped when the window goes first.
+    virtual void readAside(std::function<void()> read, std::function<void()> done) = 0;
 };
