@@ -802,6 +802,10 @@ Play a few questions at this level first: practice picks the ones you got wrong,
         <source>我的用时（秒）</source>
         <translation>My time (s)</translation>
     </message>
+    <message>
+        <source>每天题数</source>
+        <translation>Questions a day</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsDialog</name>

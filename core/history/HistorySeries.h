@@ -38,7 +38,8 @@ struct DayProgress {
     int played = 0;
     int solved = 0;
     std::optional<std::int64_t> medianSolveMs;
-    int days = 1;  // the days the bar stands for, from day on
+    int days = 1;        // the days the bar stands for, from day on
+    int daysPlayed = 1;  // the days among them with play
 
     bool operator==(const DayProgress&) const = default;
 };

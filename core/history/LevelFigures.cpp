@@ -89,10 +89,12 @@ bool readDays(SqliteConnection& db, int profile, int level, QDate today, LevelFi
             DayProgress bar;
             bar.day = dayOf(start);
             bar.days = periodDays(bar.day, start, recentFrom, weekly);
+            bar.daysPlayed = 0;
             out.periods.push_back(bar);
         }
         periodOfDay[day] = out.periods.size() - 1;
         DayProgress& bar = out.periods.back();
+        ++bar.daysPlayed;
         bar.played += static_cast<int>(days.integer(1));
         bar.solved += static_cast<int>(days.integer(2));
         f.played += static_cast<int>(days.integer(1));

@@ -96,7 +96,8 @@ TEST_F(LevelFiguresTest, binsEndAtThe95thPercentileWithAnOverflowBin) {
 }
 
 // The last 90 days have a bar each; older play is shown by weeks from Monday while it spans
-// a year at most, by calendar months when it goes back further.
+// a year at most, by calendar months when it goes back further. Each bar knows its days of
+// play.
 TEST_F(LevelFiguresTest, olderPlayIsShownByWeeksOrMonths) {
     const QDate firstRecent = kToday.addDays(-89);  // 2024-04-02, a Tuesday
     for (const QDate day : {kToday, firstRecent, firstRecent.addDays(-1), QDate(2024, 1, 3)})
@@ -106,20 +107,21 @@ TEST_F(LevelFiguresTest, olderPlayIsShownByWeeksOrMonths) {
     const auto bars = [](const LevelFigures& f) {
         QStringList text;
         for (const DayProgress& bar : f.periods)
-            text << QStringLiteral("%1+%2:%3/%4")
+            text << QStringLiteral("%1+%2(%3):%4/%5")
                         .arg(bar.day.toString(Qt::ISODate))
                         .arg(bar.days)
+                        .arg(bar.daysPlayed)
                         .arg(bar.solved)
                         .arg(bar.played);
         return text;
     };
-    EXPECT_EQ(bars(figuresAt(0, 0)), (QStringList{"2024-01-01+7:1/2", "2024-04-01+1:1/1",
-                                                  "2024-04-02+1:1/1", "2024-06-30+1:1/1"}));
+    EXPECT_EQ(bars(figuresAt(0, 0)), (QStringList{"2024-01-01+7(2):1/2", "2024-04-01+1(1):1/1",
+                                                  "2024-04-02+1(1):1/1", "2024-06-30+1(1):1/1"}));
 
     ASSERT_TRUE(store.record(played(0, 0, {1, 1, 4, 6}, Q::Right, 2'000, QDate(2021, 2, 14))));
     EXPECT_EQ(bars(figuresAt(0, 0)),
-              (QStringList{"2021-02-01+28:1/1", "2024-01-01+31:1/2", "2024-04-01+1:1/1",
-                           "2024-04-02+1:1/1", "2024-06-30+1:1/1"}));
+              (QStringList{"2021-02-01+28(1):1/1", "2024-01-01+31(2):1/2", "2024-04-01+1(1):1/1",
+                           "2024-04-02+1(1):1/1", "2024-06-30+1(1):1/1"}));
 }
 
 // The counts the figures read are kept with the rows: a row another program spoils or

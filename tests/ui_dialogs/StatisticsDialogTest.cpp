@@ -414,6 +414,29 @@ TEST(StatisticsCharts, valueAxesTickAtRoundNumbers) {
     }
 }
 
+// A week's or a month's bar stands for its average day of play, so that it compares with the
+// bars of single days beside it; the median line is the period's own.
+TEST(StatisticsCharts, longerPeriodsShowTheirAverageDayOfPlay) {
+    const DayProgress month{QDate(2024, 1, 1), 90, 60, 20'000, 31, 3};
+    const DayProgress day{QDate(2024, 5, 1), 12, 8, 9'000};
+    std::unique_ptr<QChart> chart(dailyProgressChart({month, day}));
+    QBarSeries* bars = nullptr;
+    for (QAbstractSeries* series : chart->series())
+        if (auto* b = qobject_cast<QBarSeries*>(series)) bars = b;
+    ASSERT_NE(bars, nullptr);
+    ASSERT_EQ(bars->count(), 2);
+    const QList<QBarSet*> sets = bars->barSets();
+    EXPECT_EQ(sets[0]->at(0), 30.0);
+    EXPECT_EQ(sets[1]->at(0), 20.0);
+    EXPECT_EQ(sets[0]->at(1), 12.0);
+    EXPECT_EQ(sets[1]->at(1), 8.0);
+    for (QAbstractAxis* axis : chart->axes(Qt::Vertical)) {
+        if (axis->alignment() == Qt::AlignLeft) {
+            EXPECT_EQ(qobject_cast<QValueAxis*>(axis)->max(), 30.0);
+        }
+    }
+}
+
 // The titles of the vertical axes stand level above their axes, whole, inside the chart.
 TEST(StatisticsCharts, verticalAxisTitlesShowInFull) {
     std::vector<TimeBin> bins;
@@ -422,7 +445,7 @@ TEST(StatisticsCharts, verticalAxisTitlesShowInFull) {
     const std::pair<QChart*, QStringList> charts[] = {
         {solveTimeChart(bins), {QStringLiteral("题数")}},
         {dailyProgressChart({day, DayProgress{QDate(2024, 5, 2), 2, 0, std::nullopt}}),
-         {QStringLiteral("题数"), QStringLiteral("秒")}},
+         {QStringLiteral("每天题数"), QStringLiteral("秒")}},
     };
     for (const auto& [chart, titles] : charts) {
         QChartView view(chart);

@@ -45,8 +45,12 @@ void addAxisCaption(QChart* chart, QAbstractAxis* axis, const QString& text) {
     const auto place = [chart, caption, side] {
         const QRectF plot = chart->plotArea();
         const QRectF box = caption->boundingRect();
-        const qreal x = side == Qt::AlignLeft ? plot.left() - box.width() - kCaptionGap
-                                              : plot.right() + kCaptionGap;
+        // Beside the axis, but never past the chart's edge when the caption is wider than the
+        // axis labels below it.
+        const qreal x = side == Qt::AlignLeft
+                            ? std::max(plot.left() - box.width() - kCaptionGap, kCaptionGap)
+                            : std::min(plot.right() + kCaptionGap,
+                                       chart->size().width() - box.width() - kCaptionGap);
         caption->setPos(x, plot.top() - box.height() - 2 * kCaptionGap);
     };
     // The caption is the chart's child item and goes with it.
@@ -178,13 +182,16 @@ QChart* dailyProgressChart(const std::vector<DayProgress>& days) {
     median->setPointsVisible(true);
     // Apart from the bars' colours, which the theme gives out first.
     median->setPen(QPen(QColor(230, 126, 34), 2.5));
-    int most = 0;
+    // A week's or a month's bar shows its average day of play, on the same scale as the
+    // recent days' bars: totals would dwarf the days and flatten the recent weeks.
+    double most = 0.0;
     double slowest = 0.0;
     for (std::size_t i = 0; i < days.size(); ++i) {
         const DayProgress& day = days[i];
-        *played << day.played;
-        *solved << day.solved;
-        most = std::max(most, day.played);
+        const double daysPlayed = std::max(day.daysPlayed, 1);
+        *played << day.played / daysPlayed;
+        *solved << day.solved / daysPlayed;
+        most = std::max(most, day.played / daysPlayed);
         if (day.medianSolveMs) {
             const double seconds = static_cast<double>(*day.medianSolveMs) / 1000.0;
             median->append(static_cast<double>(i), seconds);
@@ -210,8 +217,8 @@ QChart* dailyProgressChart(const std::vector<DayProgress>& days) {
     chart->addAxis(x, Qt::AlignBottom);
     bars->attachAxis(x);
     median->attachAxis(x);
-    QValueAxis* count = roundAxis(chart, QCoreApplication::translate("StatisticsCharts", "题数"),
-                                  most, Qt::AlignLeft);
+    QValueAxis* count = roundAxis(
+        chart, QCoreApplication::translate("StatisticsCharts", "每天题数"), most, Qt::AlignLeft);
     bars->attachAxis(count);
     QValueAxis* seconds = roundAxis(chart, QCoreApplication::translate("StatisticsCharts", "秒"),
                                     slowest, Qt::AlignRight);
