@@ -1,7 +1,8 @@
 // The statistics window on a generated history, as a player opens it with F9: prints the time
 // until its figures are painted, the longest the interface thread went without handling
-// events meanwhile, and the resident memory before, while open and after closing; saves a
-// picture of each chart. Run under a real display (xvfb-run) to look at the pictures.
+// events meanwhile, and the resident memory before, while open and after closing (with its
+// anonymous and file-backed parts); saves a picture of each chart. Run under a real display
+// (xvfb-run) to look at the pictures.
 //   statistics_window <rows> <picture prefix>
 
 #include "HistoryGenerator.h"
@@ -25,12 +26,17 @@
 
 namespace {
 
-long residentKb() {
+long statusKb(const char* field) {
     std::ifstream status("/proc/self/status");
     std::string line;
+    const std::string name = std::string(field) + ':';
     while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+        if (line.rfind(name, 0) == 0) return std::stol(line.substr(name.size()));
     return -1;
+}
+
+long residentKb() {
+    return statusKb("VmRSS");
 }
 
 // Places a generated history of that many rows as the game's history.db.
@@ -67,6 +73,8 @@ int main(int argc, char** argv) {
     game.show();
     for (int i = 0; i < 10; ++i) app.processEvents();
     const long before = residentKb();
+    QTextStream(stdout) << "before: anon " << statusKb("RssAnon") / 1024 << " MB, file "
+                        << statusKb("RssFile") / 1024 << " MB\n";
 
     // The longest stretch without the event loop waking, while the window fills in.
     QElapsedTimer sinceWake;
@@ -104,8 +112,14 @@ int main(int argc, char** argv) {
                                 << during / 1024 << " MB (peak " << std::max(peak, during) / 1024
                                 << " MB)";
         }
-        for (int i = 0; i < 10; ++i) app.processEvents();
-        QTextStream(stdout) << ", after closing " << residentKb() / 1024 << " MB\n";
+        // As the game does once the window is closed.
+        giveBackClosedWindowMemory();
+        QElapsedTimer closed;
+        closed.start();
+        while (closed.elapsed() < 2 * kGiveBackDelayMs) app.processEvents(QEventLoop::AllEvents, 5);
+        QTextStream(stdout) << ", after closing " << residentKb() / 1024 << " MB (anon "
+                            << statusKb("RssAnon") / 1024 << ", file " << statusKb("RssFile") / 1024
+                            << ")\n";
     }
     return 0;
 }

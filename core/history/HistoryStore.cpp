@@ -17,7 +17,6 @@
 #include <condition_variable>
 #include <iterator>
 #include <limits>
-#include <malloc.h>
 #include <mutex>
 #include <string>
 #include <sys/stat.h>
@@ -87,15 +86,6 @@ std::optional<HistoryRecord> readRow(const SqliteStatement& row) {
     q.practice = row.integer(13) != 0;
     if (!isSaneRecord(q)) return std::nullopt;
     return q;
-}
-
-// The figures' read frees megabytes of times and cached pages; glibc keeps freed memory for
-// the thread that had it unless asked to give it back to the system (which takes a few tens of
-// milliseconds on the worker).
-void giveBackFreedMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
 }
 
 }  // namespace
@@ -271,10 +261,9 @@ std::optional<LevelFigures> HistoryStore::levelFigures(int profile, int level, Q
     std::unique_ptr<SqliteConnection> reader = openReader(absent);
     if (absent) return LevelFigures{};
     if (!reader) return std::nullopt;
-    auto figures = readLevelFigures(*reader, profile, level, today);
-    reader.reset();
-    giveBackFreedMemory();
-    return figures;
+    // What the read frees is given back when the window that asked for it closes, not here,
+    // where it would hold back the figures.
+    return readLevelFigures(*reader, profile, level, today);
 }
 
 std::optional<std::vector<PracticeHand>> HistoryStore::practiceHands(int profile, int level) {

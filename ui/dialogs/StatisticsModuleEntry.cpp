@@ -4,6 +4,9 @@
 
 void StatisticsModuleEntry::run(QWidget* owner, HistoryStore& history, MessageResponder& messages,
                                 int profile, int level) {
-    StatisticsDialog dialog(history, messages, profile, level, owner);
-    dialog.exec();
+    {
+        StatisticsDialog dialog(history, messages, profile, level, owner);
+        dialog.exec();
+    }
+    giveBackClosedWindowMemory();
 }
