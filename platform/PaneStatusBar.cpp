@@ -1,5 +1,7 @@
 #include "platform/PaneStatusBar.h"
 
+#include "platform/PlainCaption.h"
+
 #include <QEvent>
 #include <QLabel>
 
@@ -29,7 +31,11 @@ QLabel* PaneStatusBar::pane(int index) const {
 }
 
 void PaneStatusBar::setPaneText(int index, const QString& text) {
-    if (QLabel* label = pane(index)) label->setText(text);
+    QLabel* label = pane(index);
+    if (!label) return;
+    label->setText(text);
+    // The panes space out their Chinese; a screen reader reads the words.
+    label->setAccessibleName(plainCaption(text));
 }
 
 QString PaneStatusBar::paneText(int index) const {

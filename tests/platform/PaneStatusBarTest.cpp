@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 // Fixed panes keep their widths, the pane of width 0 takes what is left, and texts keep
-// their blanks.
+// their blanks on screen; assistive technology reads them closed up.
 TEST(PaneStatusBar, fixedPanesAndOneStretchingPane) {
     PaneStatusBar bar({145, 485, 0});
     bar.resize(780, 30);
@@ -19,6 +19,9 @@ TEST(PaneStatusBar, fixedPanesAndOneStretchingPane) {
     bar.setPaneText(1, QStringLiteral("   three blanks"));
     EXPECT_EQ(bar.paneText(1), QStringLiteral("   three blanks"));
     EXPECT_EQ(bar.pane(1)->text(), QStringLiteral("   three blanks"));
+    EXPECT_EQ(bar.pane(1)->accessibleName(), QStringLiteral("three blanks"));
+    bar.setPaneText(0, QStringLiteral("  初 级 共 598 题"));
+    EXPECT_EQ(bar.pane(0)->accessibleName(), QStringLiteral("初级共 598 题"));
 }
 
 // Panes it does not have are ignored.

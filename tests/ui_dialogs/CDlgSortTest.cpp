@@ -60,7 +60,7 @@ TEST_F(CDlgSortTest, opensWithoutAFocusFrameOnAnyCell) {
 }
 
 // On a fresh store all totals tie, so the later profile stands higher, and every profile's
-// key is created with its default texts.
+// key is created with its default texts. The names are spaced out, but read as names.
 TEST_F(CDlgSortTest, freshStoreListsNineEmptyRowsFromTheLastProfileDown) {
     CDlgSort dialog(game.state, game.store, game.messages);
     const auto& board = *dialog.controlAs<QTableWidget>(control::kLeaderboard);
@@ -68,6 +68,9 @@ TEST_F(CDlgSortTest, freshStoreListsNineEmptyRowsFromTheLastProfileDown) {
     ASSERT_EQ(board.rowCount(), 9);
     for (int row = 0; row < 9; ++row) {
         EXPECT_EQ(rowTexts(board, row), expectedRow(8 - row, 0, 0, 0, QStringLiteral("0.00 %")));
+        // Assistive technology reads the name, not its letters.
+        EXPECT_EQ(board.item(row, 0)->data(Qt::AccessibleTextRole).toString(),
+                  profileInfo(8 - row).name);
     }
     for (int p = 0; p < kProfileCount; ++p) {
         const QString key = profileKeyPath(p);

@@ -5,8 +5,6 @@
 
 #include <QCheckBox>
 
-namespace {}
-
 CDlgRestore::CDlgRestore(QWidget* owner) : TemplateDialog(dialog::kRestore, owner) {
     for (int p = 0; p < kProfileCount; ++p) {
         auto* box = controlAs<QCheckBox>(control::kProfileBox1 + p);

@@ -2,6 +2,7 @@
 
 #include "core/profiles/ProfileTable.h"
 #include "core/store/ProgressStore.h"
+#include "platform/PlainCaption.h"
 #include "resources/ResourceIds.h"
 #include "resources/Strings.h"
 
@@ -102,6 +103,8 @@ void CDlgSort::fillBoard() {
     for (const LeaderboardRow& row : m_leaderboardRows) {
         board->insertRow(0);
         setCell(0, row.name);
+        // Read by assistive technology as the name, not letter by letter.
+        board->item(0, 0)->setData(Qt::AccessibleTextRole, plainCaption(row.name));
         setCell(1, QString::asprintf("%d", row.easyDone));
         setCell(2, QString::asprintf("%d", row.midDone));
         setCell(3, QString::asprintf("%d", row.difDone));
