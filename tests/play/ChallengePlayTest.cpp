@@ -3,7 +3,6 @@
 #include "core/bank/QuestionValues.h"
 #include "core/game/QuestionDraw.h"
 #include "core/history/HistoryRecord.h"
-#include "core/history/QuestionOutcome.h"
 #include "core/profiles/ProfileTable.h"
 #include "core/state/ChallengeState.h"
 #include "core/store/ProgressStore.h"
@@ -12,7 +11,6 @@
 #include "resources/ResourceIds.h"
 #include "support/PlayedTable.h"
 
-#include <QDateTime>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -70,18 +68,8 @@ protected:
 
     // Bank questions of the level that the profile left with 下一题: questions to practise.
     void recordSkipped(int profile, int level, std::initializer_list<std::size_t> questions) {
-        const QuestionList& bank = bankLists()[level];
-        for (const std::size_t i : questions) {
-            HistoryRecord r;
-            r.profile = profile;
-            r.level = level;
-            r.questionText = bank[i];
-            r.cards = readQuestionValues(bank[i], level);
-            r.outcome = QuestionOutcome::Skipped;
-            r.thinkingMs = 9000;
-            r.playedAt = QDateTime::currentDateTime();
-            ASSERT_TRUE(history.record(r));
-        }
+        for (const std::size_t i : questions)
+            ASSERT_TRUE(history.record(skippedBankQuestion(profile, level, i)));
     }
 
     // The stored texts of a profile keep their lengths.

@@ -2,12 +2,15 @@
 
 #include "core/bank/PuzzleBank.h"
 #include "core/bank/QuestionValues.h"
+#include "core/history/HistoryRecord.h"
+#include "core/history/QuestionOutcome.h"
 #include "core/state/ChallengeState.h"
 #include "core/state/Level.h"
 #include "core/store/KeyValueStore.h"
 #include "core/store/ProgressStore.h"
 #include "resources/ResourceIds.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -32,6 +35,21 @@ inline const LevelLists& bankLists() {
         return l;
     }();
     return lists;
+}
+
+// A row of history for question `question` of the level, left with 下一题 just now: a question
+// the profile has to practise.
+inline HistoryRecord skippedBankQuestion(int profile, int level, std::size_t question) {
+    const QuestionList& bank = bankLists()[static_cast<std::size_t>(level)];
+    HistoryRecord r;
+    r.profile = profile;
+    r.level = level;
+    r.questionText = bank[question];
+    r.cards = readQuestionValues(bank[question], level);
+    r.outcome = QuestionOutcome::Skipped;
+    r.thinkingMs = 9000;
+    r.playedAt = QDateTime::currentDateTime();
+    return r;
 }
 
 // Bank position in the level of the first question whose four values are these, in any order.

@@ -247,15 +247,7 @@ TEST_F(HistoryPlay, practiceRoundDealsHardQuestionsAndSavesNothing) {
     const QuestionList& bank = bankLists()[level];
     std::set<std::string> practised;
     for (const std::size_t i : {std::size_t{0}, std::size_t{7}, std::size_t{30}}) {
-        HistoryRecord r;
-        r.profile = 0;
-        r.level = level;
-        r.questionText = bank[i];
-        r.cards = readQuestionValues(bank[i], level);
-        r.outcome = QuestionOutcome::Skipped;
-        r.thinkingMs = 9000;
-        r.playedAt = QDateTime::currentDateTime();
-        ASSERT_TRUE(game.history.record(r));
+        ASSERT_TRUE(game.history.record(skippedBankQuestion(0, level, i)));
         practised.insert(bank[i]);
     }
     const std::array<QString, 3> texts = {defaultFlagText(0), defaultFlagText(1),
