@@ -1,6 +1,7 @@
-// The statistics window on a generated history, as a player opens it with F9: prints the time
-// until its figures are painted, the longest the interface thread went without handling
-// events meanwhile, and the resident memory before, while open and after closing (with its
+// The statistics window on a generated history, opened as a player opens it with F9: through
+// the game's statistics module, loaded on the first opening. Prints the time until its
+// figures are painted, the longest the interface thread went without handling events
+// meanwhile, and the resident memory before, while open and after closing (with its
 // anonymous and file-backed parts); saves a picture of each chart. Run under a real display
 // (xvfb-run) to look at the pictures.
 //   statistics_window <rows> <picture prefix>
@@ -8,10 +9,11 @@
 #include "HistoryGenerator.h"
 #include "core/history/HistoryStore.h"
 #include "platform/MessagesToStandardError.h"
-#include "ui/dialogs/StatisticsDialog.h"
+#include "ui/dialogs/StatisticsModule.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -19,6 +21,7 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QTextStream>
+#include <QTimer>
 
 #include <cstdio>
 #include <fstream>
@@ -35,8 +38,11 @@ long statusKb(const char* field) {
     return -1;
 }
 
-long residentKb() {
-    return statusKb("VmRSS");
+QString memoryText() {
+    return QStringLiteral("%1 MB (anon %2, file %3)")
+        .arg(statusKb("VmRSS") / 1024)
+        .arg(statusKb("RssAnon") / 1024)
+        .arg(statusKb("RssFile") / 1024);
 }
 
 // Places a generated history of that many rows as the game's history.db.
@@ -55,6 +61,13 @@ bool placeHistory(long long rows) {
            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
 }
 
+// Runs the event loop for a while, as the game's would run on after the window closed.
+void settle(int ms) {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,59 +80,60 @@ int main(int argc, char** argv) {
     const QString prefix = QString::fromLocal8Bit(argv[2]);
     HistoryStore history;
     MessagesToStandardError messages;
+    StatisticsModule module;
     // A window already open, as the game's is when F9 is pressed.
     QLabel game(QStringLiteral("24 点"));
     game.resize(640, 480);
     game.show();
-    for (int i = 0; i < 10; ++i) app.processEvents();
-    const long before = residentKb();
-    QTextStream(stdout) << "before: anon " << statusKb("RssAnon") / 1024 << " MB, file "
-                        << statusKb("RssFile") / 1024 << " MB\n";
+    settle(100);
+    QTextStream out(stdout);
+    out << "rows " << argv[1] << ", before: " << memoryText() << "\n";
 
     // The longest stretch without the event loop waking, while the window fills in.
     QElapsedTimer sinceWake;
     qint64 longestBlock = 0;
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake,
                      [&] { longestBlock = std::max(longestBlock, sinceWake.restart()); });
-    // Opened twice: the second time shows what stays once Qt's own first-use caches are made.
+    // Opened twice: the second time shows what stays once the module and Qt's own first-use
+    // caches are there.
     for (int time = 1; time <= 2; ++time) {
         QElapsedTimer opened;
         opened.start();
         sinceWake.start();
         longestBlock = 0;
+        auto* window = module.as<StatisticsWindowRunner>();
+        if (!window) {
+            std::fprintf(stderr, "the statistics module was not found\n");
+            return 1;
+        }
         long peak = 0;
-        {
-            StatisticsDialog dialog(history, messages, kMostPlayedProfile, 0);
-            dialog.resize(900, 640);
-            dialog.show();
-            while (dialog.isLoading()) {
-                app.processEvents(QEventLoop::AllEvents, 5);
-                peak = std::max(peak, residentKb());
-            }
-            app.processEvents();
+        // Watches the modal window from inside its loop and closes it once its figures show.
+        QTimer watch;
+        watch.setInterval(2);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            peak = std::max(peak, statusKb("VmRSS"));
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || dialog->property("loading").toBool()) return;
+            watch.stop();
+            QApplication::processEvents();
             const qint64 painted = opened.elapsed();
-            const long during = residentKb();
-            auto* tabs = dialog.findChild<QTabWidget*>();
+            const qint64 blocked = longestBlock;
+            const QString during = memoryText();
+            auto* tabs = dialog->findChild<QTabWidget*>();
             for (int i = 0; time == 1 && tabs && i < tabs->count(); ++i) {
                 tabs->setCurrentIndex(i);
-                app.processEvents();
-                dialog.grab().save(prefix + QStringLiteral("-%1.png").arg(i));
+                QApplication::processEvents();
+                dialog->grab().save(prefix + QStringLiteral("-%1.png").arg(i));
             }
-            QTextStream(stdout) << "rows " << argv[1] << ", opening " << time
-                                << ": figures painted after " << painted
-                                << " ms, interface thread blocked at most " << longestBlock
-                                << " ms; memory before " << before / 1024 << " MB, open "
-                                << during / 1024 << " MB (peak " << std::max(peak, during) / 1024
-                                << " MB)";
-        }
-        // As the game does once the window is closed.
-        giveBackClosedWindowMemory();
-        QElapsedTimer closed;
-        closed.start();
-        while (closed.elapsed() < 2 * kGiveBackDelayMs) app.processEvents(QEventLoop::AllEvents, 5);
-        QTextStream(stdout) << ", after closing " << residentKb() / 1024 << " MB (anon "
-                            << statusKb("RssAnon") / 1024 << ", file " << statusKb("RssFile") / 1024
-                            << ")\n";
+            out << "opening " << time << ": figures painted after " << painted
+                << " ms, interface thread blocked at most " << blocked << " ms; open " << during
+                << ", peak " << std::max(peak, statusKb("VmRSS")) / 1024 << " MB";
+            dialog->reject();
+        });
+        watch.start();
+        window->run(&game, history, messages, kMostPlayedProfile, 0);
+        settle(1000);
+        out << "; after closing " << memoryText() << "\n";
     }
     return 0;
 }

@@ -30,6 +30,8 @@ class QTabWidget;
 // level is shown: an earlier one that comes later is dropped.
 class StatisticsDialog : public QDialog {
     Q_OBJECT
+    // For programs that reach the window only as a QObject of the module: the window probe.
+    Q_PROPERTY(bool loading READ isLoading)
 public:
     enum class Figure { Played, Solved, SuccessRate, MedianTime, BestTime, Hints };
     enum class Chart { SolveTimes, DailyProgress, HandScatter };
