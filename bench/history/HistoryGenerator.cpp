@@ -1,7 +1,7 @@
 #include "HistoryGenerator.h"
 
+#include "core/bank/PuzzleBank.h"
 #include "core/history/HistorySchema.h"
-#include "core/history/HumanFigures.h"
 #include "core/sqlite/SqliteConnection.h"
 #include "core/sqlite/SqliteTransaction.h"
 
@@ -39,17 +39,6 @@ constexpr char kInsertThree[] =
     " thinking_ms, played_ms, utc_offset_min, hint_rung, practice)"
     " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)";
 
-// The hands people solve, as the bank deals them.
-std::vector<std::array<int, 4>> solvableHands() {
-    std::vector<std::array<int, 4>> hands;
-    for (int a = 1; a <= 13; ++a)
-        for (int b = a; b <= 13; ++b)
-            for (int c = b; c <= 13; ++c)
-                for (int d = c; d <= 13; ++d)
-                    if (humanFiguresFor({a, b, c, d})) hands.push_back({a, b, c, d});
-    return hands;
-}
-
 }  // namespace
 
 bool generateHistory(const QString& path, const HistoryShape& shape) {
@@ -60,9 +49,11 @@ bool generateHistory(const QString& path, const HistoryShape& shape) {
     if (shape.version == 2 ? !db.execute(kVersionTwoLayout) : !migrateHistorySchema(db))
         return false;
 
+    // The questions the game deals, so that practice finds them in the bank.
+    LevelLists bank;
+    if (loadPuzzleBank(bank, QStringLiteral(ZORBANIX_GENERATOR_BANK)) != BankLoadResult::Ok)
+        return false;
     std::mt19937_64 random(shape.seed);
-    const auto hands = solvableHands();
-    std::uniform_int_distribution<std::size_t> anyHand(0, hands.size() - 1);
     // The first profile plays about half; the others each about half as much as the one before.
     std::discrete_distribution<int> profile({256, 128, 64, 32, 16, 8, 4, 2, 2});
     std::discrete_distribution<int> level({60, 28, 12});
@@ -78,10 +69,9 @@ bool generateHistory(const QString& path, const HistoryShape& shape) {
     for (long long i = 0; i < shape.rows; ++i) {
         const int p = profile(random);
         const int l = level(random);
-        std::array<int, 4> cards = hands[anyHand(random)];
-        std::shuffle(cards.begin(), cards.end(), random);
-        const std::string text = "12" + std::to_string(cards[0]) + "b" + std::to_string(cards[1]) +
-                                 "b" + std::to_string(cards[2]) + "b" + std::to_string(cards[3]);
+        const QuestionList& questions = bank[static_cast<std::size_t>(l)];
+        const std::string& text = questions[random() % questions.size()];
+        const std::array<int, 4> cards = readQuestionValues(text, l);
         // Busier lately: the square root puts more days near the end.
         const int daysBack = static_cast<int>(days * (1.0 - std::sqrt(unit(random))));
         const int minuteOfDay =
