@@ -1,5 +1,7 @@
 // The game's command line, run as a user runs the built program.
 
+#include "support/GameProcess.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -12,20 +14,6 @@
 
 namespace {
 
-QString gamePath() {
-    const QString binDir = qEnvironmentVariable("ZORBANIX_BIN_DIR");
-    return QDir(binDir.isEmpty()
-                    ? QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")
-                    : binDir)
-        .filePath(QStringLiteral("zorbanix"));
-}
-
-struct GameRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
 // Without any display: an answer that needed a window could not be given.
 GameRun runGame(const QStringList& arguments) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -33,17 +21,7 @@ GameRun runGame(const QStringList& arguments) {
         env.remove(QString::fromLatin1(name));
     QProcess game;
     game.setProcessEnvironment(env);
-    game.start(gamePath(), arguments);
-    GameRun run;
-    if (!game.waitForFinished(20000)) {
-        game.kill();
-        game.waitForFinished();
-        return run;
-    }
-    if (game.exitStatus() == QProcess::NormalExit) run.exitCode = game.exitCode();
-    run.out = QString::fromLocal8Bit(game.readAllStandardOutput());
-    run.err = QString::fromLocal8Bit(game.readAllStandardError());
-    return run;
+    return runToEnd(game, arguments, 20000);
 }
 
 }  // namespace

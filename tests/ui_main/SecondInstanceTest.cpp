@@ -1,3 +1,4 @@
+#include "support/GameProcess.h"
 #include "support/TableDirectory.h"
 
 #include <QCoreApplication>
@@ -16,14 +17,6 @@
 namespace {
 
 const QString kRefusal = QStringLiteral("zorbanix: Zorbanix已经在运行中！");
-
-QString gamePath() {
-    const QString binDir = qEnvironmentVariable("ZORBANIX_BIN_DIR");
-    return QDir(binDir.isEmpty()
-                    ? QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")
-                    : binDir)
-        .filePath(QStringLiteral("zorbanix"));
-}
 
 // Runs the real game in one user session of its own: its runtime and data directories are
 // temporary, its folder holds a small bank, and its message boxes go to standard error.

@@ -1,6 +1,7 @@
 // The real game started with the folders of its environment broken in the ways a desktop or
 // a service breaks them.
 
+#include "support/GameProcess.h"
 #include "support/TableDirectory.h"
 
 #include <QCoreApplication>
@@ -14,35 +15,13 @@
 
 namespace {
 
-QString gamePath() {
-    const QString binDir = qEnvironmentVariable("ZORBANIX_BIN_DIR");
-    return QDir(binDir.isEmpty()
-                    ? QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")
-                    : binDir)
-        .filePath(QStringLiteral("zorbanix"));
-}
-
-struct GameRun {
-    int exitCode = -1;
-    QString err;
-};
-
 // Started in the folder with the bank, messages on standard error; the check start initialises
 // as a start does and ends without showing the window.
 GameRun runGame(const TableDirectory& folder, const QProcessEnvironment& env) {
     QProcess game;
     game.setProcessEnvironment(env);
     game.setWorkingDirectory(folder.path());
-    game.start(gamePath(), {});
-    GameRun run;
-    if (!game.waitForFinished(30000)) {
-        game.kill();
-        game.waitForFinished();
-        return run;
-    }
-    if (game.exitStatus() == QProcess::NormalExit) run.exitCode = game.exitCode();
-    run.err = QString::fromLocal8Bit(game.readAllStandardError());
-    return run;
+    return runToEnd(game, {}, 30000);
 }
 
 QProcessEnvironment baseEnvironment() {
