@@ -4,9 +4,9 @@
 #include <QString>
 
 // Histories of a given size shaped like real play, of the bank's questions: nine profiles, the
-// first playing about half of all questions and the others less and less; five years of dates up to lastDay, busier
-// lately, mostly in the evening at UTC+8; most questions at the beginner level; solve times
-// spread log-normally around a level's typical time; some hints, some practice rounds.
+// first playing about half of all questions and the others less and less; five years of dates up to
+// lastDay, busier lately, mostly in the evening at UTC+8; most questions at the beginner level;
+// solve times spread log-normally around a level's typical time; some hints, some practice rounds.
 struct HistoryShape {
     long long rows = 1000;
     int version = 3;  // 2: the older layout, times of play as text
