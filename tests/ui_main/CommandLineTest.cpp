@@ -2,8 +2,6 @@
 
 #include "support/GameProcess.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>

@@ -1,8 +1,6 @@
 #include "support/GameProcess.h"
 #include "support/TableDirectory.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>

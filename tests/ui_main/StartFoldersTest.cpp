@@ -4,7 +4,6 @@
 #include "support/GameProcess.h"
 #include "support/TableDirectory.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>

@@ -1,6 +1,5 @@
 #include "ui/dialogs/StatisticsDialog.h"
 
-#include "core/history/FreedMemory.h"
 #include "core/history/HistorySeries.h"
 #include "core/history/HistoryStore.h"
 #include "core/profiles/ProfileTable.h"
@@ -18,7 +17,6 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -275,9 +273,4 @@ void StatisticsDialog::clearHistory() {
     if (!m_history.clearProfile(m_profile))
         m_messages.show(this, clearFailedText(), MessageKind::Warning);
     reload();
-}
-
-void giveBackClosedWindowMemory() {
-    // Once the event loop has deleted what the window left to it.
-    QTimer::singleShot(kGiveBackDelayMs, QCoreApplication::instance(), giveBackFreedMemory);
 }

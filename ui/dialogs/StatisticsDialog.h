@@ -91,8 +91,3 @@ private:
     std::array<QStackedWidget*, 3> m_chartPages{};
     QPushButton* m_clearButton = nullptr;
 };
-
-// After the window closed: what its charts and figures freed goes back to the system a short
-// while later (about 5 ms of work).
-inline constexpr int kGiveBackDelayMs = 200;
-void giveBackClosedWindowMemory();
