@@ -1,6 +1,7 @@
 #include "platform/SingleInstanceLock.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QFile>
 #include <QLockFile>
 #include <QTemporaryDir>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,4 +74,37 @@ TEST_F(SingleInstance, lockOfADeadProcessIsTakenOver) {
 
     SingleInstanceLock lock(QStringLiteral("Zorbanix"));
     EXPECT_TRUE(lock.tryAcquire());
+}
+
+// A game killed between creating the lock file and writing its id leaves an empty file. Once
+// it is older than a starting game could leave it and nobody locks it, it is taken over.
+TEST_F(SingleInstance, emptyLockFileIsTakenOverOnlyWhenAbandoned) {
+    struct Case {
+        const char* what;
+        qint64 ageSeconds;
+        bool stillLocked;
+        bool acquired;
+    };
+    const Case cases[] = {
+        {"abandoned a minute ago", 60, false, true},
+        {"just created by a starting game", 0, false, false},
+        {"empty but still held", 60, true, false},
+    };
+    const QString path = SingleInstanceLock::lockFilePath(QStringLiteral("Zorbanix"));
+    for (const Case& c : cases) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << c.what;
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-c.ageSeconds),
+                                     QFileDevice::FileModificationTime))
+            << c.what;
+        if (c.stillLocked) {
+            ASSERT_EQ(flock(file.handle(), LOCK_EX | LOCK_NB), 0) << c.what;
+        }
+
+        SingleInstanceLock lock(QStringLiteral("Zorbanix"));
+        EXPECT_EQ(lock.tryAcquire(), c.acquired) << c.what;
+
+        file.close();
+        if (!c.acquired) QFile::remove(path);
+    }
 }

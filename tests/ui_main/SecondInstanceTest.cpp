@@ -47,9 +47,9 @@ protected:
         return *m_games.back();
     }
 
-    // Waits until the running game holds its lock.
+    // Waits until the running game holds its lock: the file exists and names its holder.
     bool lockTaken() const {
-        return QTest::qWaitFor([this] { return QFile::exists(lockPath()); }, 20000);
+        return QTest::qWaitFor([this] { return QFileInfo(lockPath()).size() > 0; }, 20000);
     }
     QString lockPath() const { return m_runtime.filePath(QStringLiteral("Zorbanix.lock")); }
 
