@@ -29,11 +29,12 @@ QString plainCaption(const QString& caption) {
         }
     }
     if (!word.isEmpty()) words << word;
-    // Runs of single characters are one letter-spaced word.
+    // Runs of single letters or digits are one letter-spaced word; a sign between numbers
+    // ("2 × 12") stays a word of its own.
     QStringList joined;
     bool lastSingle = false;
     for (const QString& w : words) {
-        const bool single = w.size() == 1;
+        const bool single = w.size() == 1 && w.front().isLetterOrNumber();
         if (single && lastSingle)
             joined.back() += w;
         else

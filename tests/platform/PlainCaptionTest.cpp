@@ -29,6 +29,8 @@ TEST(PlainCaption, closesUpLetterSpacingAndKeepsWordsApart) {
         {QStringLiteral("本次完成： 3 "), QStringLiteral("本次完成： 3")},
         {QStringLiteral(" Step 1"), QStringLiteral("Step 1")},
         {QStringLiteral("Solved now: 12"), QStringLiteral("Solved now: 12")},
+        {QStringLiteral("2 × 12 = 24"), QStringLiteral("2 × 12 = 24")},
+        {QStringLiteral("欢 迎 ！"), QStringLiteral("欢迎！")},
         {QString(), QString()},
     };
     for (const auto& c : cases) EXPECT_EQ(plainCaption(c.shown), c.read) << c.shown.toStdString();
