@@ -137,9 +137,7 @@ protected:
         read = walkTree(window.get());
         EXPECT_EQ(read[control::kStepResult1].name,
                   english ? QStringLiteral("Result of step 1 2") : QStringLiteral("第一步结果 2"));
-        EXPECT_EQ(read[control::kStepText1].name,
-                  window->controlText(control::kStepText1).trimmed());
-        EXPECT_FALSE(read[control::kStepText1].name.isEmpty());
+        EXPECT_EQ(read[control::kStepText1].name, QStringLiteral("13 - 11"));
     }
 };
 

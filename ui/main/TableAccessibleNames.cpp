@@ -83,7 +83,8 @@ QString tableControlName(int id, const QString& text) {
         case control::kStepText2:
         case control::kStepText3:
         case control::kFormula:
-            return text.trimmed();
+            // The steps space their signs out for the eye ("13  -  11"); one blank reads.
+            return text.simplified();
         default:
             return plainCaption(text);
     }
