@@ -48,6 +48,8 @@ std::string countRow(const std::string& row, int sign) {
 }
 
 // The figures' counts, kept by triggers in the same transaction as each change of the rows.
+// They are first counted in one pass over the table in its order on disk: through an index
+// of a large history every row would be looked up at random, three times as slow.
 std::string countTables() {
     return "CREATE TABLE play_days(profile INTEGER NOT NULL, level INTEGER NOT NULL,"
            " day INTEGER NOT NULL, played INTEGER NOT NULL DEFAULT 0,"
@@ -62,11 +64,11 @@ std::string countTables() {
            " WITHOUT ROWID;"
            "INSERT INTO play_days SELECT profile, level," +
            rowSql(kLocalDay, "") + ", count(*), sum(" + kOwn + "), sum(hint_rung > 0)," +
-           " sum(hint_rung), sum(practice <> 0) FROM questions WHERE" + kSane +
+           " sum(hint_rung), sum(practice <> 0) FROM questions NOT INDEXED WHERE" + kSane +
            "GROUP BY 1, 2, 3;"
            "INSERT INTO play_questions SELECT profile, level, question, card1, card2, card3,"
            " card4, count(*), sum(" +
-           kOwn + "), sum(" + rowSql(kMiss, "") + ") FROM questions WHERE" + kSane +
+           kOwn + "), sum(" + rowSql(kMiss, "") + ") FROM questions NOT INDEXED WHERE" + kSane +
            "GROUP BY 1, 2, 3;"
            "CREATE TRIGGER questions_added AFTER INSERT ON questions BEGIN " +
            countRow("new.", 1) + " END;" +
