@@ -763,10 +763,6 @@ Play a few questions at this level first: practice picks the ones you got wrong,
         <translation>Questions solved</translation>
     </message>
     <message>
-        <source>用时</source>
-        <translation>Time</translation>
-    </message>
-    <message>
         <source>题数</source>
         <translation>Questions</translation>
     </message>
@@ -805,6 +801,18 @@ Play a few questions at this level first: practice picks the ones you got wrong,
     <message>
         <source>每天题数</source>
         <translation>Questions a day</translation>
+    </message>
+    <message>
+        <source>用时（时）</source>
+        <translation>Time (h)</translation>
+    </message>
+    <message>
+        <source>用时（分）</source>
+        <translation>Time (min)</translation>
+    </message>
+    <message>
+        <source>用时（秒）</source>
+        <translation>Time (s)</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPushButton>
@@ -34,6 +35,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -178,9 +180,10 @@ TEST_F(StatisticsDialogTest, solveTimeChartCountsEachBin) {
     EXPECT_EQ(values(bars->barSets().front()), expected);
     const QStringList labels = categories(chart);
     ASSERT_EQ(labels.size(), 12);
-    EXPECT_EQ(labels.front(), QStringLiteral("0–1 秒"));
-    EXPECT_EQ(labels[10], QStringLiteral("10–11 秒"));
+    EXPECT_EQ(labels.front(), QStringLiteral("0–1"));
+    EXPECT_EQ(labels[10], QStringLiteral("10–11"));
     EXPECT_EQ(labels.back(), QStringLiteral("≥ 11 秒"));
+    EXPECT_EQ(chart->axes(Qt::Horizontal).front()->titleText(), QStringLiteral("用时（秒）"));
 }
 
 // Play per day: played and solved bars, and the median solve time of the days with a solve.
@@ -270,13 +273,18 @@ TEST_F(StatisticsDialogTest, handPointTextsAndPlottedTimes) {
     EXPECT_EQ(handPointText(p), QStringLiteral("3 3 8 8：我 12.4 秒，玩家中位数 41.0 秒"));
     EXPECT_EQ(plottedSeconds(0.0), 0.1);
     EXPECT_EQ(plottedSeconds(3.5), 3.5);
-    const std::pair<TimeBin, QString> bins[] = {
-        {{0, 5'000, 1}, QStringLiteral("0–5 秒")},
-        {{30'000, 60'000, 1}, QStringLiteral("30 秒–1 分")},
-        {{120'000, 180'000, 1}, QStringLiteral("2–3 分")},
-        {{3'600'000, 7'200'000, 1}, QStringLiteral("1–2 时")},
+    constexpr std::int64_t second = 1'000;
+    constexpr std::int64_t minute = 60 * second;
+    constexpr std::int64_t hour = 60 * minute;
+    const std::tuple<TimeBin, std::int64_t, QString> bins[] = {
+        {{0, 5'000, 1}, second, QStringLiteral("0–5")},
+        {{30'000, 60'000, 1}, second, QStringLiteral("30–60")},
+        {{120'000, 180'000, 1}, minute, QStringLiteral("2–3")},
+        {{3'600'000, 7'200'000, 1}, hour, QStringLiteral("1–2")},
+        {{90'000, 90'000, 1, true}, second, QStringLiteral("≥ 90 秒")},
+        {{120'000, 120'000, 1, true}, second, QStringLiteral("≥ 2 分")},
     };
-    for (const auto& [bin, label] : bins) EXPECT_EQ(binLabel(bin), label);
+    for (const auto& [bin, unit, label] : bins) EXPECT_EQ(binLabel(bin, unit), label);
 }
 
 // Without questions at the level the window invites the player to play, and no chart is
@@ -434,6 +442,39 @@ TEST(StatisticsCharts, longerPeriodsShowTheirAverageDayOfPlay) {
         if (axis->alignment() == Qt::AlignLeft) {
             EXPECT_EQ(qobject_cast<QValueAxis*>(axis)->max(), 30.0);
         }
+    }
+}
+
+// Under a dozen bars the bins' labels show whole, also the longest ones of each unit; labels
+// too wide to stand level under their bars turn aslant.
+TEST(StatisticsCharts, binLabelsShowWhole) {
+    const std::tuple<std::int64_t, int, QString, int> shapes[] = {
+        {5'000, 8, QStringLiteral("用时（秒）"), 0},
+        {30'000, 11, QStringLiteral("用时（秒）"), -45},
+        {20 * 60'000, 11, QStringLiteral("用时（分）"), -45},
+    };
+    for (const auto& [width, count, title, angle] : shapes) {
+        std::vector<TimeBin> bins;
+        for (int i = 0; i < count; ++i) bins.push_back({i * width, (i + 1) * width, i + 1});
+        bins.push_back({count * width, count * width, 3, true});
+        QChart* chart = solveTimeChart(bins);
+        QChartView view(chart);
+        view.resize(740, 420);
+        view.show();
+        QApplication::processEvents();
+        EXPECT_EQ(chart->axes(Qt::Horizontal).front()->titleText(), title);
+        EXPECT_EQ(chart->axes(Qt::Horizontal).front()->labelsAngle(), angle) << width;
+
+        QStringList shown;
+        QList<QGraphicsItem*> items = chart->childItems();
+        while (!items.isEmpty()) {
+            QGraphicsItem* item = items.takeFirst();
+            items += item->childItems();
+            if (auto* text = dynamic_cast<QGraphicsTextItem*>(item)) shown << text->toPlainText();
+        }
+        for (const QString& label : categories(chart))
+            EXPECT_TRUE(shown.contains(label)) << label.toStdString() << " shown as "
+                                               << shown.join(QLatin1Char('|')).toStdString();
     }
 }
 

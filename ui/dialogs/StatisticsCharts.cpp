@@ -7,6 +7,7 @@
 #include <QChart>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QFontMetricsF>
 #include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
 #include <QLogValueAxis>
@@ -16,6 +17,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -107,17 +109,38 @@ QString durationLabel(std::int64_t ms) {
     return QCoreApplication::translate("StatisticsCharts", "%1 秒").arg(ms / kSecond);
 }
 
-QString binLabel(const TimeBin& bin) {
+namespace {
+
+struct BinUnit {
+    std::int64_t ms;
+    const char* axisTitle;
+};
+
+constexpr std::array<BinUnit, 3> kBinUnits = {{
+    {kHour, QT_TRANSLATE_NOOP("StatisticsCharts", "用时（时）")},
+    {kMinute, QT_TRANSLATE_NOOP("StatisticsCharts", "用时（分）")},
+    {kSecond, QT_TRANSLATE_NOOP("StatisticsCharts", "用时（秒）")},
+}};
+
+// The largest unit that every bound of the bins is a whole number of, so that the labels
+// stay short enough to show whole under a dozen bars.
+const BinUnit& binUnit(const std::vector<TimeBin>& bins) {
+    for (const BinUnit& unit : kBinUnits) {
+        const bool whole = std::all_of(bins.begin(), bins.end(), [&unit](const TimeBin& bin) {
+            return bin.fromMs % unit.ms == 0 && bin.toMs % unit.ms == 0;
+        });
+        if (whole) return unit;
+    }
+    return kBinUnits.back();
+}
+
+}  // namespace
+
+QString binLabel(const TimeBin& bin, std::int64_t unitMs) {
     if (bin.overflow)
         return QCoreApplication::translate("StatisticsCharts", "≥ %1")
             .arg(durationLabel(bin.fromMs));
-    const QString to = durationLabel(bin.toMs);
-    // Both ends in the same unit show it once: "10–20 秒".
-    const QString unit = to.section(QLatin1Char(' '), 1);
-    const QString from = durationLabel(bin.fromMs);
-    if (bin.fromMs == 0 || from.section(QLatin1Char(' '), 1) == unit)
-        return QStringLiteral("%1–%2").arg(from.section(QLatin1Char(' '), 0, 0), to);
-    return QStringLiteral("%1–%2").arg(from, to);
+    return QStringLiteral("%1–%2").arg(bin.fromMs / unitMs).arg(bin.toMs / unitMs);
 }
 
 QString handPointText(const HandPoint& point) {
@@ -133,14 +156,33 @@ double plottedSeconds(double seconds) {
     return std::max(seconds, 0.1);
 }
 
+namespace {
+
+// Qt Charts cuts a category label wider than its bar down to "…". Labels that would not fit
+// with a character's room to spare turn aslant instead, and level again when the chart grows.
+void turnLabelsAslantWhenNarrow(QChart* chart, QBarCategoryAxis* axis) {
+    axis->setTruncateLabels(false);
+    QObject::connect(chart, &QChart::plotAreaChanged, axis, [axis](const QRectF& plot) {
+        const QFontMetricsF metrics(axis->labelsFont());
+        qreal widest = 0;
+        for (const QString& label : axis->categories())
+            widest = std::max(widest, metrics.horizontalAdvance(label));
+        const qreal room = plot.width() / std::max(1, static_cast<int>(axis->count()));
+        axis->setLabelsAngle(widest + 2 * metrics.averageCharWidth() <= room ? 0 : -45);
+    });
+}
+
+}  // namespace
+
 QChart* solveTimeChart(const std::vector<TimeBin>& bins) {
     QChart* chart = newChart();
     auto* counts = new QBarSet(QCoreApplication::translate("StatisticsCharts", "答对的题"));
     QStringList labels;
     int most = 0;
+    const BinUnit& unit = binUnit(bins);
     for (const TimeBin& bin : bins) {
         *counts << bin.count;
-        labels << binLabel(bin);
+        labels << binLabel(bin, unit.ms);
         most = std::max(most, bin.count);
     }
     auto* series = new QBarSeries;
@@ -150,7 +192,8 @@ QChart* solveTimeChart(const std::vector<TimeBin>& bins) {
 
     auto* x = new QBarCategoryAxis;
     x->append(labels);
-    x->setTitleText(QCoreApplication::translate("StatisticsCharts", "用时"));
+    x->setTitleText(QCoreApplication::translate("StatisticsCharts", unit.axisTitle));
+    turnLabelsAslantWhenNarrow(chart, x);
     chart->addAxis(x, Qt::AlignBottom);
     series->attachAxis(x);
     QValueAxis* y = roundAxis(chart, QCoreApplication::translate("StatisticsCharts", "题数"), most,
