@@ -207,6 +207,8 @@ namespace {
 
 // At most this many dates under the bars of play.
 constexpr std::size_t kMostDateLabels = 8;
+// More bars of play than this are drawn without borders.
+constexpr std::size_t kManyBars = 60;
 
 // A bar's date: its month when it stands for one, else its day.
 QString dateLabel(const DayProgress& bar) {
@@ -240,6 +242,13 @@ QChart* dailyProgressChart(const std::vector<DayProgress>& days) {
             median->append(static_cast<double>(i), seconds);
             slowest = std::max(slowest, seconds);
         }
+    }
+    // Over years of play the bars are a few pixels wide: their borders would wash them out,
+    // and a dot on every point of the line would hide it.
+    if (days.size() > kManyBars) {
+        played->setPen(Qt::NoPen);
+        solved->setPen(Qt::NoPen);
+        median->setPointsVisible(false);
     }
     auto* bars = new QBarSeries;
     bars->append(played);
