@@ -19,7 +19,7 @@ constexpr qint64 kStartingHolderMs = 2000;
 }  // namespace
 
 SingleInstanceLock::SingleInstanceLock(const QString& name)
-    : m_lock(std::make_unique<QLockFile>(lockFilePath(name))), m_path(lockFilePath(name)) {
+    : m_lock(std::make_unique<QLockFile>(lockFilePath(name))) {
     // Never stale by age: the game may run for hours. A lock whose process is gone is still
     // recognised as stale and removed.
     m_lock->setStaleLockTime(0);
@@ -40,16 +40,15 @@ bool SingleInstanceLock::removeAbandonedEmptyLock() const {
     QString host;
     QString app;
     if (m_lock->getLockInfo(&pid, &host, &app)) return false;
-    const QDateTime changed = QFileInfo(m_path).lastModified();
+    const QDateTime changed = QFileInfo(m_lock->fileName()).lastModified();
     if (!changed.isValid() || changed.msecsTo(QDateTime::currentDateTime()) < kStartingHolderMs) {
         return false;
     }
 
-    const QByteArray path = QFile::encodeName(m_path);
+    const QByteArray path = QFile::encodeName(m_lock->fileName());
     const int fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) return false;
-    const bool removed = ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-                         !m_lock->getLockInfo(&pid, &host, &app) && ::unlink(path.constData()) == 0;
+    const bool removed = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(path.constData()) == 0;
     ::close(fd);
     return removed;
 }

@@ -24,5 +24,4 @@ private:
     bool removeAbandonedEmptyLock() const;
 
     std::unique_ptr<QLockFile> m_lock;
-    QString m_path;
 };
