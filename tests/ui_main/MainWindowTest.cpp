@@ -348,7 +348,8 @@ TEST_F(MainWindow, aDataFolderThatCannotBeMadeEndsTheStart) {
         qputenv("HOME", oldHome);
         EXPECT_EQ(messages.texts, QStringList{QStringLiteral("读写注册表错误! \n") + c.folder});
         EXPECT_FALSE(dlg.isVisible());
-        EXPECT_FALSE(QFileInfo::exists(SqliteKeyValueStore::filePath()));
+        // The store of the start's own folder, not the one HOME names again now.
+        EXPECT_FALSE(QFileInfo::exists(c.folder + QStringLiteral("/registry.db")));
         EXPECT_FALSE(QFileInfo::exists(home.path() + QStringLiteral("/gone")));
     }
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/.local/share/Zorbanix")));

@@ -45,6 +45,9 @@ TEST(StartFolders, relativeXdgFoldersAreIgnored) {
     env.insert(QStringLiteral("XDG_DATA_HOME"), QStringLiteral("data"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), QStringLiteral("config"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QStringLiteral("runtime"));
+    // The runtime folder Qt falls back to lies in the temporary folder: one of the test's own,
+    // so that a game the user is playing does not hold the lock there.
+    env.insert(QStringLiteral("TMPDIR"), runtime.path());
     const GameRun run = runGame(folder, env);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(
