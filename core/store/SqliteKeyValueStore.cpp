@@ -29,6 +29,17 @@ bool isStoreFile(SqliteConnection& db) {
     return *objects == 0 || db.tableColumnCount(QStringLiteral("keys")).has_value();
 }
 
+// A file whose schema can be read and holds no such table: a store that a start killed before
+// its first write left empty, or with a journal that rolled back to empty. It holds no key
+// and no value, so the first start sets it up again.
+// One look, so that a file locked meanwhile never reads as one without the table.
+bool lacksTable(SqliteConnection& db, const QString& table) {
+    SqliteStatement count =
+        db.prepare("SELECT count(*) FROM sqlite_master WHERE lower(name) = lower(?1)");
+    count.bind(1, table);
+    return count.next() && count.integer(0) == 0;
+}
+
 // The number of rows a statement with its texts bound to ?1, ?2, ... changed; nothing on
 // failure.
 std::optional<int> change(SqliteConnection& db, const char* sql,
@@ -87,7 +98,7 @@ SqliteConnection* SqliteKeyValueStore::forWriting() {
     return db && createTables(*db) ? db : nullptr;
 }
 
-KeyValueStore::Value SqliteKeyValueStore::lookUp(const char* sql,
+KeyValueStore::Value SqliteKeyValueStore::lookUp(const char* sql, const QString& table,
                                                  std::initializer_list<QString> params) {
     Value value;
     SqliteConnection* db = forReading(value.found);
@@ -99,7 +110,8 @@ KeyValueStore::Value SqliteKeyValueStore::lookUp(const char* sql,
         value.found = Found::Present;
         value.data = query.text(0);
     } else {
-        value.found = query.failed() ? Found::Unreadable : Found::Missing;
+        value.found =
+            query.failed() && !lacksTable(*db, table) ? Found::Unreadable : Found::Missing;
     }
     return value;
 }
@@ -113,11 +125,12 @@ KeyValueStore::Opened SqliteKeyValueStore::createOrOpen(const QString& keyPath) 
 }
 
 KeyValueStore::Found SqliteKeyValueStore::findKey(const QString& keyPath) {
-    return lookUp("SELECT path FROM keys WHERE path = ?1", {keyPath}).found;
+    return lookUp("SELECT path FROM keys WHERE path = ?1", QStringLiteral("keys"), {keyPath}).found;
 }
 
 KeyValueStore::Value SqliteKeyValueStore::findValue(const QString& keyPath, const QString& name) {
-    return lookUp("SELECT data FROM key_values WHERE path = ?1 AND name = ?2", {keyPath, name});
+    return lookUp("SELECT data FROM key_values WHERE path = ?1 AND name = ?2",
+                  QStringLiteral("key_values"), {keyPath, name});
 }
 
 bool SqliteKeyValueStore::writeValue(const QString& keyPath, const QString& name,

@@ -46,7 +46,9 @@ private:
     // The kept connection when it still belongs to the file at path in this process, else a
     // new one; nullptr when the file is refused or cannot be opened.
     SqliteConnection* connectTo(const QString& path, bool creating);
-    Value lookUp(const char* sql, std::initializer_list<QString> params);
+    // The first column of the first row of a query on table; Missing when the file has no
+    // such table.
+    Value lookUp(const char* sql, const QString& table, std::initializer_list<QString> params);
 
     std::unique_ptr<SqliteConnection> m_db;
     bool m_inTransaction = false;

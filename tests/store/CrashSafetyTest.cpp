@@ -1,8 +1,10 @@
 #include "RawRegistry.h"
 #include "core/store/ProgressStore.h"
+#include "support/CrashingFileSystem.h"
 #include "support/KillChild.h"
 #include "support/TempDataHome.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -152,6 +154,56 @@ TEST(CrashSafety, killedFirstStartLeavesNothingOrEverything) {
     RecordProperty("nothingLeft", nothing);
     RecordProperty("everythingLeft", everything);
     RecordProperty("longestWaitMs", static_cast<int>(longestWait.count()));
+}
+
+// Whatever a first start left when it was killed, or a store file emptied by other means, the
+// next start sets the store up: it never locks the player out of the saved progress.
+TEST(CrashSafety, theStartAfterAnyKilledFirstStartSetsTheStoreUp) {
+    const auto nextStartSetsUp = [] {
+        auto state = std::make_unique<ChallengeState>();
+        SqliteKeyValueStore store;
+        EXPECT_TRUE(firstStart(*state, store));
+        EXPECT_TRUE(LoadStatus(*state, store));
+        EXPECT_FALSE(state->statusUnread);
+        EXPECT_EQ(whatFirstStartLeft(), FirstStartLeft::Everything);
+    };
+    const struct {
+        const char* name;
+        bool journal;
+    } emptyFiles[] = {{"an empty file", false}, {"an empty file and an empty journal", true}};
+    for (const auto& c : emptyFiles) {
+        SCOPED_TRACE(c.name);
+        TempDataHome home;
+        const QString path = SqliteKeyValueStore::filePath();
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        for (const QString& file : {path, path + QStringLiteral("-journal")}) {
+            if (file != path && !c.journal) continue;
+            QFile empty(file);
+            ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+        }
+        nextStartSetsUp();
+    }
+
+    int changes = 0;
+    for (;; ++changes) {
+        SCOPED_TRACE(testing::Message() << "killed before change " << changes);
+        TempDataHome home;
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            crashing_file_system::install(changes);
+            firstStartOnce();
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << status;
+        if (WEXITSTATUS(status) == 0) break;
+        ASSERT_EQ(WEXITSTATUS(status), crashing_file_system::kKilledExitCode);
+        nextStartSetsUp();
+    }
+    // The journal's header, the tables, the values and their syncs: many points in between.
+    EXPECT_GT(changes, 5);
+    RecordProperty("changesOfAFirstStart", changes);
 }
 
 // However a save is cut short by SIGKILL, every value in the store is afterwards exactly one
