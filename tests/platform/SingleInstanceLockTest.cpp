@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QLockFile>
 #include <QTemporaryDir>
@@ -9,8 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -76,9 +80,10 @@ TEST_F(SingleInstance, lockOfADeadProcessIsTakenOver) {
     EXPECT_TRUE(lock.tryAcquire());
 }
 
-// A game killed between creating the lock file and writing its id leaves an empty file. Once
-// it is older than a starting game could leave it and nobody locks it, it is taken over.
-TEST_F(SingleInstance, emptyLockFileIsTakenOverOnlyWhenAbandoned) {
+// A game killed between creating the lock file and writing its id leaves an empty file. Holding
+// the lock is holding flock on the file, so such a file is free at once, and only a file that a
+// living starter locks is taken.
+TEST_F(SingleInstance, emptyLockFileIsTakenOverUnlessItIsHeld) {
     struct Case {
         const char* what;
         qint64 ageSeconds;
@@ -87,7 +92,8 @@ TEST_F(SingleInstance, emptyLockFileIsTakenOverOnlyWhenAbandoned) {
     };
     const Case cases[] = {
         {"abandoned a minute ago", 60, false, true},
-        {"just created by a starting game", 0, false, false},
+        {"abandoned just now", 0, false, true},
+        {"just created by a starting game", 0, true, false},
         {"empty but still held", 60, true, false},
     };
     const QString path = SingleInstanceLock::lockFilePath(QStringLiteral("Zorbanix"));
@@ -103,8 +109,167 @@ TEST_F(SingleInstance, emptyLockFileIsTakenOverOnlyWhenAbandoned) {
 
         SingleInstanceLock lock(QStringLiteral("Zorbanix"));
         EXPECT_EQ(lock.tryAcquire(), c.acquired) << c.what;
+        EXPECT_TRUE(lock.problem().isEmpty()) << c.what;
 
         file.close();
         if (!c.acquired) QFile::remove(path);
+    }
+}
+
+// However the steps of a start fall between those of other starts and ends, exactly one
+// start holds the lock afterwards: the others are refused, and a further start is too.
+TEST_F(SingleInstance, exactlyOneStartHoldsTheLockInEveryInterleaving) {
+    using Step = SingleInstanceLock::Step;
+    const QString name = QStringLiteral("Zorbanix");
+    const QString path = SingleInstanceLock::lockFilePath(name);
+    // What happens between two steps of the start under test. Each may start (tryAcquire) or
+    // end (reset) the other games; slot 0 runs before the start under test begins.
+    struct Game {
+        std::unique_ptr<SingleInstanceLock> lock;
+        bool held = false;
+        void reset() { *this = {}; }
+    };
+    using Games = std::array<Game, 3>;
+    const auto start = [&name](Games& games, std::size_t slot) {
+        games[slot].lock = std::make_unique<SingleInstanceLock>(name);
+        games[slot].held = games[slot].lock->tryAcquire();
+    };
+    struct Case {
+        const char* what;
+        bool earlierGameRunning;
+        bool abandonedEmptyFile;
+        Step at;
+        std::function<void(Games&)> between;
+    };
+    const Case cases[] = {
+        {"another game starts after this one opened the file", false, false, Step::Opened,
+         [&](Games& g) { start(g, 1); }},
+        {"another game starts after this one locked the file", false, false, Step::Locked,
+         [&](Games& g) { start(g, 1); }},
+        {"the running game ends and another starts after this one opened the file", true, false,
+         Step::Opened,
+         [&](Games& g) {
+             g[0].reset();
+             start(g, 1);
+         }},
+        {"an abandoned empty file is taken over by another game after this one opened it", false,
+         true, Step::Opened, [&](Games& g) { start(g, 1); }},
+        {"the running game ends, a second starts and ends, a third starts", true, false,
+         Step::Opened,
+         [&](Games& g) {
+             g[0].reset();
+             start(g, 1);
+             g[1].reset();
+             start(g, 2);
+         }},
+        {"the file is deleted by hand and another game starts after this one locked it", false,
+         false, Step::Locked,
+         [&](Games& g) {
+             QFile::remove(path);
+             start(g, 1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Games games;
+        if (c.earlierGameRunning) {
+            start(games, 0);
+            ASSERT_TRUE(games[0].held);
+        }
+        if (c.abandonedEmptyFile) {
+            QFile empty(path);
+            ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+        }
+        SingleInstanceLock underTest(name);
+        bool interfered = false;
+        underTest.setStepHook([&](Step s) {
+            if (s != c.at || interfered) return;
+            interfered = true;
+            c.between(games);
+        });
+        const bool acquired = underTest.tryAcquire();
+        EXPECT_TRUE(interfered);
+        EXPECT_TRUE(underTest.problem().isEmpty()) << underTest.problem().toStdString();
+
+        int holders = acquired ? 1 : 0;
+        for (const Game& game : games) {
+            if (!game.lock) continue;
+            EXPECT_TRUE(game.lock->problem().isEmpty()) << game.lock->problem().toStdString();
+            holders += game.held ? 1 : 0;
+        }
+        EXPECT_EQ(holders, 1);
+        SingleInstanceLock later(name);
+        EXPECT_FALSE(later.tryAcquire());
+        games = {};
+        QFile::remove(path);
+    }
+}
+
+// Something other than the user's own readable file in the lock's place never stops a start
+// and never makes it wait: the game starts, and the lock tells exactly what is wrong and where.
+// The thing in the way is left as it is.
+TEST_F(SingleInstance, oddFilesInTheLocksPlaceAreNamedAndNeverWaitedFor) {
+    const QString path = SingleInstanceLock::lockFilePath(QStringLiteral("Zorbanix"));
+    const QByteArray native = QFile::encodeName(path);
+    const bool root = ::geteuid() == 0;
+    struct Case {
+        const char* what;
+        std::function<bool()> make;
+        // Words the problem names besides the path; empty when the lock is simply taken.
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a folder", [&] { return QDir().mkdir(path); }, "is a folder"},
+        {"a dangling symbolic link",
+         [&] { return ::symlink("/nonexistent/zorbanix-lock", native.constData()) == 0; },
+         "is a symbolic link"},
+        {"a link to a file",
+         [&] { return QFile::link(m_runtime.filePath(QStringLiteral("elsewhere")), path); },
+         "is a symbolic link"},
+        {"a named pipe", [&] { return ::mkfifo(native.constData(), 0600) == 0; },
+         "is a named pipe"},
+        // The superuser reads any file: the lock is simply taken.
+        {"an unreadable file",
+         [&] {
+             QFile file(path);
+             return file.open(QIODevice::WriteOnly) && ::chmod(native.constData(), 0) == 0;
+         },
+         root ? "" : "cannot be opened"},
+        {"a file of another user",
+         [&] {
+             QFile file(path);
+             return root && file.open(QIODevice::WriteOnly) &&
+                    ::chown(native.constData(), 65534, 65534) == 0;
+         },
+         "belongs to another user"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.make()) {
+            // Only the superuser can give a file to another user.
+            EXPECT_FALSE(root);
+            continue;
+        }
+        struct stat before {};
+        ASSERT_EQ(::lstat(native.constData(), &before), 0);
+        {
+            SingleInstanceLock lock(QStringLiteral("Zorbanix"));
+            EXPECT_TRUE(lock.tryAcquire());
+            if (*c.said == '\0') {
+                EXPECT_TRUE(lock.problem().isEmpty()) << lock.problem().toStdString();
+            } else {
+                EXPECT_TRUE(lock.problem().contains(path)) << lock.problem().toStdString();
+                EXPECT_TRUE(lock.problem().contains(QLatin1String(c.said)))
+                    << lock.problem().toStdString();
+            }
+        }
+        struct stat after {};
+        if (*c.said != '\0') {
+            ASSERT_EQ(::lstat(native.constData(), &after), 0);
+            EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
+            EXPECT_EQ(after.st_ino, before.st_ino);
+        }
+        QDir(path).removeRecursively();
+        QFile::remove(path);
     }
 }
