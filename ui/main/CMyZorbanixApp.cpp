@@ -37,7 +37,16 @@ CMyZorbanixApp::CMyZorbanixApp(const QString& dataDirectory)
         m_messages = std::make_unique<MessagesToStandardError>();
     else
         m_messages = std::make_unique<MessageBoxes>();
-    installInterfaceLanguage(startLanguage(), dataDirectory, m_gameTranslation, m_qtTranslation);
+    QString problem;
+    if (!installInterfaceLanguage(startLanguage(), dataDirectory, m_gameTranslation,
+                                  m_gameTranslationData, m_qtTranslation, problem) &&
+        !problem.isEmpty()) {
+        std::fprintf(stderr,
+                     "zorbanix: the English translation is not used, the game speaks "
+                     "Chinese: %s\n",
+                     problem.toLocal8Bit().constData());
+        std::fflush(stderr);
+    }
 }
 
 int CMyZorbanixApp::InitInstance(PuzzleBankPreload& bank) {
@@ -45,6 +54,12 @@ int CMyZorbanixApp::InitInstance(PuzzleBankPreload& bank) {
         m_messages->show(nullptr, QCoreApplication::translate("Strings", text::kAlreadyRunning),
                          MessageKind::Warning, QCoreApplication::applicationName());
         return 0;
+    }
+    if (const QString problem = m_instanceLock.problem(); !problem.isEmpty()) {
+        std::fprintf(stderr,
+                     "zorbanix: %s; the game runs without it, so a second start is not kept away\n",
+                     problem.toLocal8Bit().constData());
+        std::fflush(stderr);
     }
     CMyZorbanixDlg dlg(GameServices{m_state, m_store, m_clock, m_sounds, *m_messages, m_history,
                                     m_thinkingClock, m_dataDirectory, m_statisticsModule});

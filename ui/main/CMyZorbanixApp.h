@@ -11,6 +11,7 @@
 #include "platform/SoundModule.h"
 #include "ui/dialogs/StatisticsModule.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QTranslator>
 
@@ -34,7 +35,9 @@ public:
 private:
     SingleInstanceLock m_instanceLock;
     // The game's own translation when it speaks English, Qt's Chinese texts when it speaks
-    // Chinese; chosen at start, before the first window.
+    // Chinese; chosen at start, before the first window. The translator reads its texts from
+    // the checked bytes, which outlive it.
+    QByteArray m_gameTranslationData;
     QTranslator m_gameTranslation;
     QTranslator m_qtTranslation;
     QString m_dataDirectory;
