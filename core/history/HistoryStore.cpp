@@ -15,6 +15,7 @@
 #include <array>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <iterator>
 #include <limits>
 #include <mutex>
@@ -31,6 +32,10 @@ constexpr std::size_t kCardCount = 4;
 constexpr std::size_t kMostQueued = 100'000;
 // How long a write that met a locked file waits before it tries again.
 constexpr std::chrono::milliseconds kBusyRetry{1000};
+// The questions are safe in the queue file meanwhile: a write gives way to another program's
+// lock sooner than a read, so that reads and clearing wait for it less.
+constexpr std::chrono::milliseconds kWriteBusyWait{500};
+constexpr std::chrono::milliseconds kClearBusyWait{250};
 
 // A column's integer as an int when it fits one; a value outside is never narrowed into a
 // valid-looking one.
@@ -40,11 +45,6 @@ std::optional<int> intColumn(const SqliteStatement& row, int column) {
         return std::nullopt;
     return static_cast<int>(value);
 }
-
-constexpr const char* kInsert =
-    "INSERT INTO questions(profile, level, question, card1, card2, card3, card4, outcome,"
-    " thinking_ms, played_ms, utc_offset_min, hint_rung, solution_class, practice)"
-    " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)";
 
 constexpr const char* kColumns =
     "SELECT profile, level, question, card1, card2, card3, card4, outcome, thinking_ms,"
@@ -98,6 +98,8 @@ struct HistoryStore::Writer {
     std::condition_variable changed;
     std::deque<HistoryRecord> queue;
     bool writing = false;
+    // Questions in the queue file wait to be moved into a history that was busy.
+    bool retry = false;
     bool waitingOutBusy = false;
     bool stopping = false;
     ProblemListener listener;
@@ -106,7 +108,16 @@ struct HistoryStore::Writer {
     std::mutex connectionMutex;
 };
 
-HistoryStore::HistoryStore() : m_writer(std::make_unique<Writer>()) {}
+const std::chrono::milliseconds HistoryStore::kReadBusyWait = SqliteConnection::kBusyTimeout;
+
+HistoryStore::HistoryStore() : m_writer(std::make_unique<Writer>()) {
+    // Questions an earlier run kept but could not write, because the history was locked when
+    // it ended, are written now.
+    if (fileIdentityAt(HistoryQueueFile::filePath())) {
+        m_writer->retry = true;
+        m_writer->thread = std::thread([this] { writeQueued(); });
+    }
+}
 
 HistoryStore::~HistoryStore() {
     {
@@ -127,7 +138,8 @@ void HistoryStore::setProblemListener(ProblemListener listener) {
     m_writer->listener = std::move(listener);
 }
 
-SqliteConnection* HistoryStore::connection(Purpose purpose) {
+SqliteConnection* HistoryStore::connection(Purpose purpose, std::chrono::milliseconds busyWait) {
+    m_connectingBusy = false;
     const QString path = filePath();
     if (purpose == Purpose::Read && !fileIdentityAt(path)) {
         m_db.reset();
@@ -137,9 +149,16 @@ SqliteConnection* HistoryStore::connection(Purpose purpose) {
         m_db.reset();
         if (purpose == Purpose::Write && !QDir().mkpath(QFileInfo(path).path())) return nullptr;
         m_db = SqliteConnection::openPrivate(path, purpose == Purpose::Write);
+        if (m_db) m_db->setBusyTimeout(busyWait);
         // As in the progress store: a synced rollback journal, so an interrupted write leaves
-        // the file as it was before that question.
-        if (m_db && !m_db->useSyncedJournal()) m_db.reset();
+        // the file as it was before that question. Setting it reads the file, which another
+        // program may keep locked.
+        if (m_db && !m_db->useSyncedJournal()) {
+            m_connectingBusy = m_db->failedBusy();
+            m_db.reset();
+        }
+    } else {
+        m_db->setBusyTimeout(busyWait);
     }
     // Also for a kept connection: another game may have moved the file on meanwhile.
     if (m_db && !migrateHistorySchema(*m_db)) return nullptr;
@@ -168,63 +187,95 @@ bool HistoryStore::record(const HistoryRecord& question) {
     return true;
 }
 
-HistoryStore::WriteResult HistoryStore::writeBatch(const std::deque<HistoryRecord>& batch) {
+HistoryStore::BatchResult HistoryStore::writeBatch(const std::deque<HistoryRecord>& batch) {
     const std::lock_guard lock(m_writer->connectionMutex);
+    const bool kept = batch.empty() || m_queueFile.keep(batch);
     const auto failure = [this] {
-        return m_db && m_db->failedBusy() ? WriteResult::Busy : WriteResult::Failed;
+        return m_connectingBusy || (m_db && m_db->failedBusy()) ? WriteResult::Busy
+                                                                : WriteResult::Failed;
     };
-    SqliteConnection* db = connection(Purpose::Write);
-    if (!db) return failure();
-    SqliteTransaction transaction(*db);
-    if (!transaction.isOpen()) return failure();
-    SqliteStatement insert = db->prepare(kInsert);
-    for (const HistoryRecord& q : batch) {
-        insert.reset();
-        insert.bind(1, q.profile).bind(2, q.level);
-        insert.bind(3, QString::fromLatin1(q.questionText.data(),
-                                           static_cast<qsizetype>(q.questionText.size())));
-        for (std::size_t k = 0; k < kCardCount; ++k)
-            insert.bind(4 + static_cast<int>(k), q.cards[k]);
-        insert.bind(8, outcomeCode(q.outcome)).bind(9, q.thinkingMs);
-        insert.bind(10, std::int64_t{q.playedAt.toMSecsSinceEpoch()});
-        insert.bind(11, q.playedAt.offsetFromUtc() / 60);
-        insert.bind(12, q.hintRung).bind(13, q.solutionClass).bind(14, q.practice ? 1 : 0);
-        if (!insert.run()) return failure();
+    WriteResult result = WriteResult::Failed;
+    if (SqliteConnection* db = connection(Purpose::Write, kWriteBusyWait); !db) {
+        result = failure();
+    } else if (kept) {
+        result = m_queueFile.moveInto(*db) ? WriteResult::Written : failure();
+    } else {
+        const std::string insert = std::string("INSERT INTO questions(") + kQuestionColumns +
+                                   ") VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12,"
+                                   " ?13, ?14)";
+        SqliteTransaction transaction(*db);
+        result = transaction.isOpen() && insertQuestions(*db, insert.c_str(), batch) &&
+                         transaction.commit()
+                     ? WriteResult::Written
+                     : failure();
     }
-    return transaction.commit() ? WriteResult::Written : failure();
+    // A history that cannot take questions for another reason than a lock drops them, as
+    // it would have dropped them unkept.
+    if (result == WriteResult::Failed && kept) m_queueFile.forget();
+    return {result, kept};
 }
 
 void HistoryStore::writeQueued() {
     Writer& w = *m_writer;
     std::unique_lock lock(w.mutex);
+    // Questions of the last tries that could neither be written nor kept.
+    std::size_t lost = 0;
     for (;;) {
-        w.changed.wait(lock, [&w] { return w.stopping || !w.queue.empty(); });
-        if (w.queue.empty()) return;
+        w.changed.wait(lock, [&w] { return w.stopping || !w.queue.empty() || w.retry; });
+        if (w.queue.empty() && !w.retry) return;
         // Everything queued so far goes in one transaction.
         std::deque<HistoryRecord> batch = std::move(w.queue);
         w.queue.clear();
+        w.retry = false;
         w.writing = true;
         lock.unlock();
-        const WriteResult result = writeBatch(batch);
+        const BatchResult written = writeBatch(batch);
         lock.lock();
         w.writing = false;
-        w.waitingOutBusy = result == WriteResult::Busy;
-        if (result == WriteResult::Busy && !w.stopping)
-            w.queue.insert(w.queue.begin(), std::make_move_iterator(batch.begin()),
-                           std::make_move_iterator(batch.end()));
-        if (result != WriteResult::Written && w.listener)
-            w.listener(result == WriteResult::Busy ? WriteProblem::Busy : WriteProblem::Failed);
+        const bool busy = written.result == WriteResult::Busy;
+        w.waitingOutBusy = busy;
+        w.retry = busy && written.kept;
+        if (busy && !written.kept) {
+            if (w.stopping)
+                lost += batch.size();
+            else
+                w.queue.insert(w.queue.begin(), std::make_move_iterator(batch.begin()),
+                               std::make_move_iterator(batch.end()));
+        }
+        if (written.result != WriteResult::Written && w.listener)
+            w.listener(busy ? WriteProblem::Busy : WriteProblem::Failed);
         w.changed.notify_all();
-        if (w.stopping && (result != WriteResult::Written || w.queue.empty())) return;
-        if (result == WriteResult::Busy)
-            w.changed.wait_for(lock, kBusyRetry, [&w] { return w.stopping; });
+        // At the end, once more for what was queued during the last try, then no more.
+        if (w.stopping && w.queue.empty()) {
+            lock.unlock();
+            reportUnwritten(lost);
+            return;
+        }
+        // A question that comes meanwhile is kept in the queue file at once.
+        if (busy)
+            w.changed.wait_for(lock, kBusyRetry, [&w] { return w.stopping || !w.queue.empty(); });
     }
+}
+
+void HistoryStore::reportUnwritten(std::size_t lost) {
+    const std::lock_guard lock(m_writer->connectionMutex);
+    const QByteArray history = QFile::encodeName(filePath());
+    if (const auto waiting = m_queueFile.count(); waiting && *waiting > 0)
+        std::fprintf(stderr,
+                     "zorbanix: %lld questions played wait in %s, because another program keeps "
+                     "%s locked; the next start writes them into the history\n",
+                     *waiting, QFile::encodeName(HistoryQueueFile::filePath()).constData(),
+                     history.constData());
+    if (lost > 0)
+        std::fprintf(stderr, "zorbanix: %zu questions played could not be kept and are lost\n",
+                     lost);
 }
 
 void HistoryStore::waitForQueued() {
     Writer& w = *m_writer;
     std::unique_lock lock(w.mutex);
-    w.changed.wait(lock, [&w] { return (w.queue.empty() && !w.writing) || w.waitingOutBusy; });
+    w.changed.wait(
+        lock, [&w] { return (w.queue.empty() && !w.writing && !w.retry) || w.waitingOutBusy; });
 }
 
 std::optional<std::vector<HistoryRecord>> HistoryStore::rowsFor(int profile,
@@ -278,8 +329,9 @@ std::optional<std::vector<PracticeHand>> HistoryStore::practiceHands(int profile
 bool HistoryStore::clearProfile(int profile) {
     waitForQueued();
     const std::lock_guard lock(m_writer->connectionMutex);
-    if (!fileIdentityAt(filePath())) return true;
-    SqliteConnection* db = connection(Purpose::Write);
+    if (!fileIdentityAt(filePath())) return m_queueFile.forget(profile);
+    SqliteConnection* db = connection(Purpose::Write, kClearBusyWait);
     if (!db) return false;
-    return db->prepare("DELETE FROM questions WHERE profile = ?1").bind(1, profile).run();
+    return db->prepare("DELETE FROM questions WHERE profile = ?1").bind(1, profile).run() &&
+           m_queueFile.forget(profile);
 }

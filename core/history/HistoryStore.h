@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/history/HistoryQueueFile.h"
 #include "core/history/HistoryRecord.h"
 #include "core/history/LevelFigures.h"
 #include "core/history/PracticeSelection.h"
 
 #include <QString>
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -19,9 +21,11 @@ class SqliteConnection;
 // Its place is looked up at every operation, as the progress store's is. Failures come back
 // as results: nothing here throws, and nothing here touches the saved progress.
 // Questions are written by a thread of the store's own through one kept connection, so the
-// caller never waits for the disk or for a lock another program holds on the file. A file
-// that is busy keeps its questions queued, in order, and they are tried again; reads and
-// clearing first let the queue be written.
+// caller never waits for the disk or for a lock another program holds on the file. Each
+// question is first kept in the queue file (see HistoryQueueFile), then moved into the
+// history: a history that is busy leaves its questions there, in order, and they are tried
+// again, also by the next run of the game when this one ends first, however it ends. Reads
+// and clearing first let the queue be written.
 class HistoryStore {
 public:
     HistoryStore();
@@ -36,8 +40,8 @@ public:
     bool record(const HistoryRecord& question);
     enum class WriteProblem { Busy, Failed };
     // Told on the writing thread, for each attempt, when queued questions met a file another
-    // program keeps locked (Busy: they stay queued) or could not be written (Failed: they are
-    // dropped). The listener must only hand the news on, quickly.
+    // program keeps locked at any step of the write (Busy: they stay queued) or could not be
+    // written (Failed: they are dropped). The listener must only hand the news on, quickly.
     using ProblemListener = std::function<void(WriteProblem)>;
     void setProblemListener(ProblemListener listener);
     // The profile's questions, oldest first, at one level or at all. An empty list when no
@@ -54,7 +58,9 @@ public:
     // The questions of the profile at the level to practise (see readPracticeHands), read as
     // levelFigures reads. An empty list when no history exists; nothing when unreadable.
     std::optional<std::vector<PracticeHand>> practiceHands(int profile, int level);
-    // Deletes the profile's questions; true also when it had none.
+    // Deletes the profile's questions, also those still queued; true also when it had none.
+    // A history another program keeps locked is a failure after a moment, not after the usual
+    // wait: the player is waiting for the answer.
     bool clearProfile(int profile);
 
     // The file the next operation uses: history.db in the progress store's folder.
@@ -64,26 +70,43 @@ private:
     // Reading opens only a file that exists; writing creates it.
     enum class Purpose { Read, Write };
     enum class WriteResult { Written, Busy, Failed };
+    struct BatchResult {
+        WriteResult result;
+        // Whether the batch is in the queue file, and so survives this run.
+        bool kept;
+    };
     struct Writer;
 
     // Whether the file can be there as a plain file: its folder is made, and nothing else
     // stands in its place.
     static bool isWritablePlace();
     // The writing thread's loop, until the store is destroyed; the queue's last questions
-    // get one more try then.
+    // get one more try then, and what is still not written is told on standard error.
     void writeQueued();
-    WriteResult writeBatch(const std::deque<HistoryRecord>& batch);
+    // Keeps the batch in the queue file and moves all it keeps into the history; a batch that
+    // cannot be kept is written to the history directly.
+    BatchResult writeBatch(const std::deque<HistoryRecord>& batch);
     // Until nothing queued is left unwritten, or the writes wait for a busy file.
     void waitForQueued();
+    // At the end of the writing thread: what waits in the queue file for the next run, and
+    // how many questions (lost) could not be kept at all.
+    void reportUnwritten(std::size_t lost);
 
     // The one connection, kept while the file at the place stays the same file (see
-    // SqliteConnection::servesFileAt), with the file in the current layout; nullptr when it
-    // cannot be opened, is not the game's own file or cannot be brought up to date.
-    SqliteConnection* connection(Purpose purpose);
+    // SqliteConnection::servesFileAt), with the file in the current layout, waiting busyWait
+    // for a lock another program holds; nullptr when it cannot be opened, is not the game's own
+    // file or cannot be brought up to date (m_connectingBusy then tells a locked file).
+    SqliteConnection* connection(Purpose purpose,
+                                 std::chrono::milliseconds busyWait = kReadBusyWait);
     // A read connection of its own to the file in the current layout; nullptr when there is
     // none (absent says whether no file exists).
     std::unique_ptr<SqliteConnection> openReader(bool& absent);
 
+    static const std::chrono::milliseconds kReadBusyWait;
+
     std::unique_ptr<SqliteConnection> m_db;
+    bool m_connectingBusy = false;
+    // Used, as m_db, under the writer's connection mutex.
+    HistoryQueueFile m_queueFile;
     std::unique_ptr<Writer> m_writer;
 };
