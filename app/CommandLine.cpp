@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/ShownArgument.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
@@ -46,19 +48,8 @@ const char* const kQtValueOptions[] = {
 const char* const kQtFlags[] = {"reverse", "widgetcount", "nograb",
                                 "dograb",  "sync",        "testability"};
 
-// An argument as it may be echoed: at most 32 characters, control characters as \xNN, so a
-// stray escape sequence never reaches the terminal.
 QString shown(const QString& argument) {
-    constexpr qsizetype kShownLength = 32;
-    QString text;
-    for (const QChar c : argument.left(kShownLength)) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            text += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        else
-            text += c;
-    }
-    if (argument.size() > kShownLength) text += QStringLiteral("...");
-    return QLatin1Char('\'') + text + QLatin1Char('\'');
+    return QString::fromStdString(shownArgument(argument.toStdString()));
 }
 
 int usageError(const QString& what) {

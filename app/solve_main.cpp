@@ -2,6 +2,7 @@
 // one expression per line, in the order the game's query dialog lists them.
 // zorbanix-solve --classes A B C D: one expression per essentially different solution instead.
 
+#include "app/ShownArgument.h"
 #include "core/solver/SolutionClasses.h"
 #include "core/solver/SolveQuery.h"
 
@@ -34,25 +35,6 @@ std::optional<int> parseCardNumber(std::string_view text) {
 }
 
 constexpr char kUsage[] = "usage: zorbanix-solve A B C D [--hits | --classes]";
-
-// An argument as it may be echoed: at most 32 characters, control characters as \xNN, so a
-// stray escape sequence or a pasted page never reaches the terminal.
-std::string shown(std::string_view arg) {
-    constexpr std::size_t kShownLength = 32;
-    std::string shown;
-    for (const char c : arg.substr(0, kShownLength)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f) {
-            char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-            shown += escaped;
-        } else {
-            shown += c;
-        }
-    }
-    if (arg.size() > kShownLength) shown += "...";
-    return "'" + shown + "'";
-}
 
 // The whole output or a line on standard error: a full disk or a closed pipe is a failure,
 // not an empty answer.
@@ -107,13 +89,13 @@ int main(int argc, char** argv) {
             continue;
         }
         if (arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9')) {
-            return fail("unknown option " + shown(arg));
+            return fail("unknown option " + shownArgument(arg));
         }
         const std::optional<int> number = parseCardNumber(arg);
         if (!number) {
-            return fail(shown(arg) + " is not a whole number from 1 to 13");
+            return fail(shownArgument(arg) + " is not a whole number from 1 to 13");
         }
-        if (numbers.size() == 4) return fail("unexpected fifth number " + shown(arg));
+        if (numbers.size() == 4) return fail("unexpected fifth number " + shownArgument(arg));
         numbers.push_back(*number);
     }
     if (numbers.size() != 4) {

@@ -198,3 +198,28 @@ TEST_F(SolveCommand, echoesABadArgumentShortAndEscaped) {
     EXPECT_NE(longArg.err.find("'" + std::string(32, '7') + "...'"), std::string::npos);
     EXPECT_LT(longArg.err.size(), 200u);
 }
+
+// The echo counts characters, not bytes: a character of several UTF-8 bytes is shown whole or
+// not at all. The C1 controls, among them U+009B (a terminal's one-character escape), and bytes
+// that are no UTF-8 are escaped like the other control characters.
+TEST_F(SolveCommand, echoesWholeCharactersAndEscapesEveryControl) {
+    std::string chinese;
+    for (int k = 0; k < 40; ++k) chinese += "\u4e2d";
+    std::string shownChinese;
+    for (int k = 0; k < 32; ++k) shownChinese += "\u4e2d";
+    const struct {
+        std::string argument;
+        std::string echoed;
+    } cases[] = {
+        {chinese, "'" + shownChinese + "...'"},
+        {"\u009b2J", "'\\u009b2J'"},
+        {"7\xff\xc2", "'7\\xff\\xc2'"},
+        {"\xe4\xb8", "'\\xe4\\xb8'"},
+    };
+    for (const auto& c : cases) {
+        const SolverRun run = runSolver({"1", "2", "3", c.argument});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find(c.echoed), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("\xc2\x9b"), std::string::npos) << run.err;
+    }
+}

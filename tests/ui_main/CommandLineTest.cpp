@@ -58,6 +58,11 @@ TEST(CommandLine, anUnknownOptionOrArgumentIsAShortUsageError) {
         {{QStringLiteral("--version=2")}, "zorbanix: "},
         {{QStringLiteral("game24.db")}, "zorbanix: unexpected argument 'game24.db'\n"},
         {{QStringLiteral("--\x1b[2J")}, "zorbanix: unknown option '\\x1b[2J'\n"},
+        {{QStringLiteral("--\u009b2J")}, "zorbanix: unknown option '\\u009b2J'\n"},
+        {{QStringLiteral("--") + QString(40, QChar(0x4e2d))},
+         "zorbanix: unknown option '\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d"
+         "\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d"
+         "\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d...'\n"},
         {{QStringLiteral("-style")}, "zorbanix: "},
     };
     for (const auto& c : cases) {
