@@ -189,6 +189,8 @@ bool HistoryStore::record(const HistoryRecord& question) {
 
 HistoryStore::BatchResult HistoryStore::writeBatch(const std::deque<HistoryRecord>& batch) {
     const std::lock_guard lock(m_writer->connectionMutex);
+    // A start with nothing left over never touches the history.
+    if (batch.empty() && m_queueFile.count() == 0) return {WriteResult::Written, true};
     const bool kept = batch.empty() || m_queueFile.keep(batch);
     const auto failure = [this] {
         return m_connectingBusy || (m_db && m_db->failedBusy()) ? WriteResult::Busy

@@ -19,9 +19,11 @@ public:
     explicit StoreWriteLock(std::chrono::milliseconds hold,
                             const QString& file = SqliteKeyValueStore::filePath()) {
         const QByteArray path = file.toUtf8();
-        if (sqlite3_open_v2(path.constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
-            sqlite3_exec(m_db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        if (sqlite3_open_v2(path.constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
             return;
+        // Past the moment a reader of the game may hold the file.
+        sqlite3_busy_timeout(m_db, 2000);
+        if (sqlite3_exec(m_db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) return;
         m_locked = true;
         m_release = std::thread([this, hold] {
             std::this_thread::sleep_for(hold);
