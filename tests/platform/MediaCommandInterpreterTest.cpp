@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -242,6 +244,23 @@ TEST_F(MediaCommandStrings, soundModuleLoadsOnTheFirstSound) {
     EXPECT_NE(loaded->device(QStringLiteral("start")), nullptr);
     module->send(QStringLiteral("close start"));
     EXPECT_EQ(loaded->device(QStringLiteral("start")), nullptr);
+}
+
+// Preloaded, the module loads on a thread of its own: the calling (interface) thread never
+// loads it, and its first sound finds it loaded.
+TEST_F(MediaCommandStrings, preloadLoadsTheModuleAwayFromTheCallingThread) {
+    QDir::setCurrent(m_old);
+    SoundModule module(m_dir.path());
+    module.preload();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!module.isLoadDone() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(module.isLoadDone());
+    auto* loaded = dynamic_cast<MediaCommandInterpreter*>(module.loaded());
+    ASSERT_NE(loaded, nullptr);
+    module.send(QStringLiteral("open good.wav alias start"));
+    EXPECT_EQ(module.loaded(), loaded);
+    EXPECT_NE(loaded->device(QStringLiteral("start")), nullptr);
 }
 
 // Without its module the game is silent, as with sound files that cannot play; so it is with

@@ -9,10 +9,14 @@
 #include "ui/main/CMyZorbanixDlg.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 
 namespace {
+
+constexpr std::chrono::milliseconds kSoundPreloadDelay{500};
 
 // For checking an installed game without anyone at the screen: initialises the window as a
 // start does, prints the data folder and the questions per level, and ends without showing
@@ -65,5 +69,8 @@ int CMyZorbanixApp::InitInstance(PuzzleBankPreload& bank) {
                                     m_thinkingClock, m_dataDirectory, m_statisticsModule});
     dlg.setBankPreload(&bank);
     if (qEnvironmentVariableIsSet("ZORBANIX_CHECK_START")) return checkStart(dlg);
+    // The sound module loads away from the interface thread once the window is up, long
+    // before the first answer can ask for a sound.
+    QTimer::singleShot(kSoundPreloadDelay, [this] { m_soundModule.preload(); });
     return dlg.DoModal();
 }

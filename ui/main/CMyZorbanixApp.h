@@ -44,7 +44,8 @@ private:
     ChallengeState m_state;
     SqliteKeyValueStore m_store;
     SystemClock m_clock;
-    // The music plays on for the whole game; the sound module loads on the first sound.
+    // The music plays on for the whole game; the sound module loads ahead, once the window is
+    // up.
     SoundModule m_soundModule;
     MediaSounds m_sounds;
     // Message boxes, or lines on standard error when ZORBANIX_MESSAGES_TO_STDERR is set.
