@@ -214,6 +214,41 @@ TEST_F(PuzzleBankLoad, readAheadGivesWhatALoadIntoEmptyListsGives) {
     PuzzleBankPreload untaken(bank, kKey);
 }
 
+// A bank that a passphrase set by hand cannot open keeps the window's "数据库错误！", and
+// standard error names the setting; with the shipped passphrase the setting is not blamed.
+TEST_F(PuzzleBankLoad, aPassphraseThatFailsNamesItsSettingOnStandardError) {
+    const QString bank = makeBank("INSERT INTO data24 VALUES('12a', '0');");
+    QFile plain(pathOf("plain.db"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.write("not a database at all");
+    plain.close();
+    const struct {
+        const char* name;
+        QString path;
+        QByteArray key;
+        bool named;
+    } cases[] = {
+        {"junk passphrase", bank, "junk", true},
+        {"empty passphrase", bank, "", true},
+        {"shipped passphrase, damaged bank", plain.fileName(), kKey, false},
+        {"shipped passphrase, good bank", bank, kKey, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::internal::CaptureStderr();
+        LevelLists lists;
+        const BankLoadResult result = PuzzleBankPreload(c.path, c.key).take(lists);
+        const std::string err = testing::internal::GetCapturedStderr();
+        if (c.named) {
+            EXPECT_EQ(bankFailureMessage(result), QStringLiteral("数据库错误！"));
+            EXPECT_NE(err.find("\"bank/key\""), std::string::npos) << err;
+            EXPECT_NE(err.find(c.path.toStdString()), std::string::npos) << err;
+        } else {
+            EXPECT_EQ(err.find("bank/key"), std::string::npos) << err;
+        }
+    }
+}
+
 // Each failure has the window's message; success has none.
 TEST(BankFailureMessage, namesEachFailure) {
     EXPECT_EQ(bankFailureMessage(BankLoadResult::OpenFailed), QStringLiteral("无法打开数据库!"));
