@@ -1,5 +1,7 @@
 #include "core/settings/SettingsFile.h"
 
+#include "core/settings/SettingsPlace.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
@@ -28,8 +30,7 @@ void carryOverOldFile(QSettings& settings) {
 }  // namespace
 
 std::unique_ptr<QSettings> openGameSettings() {
-    auto settings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                                kOrganisation, kApplication);
+    auto settings = openSettingsFile(kOrganisation, kApplication);
     const QMutexLocker lock(&carryOverMutex);
     carryOverOldFile(*settings);
     return settings;

@@ -3,6 +3,7 @@
 
 #include "core/bank/BankKey.h"
 #include "core/settings/SettingsFile.h"
+#include "core/settings/SettingsPlace.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,14 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <functional>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -76,4 +85,96 @@ TEST_F(SettingsFile, aPassphraseOnlyInTheOtherFileIsRead) {
     EXPECT_EQ(bankKey(), QByteArray("moved passphrase"));
     EXPECT_TRUE(contents(file("Zorbanix.ini")).contains("key=moved passphrase"));
     EXPECT_FALSE(QFileInfo::exists(file("Zorbanix.conf")));
+}
+
+// Nothing in the settings file's place stalls the game or is taken for its file: opening the
+// settings never waits (a forked opening that has not ended after ten seconds fails), the
+// settings read as their defaults, standard error names the place once, and a changed setting
+// holds until the game ends (here each case changes it to its own value). The thing in the way is
+// left as it is.
+TEST_F(SettingsFile, oddThingsInTheFilesPlaceNeverStallTheGame) {
+    const QString path = file("Zorbanix.ini");
+    const QByteArray native = QFile::encodeName(path);
+    const bool root = ::geteuid() == 0;
+    struct Case {
+        const char* what;
+        std::function<bool()> make;
+        // Words standard error says of the place; empty when the place reads as no file.
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a named pipe", [&] { return ::mkfifo(native.constData(), 0600) == 0; },
+         "a pipe, a socket or a device"},
+        {"a folder", [&] { return QDir().mkdir(path); }, "a folder"},
+        {"a dangling symbolic link",
+         [&] { return ::symlink("/nonexistent/zorbanix.ini", native.constData()) == 0; }, ""},
+        // The superuser reads any file.
+        {"an unreadable file",
+         [&] {
+             writeFile("Zorbanix.ini", "[play]\nshowClock=true\n");
+             return ::chmod(native.constData(), 0) == 0;
+         },
+         root ? "" : "cannot be read"},
+    };
+    const QString key = QStringLiteral("interface/language");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        ASSERT_TRUE(c.make());
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const auto settings = openGameSettings();
+            settings->setValue(key, QString::fromLatin1(c.what));
+            saveSetting(*settings, key);
+            _exit(0);
+        }
+        int status = -1;
+        for (int wait = 0; wait < 1000 && ::waitpid(child, &status, WNOHANG) == 0; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (::waitpid(child, &status, WNOHANG) == 0) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            ADD_FAILURE() << "opening the settings waited for good";
+            continue;
+        }
+        struct stat before {};
+        ASSERT_EQ(::lstat(native.constData(), &before), 0);
+        testing::internal::CaptureStderr();
+        {
+            const auto settings = openGameSettings();
+            settings->setValue(key, QString::fromLatin1(c.what));
+            saveSetting(*settings, key);
+        }
+        EXPECT_EQ(openGameSettings()->value(key).toString(), QString::fromLatin1(c.what));
+        const std::string err = testing::internal::GetCapturedStderr();
+        if (*c.said != '\0') {
+            EXPECT_NE(err.find(path.toStdString()), std::string::npos) << err;
+            EXPECT_NE(err.find(c.said), std::string::npos) << err;
+        }
+        struct stat after {};
+        ASSERT_EQ(::lstat(native.constData(), &after), 0);
+        EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
+        QFile::remove(path);
+        QDir(path).removeRecursively();
+    }
+}
+
+// A setting that cannot be saved (here the settings folder's place holds a file) is not lost
+// without a word: standard error names it and the file, and it holds until the game ends.
+TEST_F(SettingsFile, aSettingThatCannotBeSavedIsToldAndHeld) {
+    QFile inTheWay(QFileInfo(file("Zorbanix.ini")).path());
+    ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
+    inTheWay.close();
+    const QString key = QStringLiteral("interface/language");
+    testing::internal::CaptureStderr();
+    {
+        const auto settings = openGameSettings();
+        settings->setValue(key, QStringLiteral("en"));
+        EXPECT_FALSE(saveSetting(*settings, key));
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("interface/language"), std::string::npos) << err;
+    EXPECT_NE(err.find(file("Zorbanix.ini").toStdString()), std::string::npos) << err;
+    EXPECT_EQ(openGameSettings()->value(key).toString(), QStringLiteral("en"));
 }

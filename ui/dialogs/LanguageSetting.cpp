@@ -1,6 +1,7 @@
 #include "ui/dialogs/LanguageSetting.h"
 
 #include "core/settings/SettingsFile.h"
+#include "core/settings/SettingsPlace.h"
 
 #include <array>
 
@@ -20,7 +21,9 @@ LanguageChoice languageChoice() {
 }
 
 void setLanguageChoice(LanguageChoice choice) {
-    openGameSettings()->setValue(kKey, kValues[static_cast<std::size_t>(choice)]);
+    const auto settings = openGameSettings();
+    settings->setValue(kKey, kValues[static_cast<std::size_t>(choice)]);
+    saveSetting(*settings, kKey);
 }
 
 InterfaceLanguage startLanguage() {

@@ -1,6 +1,7 @@
 #include "ui/dialogs/ThinkingClockSetting.h"
 
 #include "core/settings/SettingsFile.h"
+#include "core/settings/SettingsPlace.h"
 
 namespace {
 
@@ -13,5 +14,7 @@ bool thinkingClockShown() {
 }
 
 void setThinkingClockShown(bool shown) {
-    openGameSettings()->setValue(kKey, shown);
+    const auto settings = openGameSettings();
+    settings->setValue(kKey, shown);
+    saveSetting(*settings, kKey);
 }
