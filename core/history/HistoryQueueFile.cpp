@@ -1,10 +1,8 @@
 #include "core/history/HistoryQueueFile.h"
 
-#include "core/history/HistoryStore.h"
 #include "core/sqlite/SqliteConnection.h"
 #include "core/sqlite/SqliteTransaction.h"
-
-#include <QFileInfo>
+#include "core/store/UserFolders.h"
 
 #include <string>
 
@@ -61,9 +59,8 @@ HistoryQueueFile::HistoryQueueFile() = default;
 HistoryQueueFile::~HistoryQueueFile() = default;
 
 QString HistoryQueueFile::filePath() {
-    const QString history = HistoryStore::filePath();
-    return history.isEmpty() ? QString()
-                             : QFileInfo(history).path() + QStringLiteral("/history-queue.db");
+    const QString folder = gameDataFolder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/history-queue.db");
 }
 
 SqliteConnection* HistoryQueueFile::connection(bool create) {

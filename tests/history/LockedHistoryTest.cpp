@@ -83,15 +83,22 @@ private:
     bool m_locked = false;
 };
 
+// Each test starts from a history an earlier game left, holding the first question of a
+// round of six.
+class LockedHistory : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(writeEarlierHistory(questions[0])); }
+
+    TempDataHome home;
+    const std::vector<HistoryRecord> questions = round(6);
+};
+
 }  // namespace
 
 // A history an earlier game left, locked by another program before this run's first write:
 // every step of the write, opening the file included, meets the lock as a lock. The store
 // says Busy, never Failed, and every question arrives, in order, once the lock is gone.
-TEST(LockedHistory, aLockBeforeTheFirstWriteIsBusyAndLosesNothing) {
-    TempDataHome home;
-    const std::vector<HistoryRecord> questions = round(6);
-    ASSERT_NO_FATAL_FAILURE(writeEarlierHistory(questions[0]));
+TEST_F(LockedHistory, aLockBeforeTheFirstWriteIsBusyAndLosesNothing) {
     HistoryStore store;
     std::mutex mutex;
     std::vector<WriteProblem> problems;
@@ -112,10 +119,7 @@ TEST(LockedHistory, aLockBeforeTheFirstWriteIsBusyAndLosesNothing) {
 
 // The game ends (退出 or closing the window) while the lock lasts: the store gives up after a
 // bounded wait, keeping the questions not yet written, and the next start writes them.
-TEST(LockedHistory, questionsLeftWhenTheGameEndsAreWrittenByTheNextStart) {
-    TempDataHome home;
-    const std::vector<HistoryRecord> questions = round(6);
-    ASSERT_NO_FATAL_FAILURE(writeEarlierHistory(questions[0]));
+TEST_F(LockedHistory, questionsLeftWhenTheGameEndsAreWrittenByTheNextStart) {
     HeldLock lock;
     ASSERT_TRUE(lock.isLocked());
     {
@@ -132,10 +136,7 @@ TEST(LockedHistory, questionsLeftWhenTheGameEndsAreWrittenByTheNextStart) {
 
 // A game killed while its questions wait for the locked history loses none that left the
 // table: the next start writes them all, each once.
-TEST(LockedHistory, aKilledGameLosesNoQuestionThatLeftTheTable) {
-    TempDataHome home;
-    const std::vector<HistoryRecord> questions = round(6);
-    ASSERT_NO_FATAL_FAILURE(writeEarlierHistory(questions[0]));
+TEST_F(LockedHistory, aKilledGameLosesNoQuestionThatLeftTheTable) {
     HeldLock lock;
     ASSERT_TRUE(lock.isLocked());
     int ready[2];
@@ -167,10 +168,7 @@ TEST(LockedHistory, aKilledGameLosesNoQuestionThatLeftTheTable) {
 // could not, without holding the window for the usual wait: here the lock ends 1.5 s later,
 // and clearing has given up before. Cleared once the lock is gone, the profile's questions
 // still waiting in the queue file go too.
-TEST(LockedHistory, clearingALockedHistoryGivesUpAtOnceAndClearsTheQueueToo) {
-    TempDataHome home;
-    const std::vector<HistoryRecord> questions = round(2);
-    ASSERT_NO_FATAL_FAILURE(writeEarlierHistory(questions[0]));
+TEST_F(LockedHistory, clearingALockedHistoryGivesUpAtOnceAndClearsTheQueueToo) {
     HistoryStore store;
     {
         StoreWriteLock lock(1500ms, HistoryStore::filePath());

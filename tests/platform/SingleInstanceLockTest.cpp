@@ -1,4 +1,5 @@
 #include "platform/SingleInstanceLock.h"
+#include "support/OddFiles.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -212,41 +213,22 @@ TEST_F(SingleInstance, oddFilesInTheLocksPlaceAreNamedAndNeverWaitedFor) {
     const QString path = SingleInstanceLock::lockFilePath(QStringLiteral("Zorbanix"));
     const QByteArray native = QFile::encodeName(path);
     const bool root = ::geteuid() == 0;
-    struct Case {
-        const char* what;
-        std::function<bool()> make;
+    const struct {
+        OddFile kind;
         // Words the problem names besides the path; empty when the lock is simply taken.
         const char* said;
-    };
-    const Case cases[] = {
-        {"a folder", [&] { return QDir().mkdir(path); }, "is a folder"},
-        {"a dangling symbolic link",
-         [&] { return ::symlink("/nonexistent/zorbanix-lock", native.constData()) == 0; },
-         "is a symbolic link"},
-        {"a link to a file",
-         [&] { return QFile::link(m_runtime.filePath(QStringLiteral("elsewhere")), path); },
-         "is a symbolic link"},
-        {"a named pipe", [&] { return ::mkfifo(native.constData(), 0600) == 0; },
-         "is a named pipe"},
+    } cases[] = {
+        {OddFile::Folder, "is a folder"},
+        {OddFile::DanglingLink, "is a symbolic link"},
+        {OddFile::LinkToFile, "is a symbolic link"},
+        {OddFile::NamedPipe, "is a named pipe"},
         // The superuser reads any file: the lock is simply taken.
-        {"an unreadable file",
-         [&] {
-             QFile file(path);
-             return file.open(QIODevice::WriteOnly) && ::chmod(native.constData(), 0) == 0;
-         },
-         root ? "" : "cannot be opened"},
-        {"a file of another user",
-         [&] {
-             QFile file(path);
-             return root && file.open(QIODevice::WriteOnly) &&
-                    ::chown(native.constData(), 65534, 65534) == 0;
-         },
-         "belongs to another user"},
+        {OddFile::Unreadable, root ? "" : "cannot be opened"},
+        {OddFile::ForeignOwner, "belongs to another user"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        if (!c.make()) {
-            // Only the superuser can give a file to another user.
+    for (const auto& c : cases) {
+        SCOPED_TRACE(oddFileName(c.kind));
+        if (!makeOddFile(c.kind, path)) {
             EXPECT_FALSE(root);
             continue;
         }
@@ -269,7 +251,6 @@ TEST_F(SingleInstance, oddFilesInTheLocksPlaceAreNamedAndNeverWaitedFor) {
             EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
             EXPECT_EQ(after.st_ino, before.st_ino);
         }
-        QDir(path).removeRecursively();
-        QFile::remove(path);
+        removeOddFile(path);
     }
 }

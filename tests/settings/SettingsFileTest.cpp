@@ -4,6 +4,7 @@
 #include "core/bank/BankKey.h"
 #include "core/settings/SettingsFile.h"
 #include "core/settings/SettingsPlace.h"
+#include "support/OddFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,37 +96,28 @@ TEST_F(SettingsFile, aPassphraseOnlyInTheOtherFileIsRead) {
 TEST_F(SettingsFile, oddThingsInTheFilesPlaceNeverStallTheGame) {
     const QString path = file("Zorbanix.ini");
     const QByteArray native = QFile::encodeName(path);
-    const bool root = ::geteuid() == 0;
-    struct Case {
-        const char* what;
-        std::function<bool()> make;
+    const struct {
+        OddFile kind;
         // Words standard error says of the place; empty when the place reads as no file.
         const char* said;
-    };
-    const Case cases[] = {
-        {"a named pipe", [&] { return ::mkfifo(native.constData(), 0600) == 0; },
-         "a pipe, a socket or a device"},
-        {"a folder", [&] { return QDir().mkdir(path); }, "a folder"},
-        {"a dangling symbolic link",
-         [&] { return ::symlink("/nonexistent/zorbanix.ini", native.constData()) == 0; }, ""},
+    } cases[] = {
+        {OddFile::NamedPipe, "a pipe, a socket or a device"},
+        {OddFile::Folder, "a folder"},
+        {OddFile::DanglingLink, ""},
         // The superuser reads any file.
-        {"an unreadable file",
-         [&] {
-             writeFile("Zorbanix.ini", "[play]\nshowClock=true\n");
-             return ::chmod(native.constData(), 0) == 0;
-         },
-         root ? "" : "cannot be read"},
+        {OddFile::Unreadable, ::geteuid() == 0 ? "" : "cannot be read"},
     };
     const QString key = QStringLiteral("interface/language");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+    for (const auto& c : cases) {
+        const QString what = QString::fromLatin1(oddFileName(c.kind));
+        SCOPED_TRACE(what.toStdString());
         ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
-        ASSERT_TRUE(c.make());
+        ASSERT_TRUE(makeOddFile(c.kind, path));
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             const auto settings = openGameSettings();
-            settings->setValue(key, QString::fromLatin1(c.what));
+            settings->setValue(key, what);
             saveSetting(*settings, key);
             _exit(0);
         }
@@ -143,10 +135,10 @@ TEST_F(SettingsFile, oddThingsInTheFilesPlaceNeverStallTheGame) {
         testing::internal::CaptureStderr();
         {
             const auto settings = openGameSettings();
-            settings->setValue(key, QString::fromLatin1(c.what));
+            settings->setValue(key, what);
             saveSetting(*settings, key);
         }
-        EXPECT_EQ(openGameSettings()->value(key).toString(), QString::fromLatin1(c.what));
+        EXPECT_EQ(openGameSettings()->value(key).toString(), what);
         const std::string err = testing::internal::GetCapturedStderr();
         if (*c.said != '\0') {
             EXPECT_NE(err.find(path.toStdString()), std::string::npos) << err;
@@ -155,8 +147,7 @@ TEST_F(SettingsFile, oddThingsInTheFilesPlaceNeverStallTheGame) {
         struct stat after {};
         ASSERT_EQ(::lstat(native.constData(), &after), 0);
         EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
-        QFile::remove(path);
-        QDir(path).removeRecursively();
+        removeOddFile(path);
     }
 }
 
