@@ -2,10 +2,27 @@
 
 #include <QStringList>
 
+namespace {
+
+QStringList songtiFamilies() {
+    return {QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN"),
+            QStringLiteral("Noto Serif CJK SC")};
+}
+
+}  // namespace
+
 QFont songtiFont(double pointSize) {
     QFont font;
-    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"),
-                      QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC")});
+    font.setFamilies(songtiFamilies());
+    font.setPointSizeF(pointSize);
+    return font;
+}
+
+QFont latinFont(double pointSize) {
+    QFont font;
+    // DejaVu comes with the game's package; Noto Sans where a system has it instead.
+    font.setFamilies(QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans")} +
+                     songtiFamilies());
     font.setPointSizeF(pointSize);
     return font;
 }

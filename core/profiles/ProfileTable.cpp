@@ -1,5 +1,6 @@
 #include "core/profiles/ProfileTable.h"
 
+#include "core/state/InterfaceLocale.h"
 #include "core/state/Level.h"
 
 #include <QCoreApplication>
@@ -85,10 +86,20 @@ const ProfileInfo& profileInfo(int index) {
     return table.at(static_cast<std::size_t>(index));
 }
 
+QString shownPaddedName(int index) {
+    const ProfileInfo& info = profileInfo(index);
+    return interfaceIsChinese() ? info.paddedName : info.name;
+}
+
+QString shownSpacedName(int index) {
+    const ProfileInfo& info = profileInfo(index);
+    return interfaceIsChinese() ? info.spacedName : info.name;
+}
+
 QString profileCaption(int index) {
     const ProfileRow& row = kRows.at(static_cast<std::size_t>(index));
-    return QString(kCaptionIndent, QLatin1Char(' ')) + profileInfo(index).spacedName +
-           QLatin1Char('\n') + QString(kEraIndent, QLatin1Char(' ')) +
+    return QString(kCaptionIndent, QLatin1Char(' ')) + shownSpacedName(index) + QLatin1Char('\n') +
+           QString(kEraIndent, QLatin1Char(' ')) +
            QCoreApplication::translate("ProfileTable", "（%1）")
                .arg(QCoreApplication::translate("ProfileTable", row.era)) +
            QStringLiteral("\t\n\t\n") + QString(kMottoIndent, QLatin1Char(' ')) +
@@ -97,6 +108,9 @@ QString profileCaption(int index) {
 
 QString summaryHeader(int index) {
     const ProfileInfo& info = profileInfo(index);
+    if (!interfaceIsChinese())
+        return QCoreApplication::translate("ProfileTable", "<%1>").arg(info.name) +
+               QStringLiteral("\r\n\r\n");
     QString header = QString(info.headerBlanks, QLatin1Char(' ')) + QLatin1Char('<') +
                      info.paddedName + QStringLiteral(">\r\n");
     if (kRows[static_cast<std::size_t>(index)].headerBlankLine) header += QLatin1Char(' ');

@@ -13,10 +13,17 @@ struct ProfileInfo {
 
 const ProfileInfo& profileInfo(int index);
 
+// The name as the interface shows it in a list (the padded form) and under the portrait (the
+// letter-spaced form). The spaced forms even out the names' widths in the Chinese interface's
+// half-em Latin letters; a language of its own sets the name plain, in a proportional face.
+QString shownPaddedName(int index);
+QString shownSpacedName(int index);
+
 // The selection dialog's caption, its era and motto in the interface's language: blanks, the
 // spaced name, the era, "\t\n\t\n", the motto.
 QString profileCaption(int index);
 
 // The summary header that starts a challenge's log: the blanks, "<", the padded name, ">",
-// "\r\n" (one more blank for profiles 1, 6 and 7), then "\r\n".
+// "\r\n" (one more blank for profiles 1, 6 and 7), then "\r\n". A translation words the
+// header line itself, with the plain name.
 QString summaryHeader(int index);

@@ -1,8 +1,8 @@
 #include "ui/dialogs/CDlgReport.h"
 
-#include "platform/Fonts.h"
 #include "platform/LightPalette.h"
 #include "resources/ResourceIds.h"
+#include "ui/dialogs/GameFont.h"
 
 #include <QPlainTextEdit>
 
@@ -17,7 +17,7 @@ CDlgReport::CDlgReport(const ChallengeState& state, QWidget* owner)
 
 void CDlgReport::OnInitDialog(const ChallengeState& s) {
     auto* edit = controlAs<QPlainTextEdit>(control::kSummaryLog);
-    edit->setFont(songtiFont(12.8));
+    edit->setFont(gameFont(12.8));
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Text, QColor(0, 0, 255));
     edit->setPalette(palette);

@@ -1,8 +1,8 @@
 #include "ui/dialogs/CDlgText.h"
 
-#include "platform/Fonts.h"
 #include "resources/ResourceIds.h"
 #include "resources/RulesText.h"
+#include "ui/dialogs/GameFont.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -18,9 +18,9 @@ CDlgText::CDlgText(QWidget* owner) : TemplateDialog(dialog::kRules, owner) {
 }
 
 void CDlgText::OnInitDialog() {
-    controlAs<QLabel>(control::kRulesTitle)->setFont(songtiFont(15.6));
+    controlAs<QLabel>(control::kRulesTitle)->setFont(gameFont(15.6));
     auto* rules = controlAs<QPlainTextEdit>(control::kRulesText);
-    rules->setFont(songtiFont(12.4));
+    rules->setFont(gameFont(12.4));
     rules->setPlainText(rulesText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     rules->moveCursor(QTextCursor::Start);
     rules->verticalScrollBar()->setValue(0);

@@ -123,7 +123,7 @@ void TablePlay::dealFirstQuestion() {
     showTable();
     showQuestion(true);
     m_view.setPicture(control::kPortrait, picture::portrait(s.currentProfile));
-    m_view.setControlText(control::kProfileName, profileInfo(s.currentProfile).spacedName);
+    m_view.setControlText(control::kProfileName, shownSpacedName(s.currentProfile));
     showCardCaptions();
     lockChallengeMenu(true);
     m_view.startRotation();
