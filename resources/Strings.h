@@ -13,7 +13,7 @@ inline constexpr char kRegistryError[] = QT_TRANSLATE_NOOP("Strings", "读写注
 inline constexpr char kCreditCaption[] = QT_TRANSLATE_NOOP("Strings", " 二十四点 · 算无遗策");
 inline constexpr char kWelcome[] =
     QT_TRANSLATE_NOOP("Strings", "                          欢 迎 来 到 Zorbanix ！");
-inline constexpr char kQueryCountFormat[] = QT_TRANSLATE_NOOP("Strings", " 查询次数：%d");
+inline constexpr char kQueryCountFormat[] = QT_TRANSLATE_N_NOOP("Strings", " 查询次数：%d");
 inline constexpr char kRotatePicture[] = "rotate.png";
 }  // namespace text
 

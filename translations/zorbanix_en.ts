@@ -10,17 +10,36 @@
 </context>
 <context>
     <name>CDlgReport</name>
-    <message>
+    <message numerus="yes">
         <source><byte value="xd"/>
       ----------本轮练习答对 %1 个，不计入进度----------</source>
-        <translation><byte value="xd"/>
-      ----------Practice round: %1 right, not counted in progress----------</translation>
+        <translation>
+            <numerusform><byte value="xd"/>
+      This practice round: %1 right answer, not counted in your progress</numerusform>
+            <numerusform><byte value="xd"/>
+      This practice round: %1 right answers, not counted in your progress</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source><byte value="xd"/>
       已保存的进度：本阶段已完成 %1 题，还剩 %2 题</source>
-        <translation><byte value="xd"/>
-      Saved progress: %1 questions of this level done, %2 left</translation>
+        <translation>
+            <numerusform><byte value="xd"/>
+      Saved progress at this level: %1 solved, %2 question to go</numerusform>
+            <numerusform><byte value="xd"/>
+      Saved progress at this level: %1 solved, %2 questions to go</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CDlgRestore</name>
+    <message>
+        <source>确定</source>
+        <translation>&amp;Reset</translation>
+    </message>
+    <message>
+        <source>用户选择</source>
+        <translation>&amp;Players to reset</translation>
     </message>
 </context>
 <context>
@@ -31,15 +50,15 @@
     </message>
     <message>
         <source>初级</source>
-        <translation>Beginner</translation>
+        <translation>Easy</translation>
     </message>
     <message>
         <source>中级</source>
-        <translation>Intermediate</translation>
+        <translation>Medium</translation>
     </message>
     <message>
         <source>高级</source>
-        <translation>Advanced</translation>
+        <translation>Hard</translation>
     </message>
     <message>
         <source>总体进度</source>
@@ -57,47 +76,53 @@
     <name>ChallengeTexts</name>
     <message>
         <source>难度：初 级</source>
-        <translation>Level: Beginner</translation>
+        <translation>Level: Easy</translation>
     </message>
     <message>
         <source>  初 级 共 598 题                 三 个 阶 段 共 1362 题</source>
-        <translation>  Beginner: 598 questions        All three levels: 1362 questions</translation>
+        <translation>  Easy: 598 questions        All three levels: 1362 questions</translation>
     </message>
     <message>
         <source>本阶段已经完成，是否重新开始?</source>
-        <translation>This level is complete. Start it again?</translation>
+        <translation>You have solved every question of this level. Play it again from the start?</translation>
     </message>
     <message>
         <source>难度：中 级</source>
-        <translation>Level: Intermediate</translation>
+        <translation>Level: Medium</translation>
     </message>
     <message>
         <source>  中 级 共 479 题                三 个 阶 段 共 1362 题</source>
-        <translation>  Intermediate: 479 questions    All three levels: 1362 questions</translation>
+        <translation>  Medium: 479 questions        All three levels: 1362 questions</translation>
     </message>
     <message>
         <source>本阶段已经完成，是否重新开始？</source>
-        <translation>This level is complete. Start it again?</translation>
+        <translation>You have solved every question of this level. Play it again from the start?</translation>
     </message>
     <message>
         <source>难度：高 级</source>
-        <translation>Level: Advanced</translation>
+        <translation>Level: Hard</translation>
     </message>
     <message>
         <source>  高 级 共 285 题              三 个 阶 段 共 1362 题</source>
-        <translation>  Advanced: 285 questions        All three levels: 1362 questions</translation>
+        <translation>  Hard: 285 questions        All three levels: 1362 questions</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>本次完成：%d </source>
-        <translation>Solved now: %d </translation>
+        <translation>
+            <numerusform>Solved: %n</numerusform>
+            <numerusform>Solved: %n</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>本次完成： %d </source>
-        <translation>Solved now: %d </translation>
+        <translation>
+            <numerusform>Solved: %n</numerusform>
+            <numerusform>Solved: %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>阶段进度：0.00 %</source>
-        <translation>Progress: 0.00 %</translation>
+        <translation>Progress: 0.00%</translation>
     </message>
     <message>
         <source>阶段进度：0.00%</source>
@@ -105,41 +130,41 @@
     </message>
     <message>
         <source>阶段进度：%.2f %%</source>
-        <translation>Progress: %.2f %%</translation>
+        <translation>Progress: %1</translation>
     </message>
 </context>
 <context>
     <name>DialogCommands</name>
     <message>
         <source>注册表读写错误！</source>
-        <translation>Error reading or writing the saved progress!</translation>
+        <translation>The saved progress could not be read or written!</translation>
     </message>
     <message>
         <source>注册表读写错误！ </source>
-        <translation>Error reading or writing the saved progress! </translation>
+        <translation>The saved progress could not be read or written!</translation>
     </message>
     <message>
         <source>无法打开统计窗口：找不到统计模块。</source>
-        <translation>The statistics window cannot open: its module was not found.</translation>
+        <translation>The statistics window cannot open: its module is missing.</translation>
     </message>
 </context>
 <context>
     <name>DialogControlNames</name>
     <message>
         <source>数一</source>
-        <translation>First number</translation>
+        <translation>Number 1</translation>
     </message>
     <message>
         <source>数二</source>
-        <translation>Second number</translation>
+        <translation>Number 2</translation>
     </message>
     <message>
         <source>数三</source>
-        <translation>Third number</translation>
+        <translation>Number 3</translation>
     </message>
     <message>
         <source>数四</source>
-        <translation>Fourth number</translation>
+        <translation>Number 4</translation>
     </message>
     <message>
         <source>解法</source>
@@ -167,11 +192,11 @@
     </message>
     <message>
         <source>数据汇总</source>
-        <translation>Summary</translation>
+        <translation>Challenge summary</translation>
     </message>
     <message>
         <source>24点计算规则及攻略</source>
-        <translation>Rules and strategies of 24</translation>
+        <translation>How to play 24</translation>
     </message>
 </context>
 <context>
@@ -182,11 +207,11 @@
     </message>
     <message>
         <source>Zorbanix，1.0 版</source>
-        <translation>Zorbanix, version 1.0</translation>
+        <translation>Zorbanix 1.0</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation>OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>查询24点算法</source>
@@ -194,31 +219,31 @@
     </message>
     <message>
         <source>查询</source>
-        <translation>Find</translation>
+        <translation>&amp;Find</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation>Cancel</translation>
+        <translation>&amp;Cancel</translation>
     </message>
     <message>
         <source>数一</source>
-        <translation>First</translation>
+        <translation>Number &amp;1</translation>
     </message>
     <message>
         <source>数二</source>
-        <translation>Second</translation>
+        <translation>Number &amp;2</translation>
     </message>
     <message>
         <source>数三</source>
-        <translation>Third</translation>
+        <translation>Number &amp;3</translation>
     </message>
     <message>
         <source>数四</source>
-        <translation>Fourth</translation>
+        <translation>Number &amp;4</translation>
     </message>
     <message>
         <source>只列本质不同的解法</source>
-        <translation>Only essentially different ways</translation>
+        <translation>Only &amp;distinct solutions</translation>
     </message>
     <message>
         <source>设置</source>
@@ -226,43 +251,43 @@
     </message>
     <message>
         <source>难度选择</source>
-        <translation>Level</translation>
+        <translation>&amp;Level</translation>
     </message>
     <message>
         <source> 初  级</source>
-        <translation> Beginner</translation>
+        <translation>&amp;Easy</translation>
     </message>
     <message>
         <source> 中  级</source>
-        <translation> Medium</translation>
+        <translation>&amp;Medium</translation>
     </message>
     <message>
         <source> 高  级</source>
-        <translation> Advanced</translation>
+        <translation>&amp;Hard</translation>
     </message>
     <message>
         <source>除  号</source>
-        <translation>Division</translation>
+        <translation>&amp;Division sign</translation>
     </message>
     <message>
         <source>图  案</source>
-        <translation>Cards</translation>
+        <translation>Card &amp;faces</translation>
     </message>
     <message>
         <source> 扑   克</source>
-        <translation> Poker</translation>
+        <translation>&amp;Suits</translation>
     </message>
     <message>
         <source> 数   字</source>
-        <translation> Digits</translation>
+        <translation>&amp;Numbers</translation>
     </message>
     <message>
         <source>背景音乐</source>
-        <translation>Music</translation>
+        <translation>M&amp;usic</translation>
     </message>
     <message>
         <source>显示思考用时</source>
-        <translation>Show the clock</translation>
+        <translation>Show thinking &amp;time</translation>
     </message>
     <message>
         <source>用户选择</source>
@@ -274,15 +299,15 @@
     </message>
     <message>
         <source>关 闭</source>
-        <translation>Close</translation>
+        <translation>&amp;Close</translation>
     </message>
     <message>
         <source>数据汇总</source>
-        <translation>Summary</translation>
+        <translation>Challenge summary</translation>
     </message>
     <message>
         <source>24点计算规则及攻略 </source>
-        <translation>How to play 24 </translation>
+        <translation>How to play 24</translation>
     </message>
     <message>
         <source>24点计算规则及攻略</source>
@@ -290,26 +315,36 @@
     </message>
     <message>
         <source>关  闭</source>
-        <translation>Close</translation>
+        <translation>&amp;Close</translation>
     </message>
     <message>
         <source>恢复至初始状态</source>
-        <translation>Restore the first state</translation>
+        <translation>Reset progress</translation>
     </message>
 </context>
 <context>
     <name>DlgObv</name>
-    <message>
+    <message numerus="yes">
         <source>查询次数：%d </source>
-        <translation>Queries: %d </translation>
+        <translation>
+            <numerusform> Searches: %n</numerusform>
+            <numerusform> Searches: %n</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>本质不同的解法：%1 种</source>
-        <translation>Essentially different ways: %1</translation>
+        <translation>
+            <numerusform>%1 distinct solution</numerusform>
+            <numerusform>%1 distinct solutions</numerusform>
+        </translation>
     </message>
     <message>
         <source>无法计算出24点!</source>
-        <translation>No way to make 24!</translation>
+        <translation>These numbers cannot make 24.</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>&amp;Close</translation>
     </message>
 </context>
 <context>
@@ -320,7 +355,7 @@
     </message>
     <message>
         <source>语言在下次启动时更换</source>
-        <translation>The language changes at the next start</translation>
+        <translation>The language changes the next time the game starts</translation>
     </message>
 </context>
 <context>
@@ -331,7 +366,15 @@
     </message>
     <message>
         <source>历史记录文件被占用，记录稍后保存，不影响游戏进度</source>
-        <translation>The history file is busy; questions are saved later, progress is not affected</translation>
+        <translation>The history file is busy: questions are saved later, and your progress is safe</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceLocale</name>
+    <message>
+        <source>zh_CN</source>
+        <extracomment>The locale of this translation&apos;s language and spelling, such as en_GB.</extracomment>
+        <translation>en_GB</translation>
     </message>
 </context>
 <context>
@@ -405,11 +448,11 @@
     </message>
     <message>
         <source>用户选择(&amp;S)	Ctrl+F3</source>
-        <translation>&amp;Select player	Ctrl+F3</translation>
+        <translation>Choose &amp;player…	Ctrl+F3</translation>
     </message>
     <message>
         <source>设置(&amp;O)	Ctrl+F5</source>
-        <translation>Settings (&amp;O)	Ctrl+F5</translation>
+        <translation>&amp;Settings…	Ctrl+F5</translation>
     </message>
     <message>
         <source>退出(&amp;X)</source>
@@ -417,19 +460,19 @@
     </message>
     <message>
         <source>排行榜(&amp;P)</source>
-        <translation>Leaderboard (&amp;P)</translation>
+        <translation>&amp;Leaderboard</translation>
     </message>
     <message>
         <source>查询(&amp;F)</source>
-        <translation>&amp;Find the ways to 24</translation>
+        <translation>&amp;Find the ways to 24…</translation>
     </message>
     <message>
         <source>汇总(&amp;R)</source>
-        <translation>Summa&amp;ry</translation>
+        <translation>Challenge &amp;summary</translation>
     </message>
     <message>
         <source>恢复至初始状态</source>
-        <translation>Restore the first state</translation>
+        <translation>&amp;Reset progress…</translation>
     </message>
     <message>
         <source>撤销(&amp;U)	Ctrl+Z</source>
@@ -437,23 +480,23 @@
     </message>
     <message>
         <source>提示(&amp;T)	H</source>
-        <translation>Hin&amp;t	H</translation>
+        <translation>&amp;Hint	H</translation>
     </message>
     <message>
         <source>统计(&amp;S)	F9</source>
-        <translation>&amp;Statistics	F9</translation>
+        <translation>S&amp;tatistics	F9</translation>
     </message>
     <message>
         <source>练习(&amp;L)</source>
-        <translation>Practice (&amp;L)</translation>
+        <translation>&amp;Practice</translation>
     </message>
     <message>
         <source>Zorbanix攻略(V)	Ctrl+T</source>
-        <translation>Zorbanix rules (V)	Ctrl+T</translation>
+        <translation>&amp;How to play	Ctrl+T</translation>
     </message>
     <message>
         <source>关于Zorbanix</source>
-        <translation>About Zorbanix</translation>
+        <translation>&amp;About Zorbanix</translation>
     </message>
 </context>
 <context>
@@ -476,7 +519,7 @@
     </message>
     <message>
         <source>重  置</source>
-        <translation>Reset</translation>
+        <translation>Start over</translation>
     </message>
     <message>
         <source>结  束</source>
@@ -492,48 +535,54 @@
     </message>
     <message>
         <source>今日完成：</source>
-        <translation>Solved today:</translation>
+        <translation>Solved:</translation>
     </message>
     <message>
         <source> 算 式</source>
-        <translation> Formula</translation>
+        <translation> Answer</translation>
     </message>
 </context>
 <context>
     <name>PlayTexts</name>
     <message>
         <source>除数不能为 0 ，数据将被重置!</source>
-        <translation>Cannot divide by 0. The question will be reset!</translation>
+        <translation>You cannot divide by 0: the question starts over.</translation>
     </message>
     <message>
         <source>恭喜您，本阶段已经全部完成！</source>
-        <translation>Congratulations, you have completed this level!</translation>
+        <translation>Congratulations: you have solved every question of this level!</translation>
     </message>
     <message>
         <source>    您已经成功到达了终点！
 并拥有了坚持不懈，勇于探索的宝贵品质！
 为您点赞！！！</source>
-        <translation>    You have reached the finish line!
-You have shown the rare gifts of perseverance and curiosity!
-Well done!!!</translation>
+        <translation>    You have reached the end of the game!
+It took perseverance and a curious mind,
+and you have both. Well done!</translation>
     </message>
     <message>
         <source>本轮练习已经全部完成！</source>
-        <translation>This practice round is complete!</translation>
+        <translation>You have played every question of this practice round!</translation>
     </message>
     <message>
         <source>还没有可以练习的题目。
 先在这一难度下玩几道题：练习会挑出您答错、跳过或比别人用时更长的题。</source>
-        <translation>There are no questions to practise yet.
-Play a few questions at this level first: practice picks the ones you got wrong, skipped or took longer on than others.</translation>
+        <translation>There is nothing to practise yet.
+Play a few questions at this level first: practice picks the ones you got wrong, skipped, or took longer over than most people.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>  练 习 ：本轮共 %d 题</source>
-        <translation>  Practice: %d questions in this round</translation>
+        <translation>
+            <numerusform>  Practice round of %n question</numerusform>
+            <numerusform>  Practice round of %n questions</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>练习：共 %d 题</source>
-        <translation>Practice: %d questions</translation>
+        <translation>
+            <numerusform>Practice: %n question</numerusform>
+            <numerusform>Practice: %n questions</numerusform>
+        </translation>
     </message>
     <message>
         <source>答对了：%1</source>
@@ -545,11 +594,11 @@ Play a few questions at this level first: practice picks the ones you got wrong,
     </message>
     <message>
         <source>挑战结束</source>
-        <translation>Challenge ended</translation>
+        <translation>Challenge over</translation>
     </message>
     <message>
         <source>练习结束</source>
-        <translation>Practice ended</translation>
+        <translation>Practice over</translation>
     </message>
 </context>
 <context>
@@ -560,7 +609,7 @@ Play a few questions at this level first: practice picks the ones you got wrong,
     </message>
     <message>
         <source>潮起潮落，算无遗策。</source>
-        <translation>Tides come and go; no sum escapes.</translation>
+        <translation>Tides come and go; no sum escapes them.</translation>
     </message>
     <message>
         <source>铁炉年代</source>
@@ -616,7 +665,7 @@ Play a few questions at this level first: practice picks the ones you got wrong,
     </message>
     <message>
         <source>临危不乱，以简驭繁。</source>
-        <translation>Calm in danger, simple against complex.</translation>
+        <translation>Calm in danger, simple against the complex.</translation>
     </message>
     <message>
         <source>晨曦之世</source>
@@ -630,23 +679,30 @@ Play a few questions at this level first: practice picks the ones you got wrong,
         <source>（%1）</source>
         <translation>(%1)</translation>
     </message>
+    <message>
+        <source>&lt;%1&gt;</source>
+        <translation>Challenge of %1</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleBank</name>
     <message>
         <source>无法打开数据库!</source>
-        <translation>Cannot open the database!</translation>
+        <translation>The question bank cannot be opened!</translation>
     </message>
     <message>
         <source>数据库错误！</source>
-        <translation>Database error!</translation>
+        <translation>The question bank is damaged!</translation>
     </message>
 </context>
 <context>
     <name>QuestionChoices</name>
-    <message>
+    <message numerus="yes">
         <source>本题共 %1 种本质不同的解法，这是第 %2 种</source>
-        <translation>This question has %1 essentially different solutions; this is number %2</translation>
+        <translation>
+            <numerusform>Distinct solution %2 of %1</numerusform>
+            <numerusform>Distinct solution %2 of %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -717,7 +773,7 @@ Play a few questions at this level first: practice picks the ones you got wrong,
     </message>
     <message>
         <source>    开动脑筋，从多个角度去思考，让我们一起开始24点挑战吧！</source>
-        <translation>    Put your mind to it, look at the numbers from every side, and take the 24 challenge!</translation>
+        <translation>    Think hard, look at the numbers from every side, and take up the 24 challenge!</translation>
     </message>
     <message>
         <source>一、计算规则</source>
@@ -725,7 +781,7 @@ Play a few questions at this level first: practice picks the ones you got wrong,
     </message>
     <message>
         <source>    任意给出1至13之间的四个数，用加、减、乘、除四种运算（可以加括号）把这四个数组合起来，使结果等于24。每个数必须用到，并且只能用一次，谁先算出结果谁就获胜。例如给出3、8、8、9，可以这样算：3×8÷(9—8)=24。答案往往不止一种，有的组合甚至有一百多种算法。经计算机测试，能算出24点的不同组合共有1362种。</source>
-        <translation>    Four numbers from 1 to 13 are given. Combine them with addition, subtraction, multiplication and division (brackets allowed) so that the result is 24. Every number must be used, and each only once; whoever finds the result first wins. For example, given 3, 8, 8, 9: 3×8÷(9—8)=24. There is often more than one answer; some hands have over a hundred. Tested by computer, 1362 different hands can make 24.</translation>
+        <translation>    Four numbers from 1 to 13 are dealt. Combine them with addition, subtraction, multiplication and division (brackets allowed) so that the result is 24. Every number must be used, each exactly once; whoever makes 24 first wins. For example, with 3, 8, 8 and 9: 3×8÷(9-8)=24. There is often more than one answer, and some hands have over a hundred. A computer search finds 1362 different hands that make 24.</translation>
     </message>
     <message>
         <source>二、挑战攻略</source>
@@ -756,7 +812,7 @@ Play a few questions at this level first: practice picks the ones you got wrong,
     </message>
     <message>
         <source>%d %d %d %d：我 %.1f 秒，玩家中位数 %.1f 秒</source>
-        <translation>%d %d %d %d: me %.1f s, players&apos; median %.1f s</translation>
+        <translation>%1 %2 %3 %4: you %5 s, players&apos; median %6 s</translation>
     </message>
     <message>
         <source>答对的题</source>
@@ -819,15 +875,15 @@ Play a few questions at this level first: practice picks the ones you got wrong,
     <name>StatisticsDialog</name>
     <message>
         <source>初级</source>
-        <translation>Beginner</translation>
+        <translation>Easy</translation>
     </message>
     <message>
         <source>中级</source>
-        <translation>Intermediate</translation>
+        <translation>Medium</translation>
     </message>
     <message>
         <source>高级</source>
-        <translation>Advanced</translation>
+        <translation>Hard</translation>
     </message>
     <message>
         <source>答题</source>
@@ -855,7 +911,7 @@ Play a few questions at this level first: practice picks the ones you got wrong,
     </message>
     <message>
         <source>用时分布</source>
-        <translation>Times</translation>
+        <translation>Solve times</translation>
     </message>
     <message>
         <source>每日进步</source>
@@ -867,7 +923,7 @@ Play a few questions at this level first: practice picks the ones you got wrong,
     </message>
     <message>
         <source>%.1f 秒</source>
-        <translation>%.1f s</translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>这一级还没有记录。
@@ -889,7 +945,7 @@ to see how fast you are against other players.</translation>
         <source>清除 %1 的全部历史记录吗？
 游戏进度不受影响。</source>
         <translation>Clear the whole history of %1?
-The progress in the game stays.</translation>
+Progress in the game stays as it is.</translation>
     </message>
     <message>
         <source>历史记录未能清除。</source>
@@ -915,9 +971,12 @@ The progress in the game stays.</translation>
         <source>关闭</source>
         <translation>Close</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 题</source>
-        <translation>%1</translation>
+        <translation>
+            <numerusform>%1 question</numerusform>
+            <numerusform>%1 questions</numerusform>
+        </translation>
     </message>
     <message>
         <source>正在读取记录……</source>
@@ -932,40 +991,55 @@ The progress in the game stays.</translation>
     </message>
     <message>
         <source>读写注册表错误! </source>
-        <translation>Error reading or writing the saved progress! </translation>
+        <translation>The saved progress could not be read or written! </translation>
     </message>
     <message>
         <source> 二十四点 · 算无遗策</source>
-        <translation> 24 · no sum missed</translation>
+        <translation> Twenty-four, exactly</translation>
     </message>
     <message>
         <source>                          欢 迎 来 到 Zorbanix ！</source>
         <translation>                          Welcome to Zorbanix!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source> 查询次数：%d</source>
-        <translation> Queries: %d</translation>
+        <translation>
+            <numerusform> Searches: %n</numerusform>
+            <numerusform> Searches: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>SummaryCountLine</name>
-    <message>
+    <message numerus="yes">
         <source><byte value="xd"/>
      ----------共 有 %d 个（不含重复）----------</source>
-        <translation><byte value="xd"/>
-     ----------%d in all (no repeats)----------</translation>
+        <translation>
+            <numerusform><byte value="xd"/>
+      %n question solved in this challenge</numerusform>
+            <numerusform><byte value="xd"/>
+      %n questions solved in this challenge</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source><byte value="xd"/>
       ----------共 有 %d 个（不含重复）-----------</source>
-        <translation><byte value="xd"/>
-      ----------%d in all (no repeats)-----------</translation>
+        <translation>
+            <numerusform><byte value="xd"/>
+      %n question solved in this challenge</numerusform>
+            <numerusform><byte value="xd"/>
+      %n questions solved in this challenge</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source><byte value="xd"/>
       ----------共 有 %d 个（不含重复）----------</source>
-        <translation><byte value="xd"/>
-      ----------%d in all (no repeats)----------</translation>
+        <translation>
+            <numerusform><byte value="xd"/>
+      %n question solved in this challenge</numerusform>
+            <numerusform><byte value="xd"/>
+      %n questions solved in this challenge</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1067,11 +1141,11 @@ The progress in the game stays.</translation>
     <name>TableHints</name>
     <message>
         <source>已经凑成 24 了</source>
-        <translation>24 is made already</translation>
+        <translation>That makes 24 already</translation>
     </message>
     <message>
         <source>最后一步可以凑成 </source>
-        <translation>The last step can make </translation>
+        <translation>Finish with </translation>
     </message>
     <message>
         <source>下一步：</source>
@@ -1079,7 +1153,7 @@ The progress in the game stays.</translation>
     </message>
     <message>
         <source>这样凑不成 24 了，请撤销或重置</source>
-        <translation>24 cannot be made from here; undo or reset</translation>
+        <translation>24 can no longer be made: undo a step or start over</translation>
     </message>
 </context>
 <context>
@@ -1100,22 +1174,22 @@ The progress in the game stays.</translation>
     <name>ThinkingClockLabel</name>
     <message>
         <source>暂停 %1 秒</source>
-        <translation>Paused %1 s</translation>
+        <translation>Paused: %1 s</translation>
     </message>
     <message>
         <source>用时 %.1f 秒</source>
-        <translation>Time %.1f s</translation>
+        <translation>Time: %1 s</translation>
     </message>
 </context>
 <context>
     <name>ThinkingTimeText</name>
     <message>
         <source>用时 %.1f 秒</source>
-        <translation>Time %.1f s</translation>
+        <translation>Time: %1 s</translation>
     </message>
     <message>
         <source>用时 %.1f 秒（玩家中位数 %.1f 秒）</source>
-        <translation>Time %.1f s (players&apos; median %.1f s)</translation>
+        <translation>Time: %1 s (players&apos; median: %2 s)</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "core/game/ChallengeTexts.h"
 
+#include "core/state/InterfaceLocale.h"
 #include "core/state/Level.h"
 
 #include <QCoreApplication>
@@ -21,8 +22,8 @@ constexpr std::array<LevelTexts, kLevelCount> kLevelTexts = {{
      QT_TRANSLATE_NOOP("ChallengeTexts", "本阶段已经完成，是否重新开始？")},
 }};
 
-constexpr const char* kCountFormat = QT_TRANSLATE_NOOP("ChallengeTexts", "本次完成：%d ");
-constexpr const char* kSpacedCountFormat = QT_TRANSLATE_NOOP("ChallengeTexts", "本次完成： %d ");
+constexpr const char* kCountFormat = QT_TRANSLATE_N_NOOP("ChallengeTexts", "本次完成：%d ");
+constexpr const char* kSpacedCountFormat = QT_TRANSLATE_N_NOOP("ChallengeTexts", "本次完成： %d ");
 
 constexpr const char* kSpacedZero = QT_TRANSLATE_NOOP("ChallengeTexts", "阶段进度：0.00 %");
 constexpr const char* kTightZero = QT_TRANSLATE_NOOP("ChallengeTexts", "阶段进度：0.00%");
@@ -48,12 +49,22 @@ const LevelTexts& levelTexts(int level) {
     return kLevelTexts[static_cast<std::size_t>(level)];
 }
 
+namespace {
+
+constexpr const char* kProgressFormat = QT_TRANSLATE_NOOP("ChallengeTexts", "阶段进度：%.2f %%");
+
+// A translation writes the percentage as %1, in its locale.
+QString translatedProgress(double percent) {
+    return challengeText(kProgressFormat).arg(localePercent(percent, 2));
+}
+
+}  // namespace
+
 QString formatProgressPercent(int level, int left) {
     const float size = static_cast<float>(levelSize(level));
     const float percent = (size - static_cast<float>(left)) / size * 100.0f;
-    return QString::asprintf(challengeText(QT_TRANSLATE_NOOP("ChallengeTexts", "阶段进度：%.2f %%"))
-                                 .toUtf8()
-                                 .constData(),
+    if (!interfaceIsChinese()) return translatedProgress(static_cast<double>(percent));
+    return QString::asprintf(challengeText(kProgressFormat).toUtf8().constData(),
                              static_cast<double>(percent));
 }
 
@@ -62,9 +73,10 @@ const char* challengeCountFormat(int profile, int level) {
 }
 
 QString formatChallengeCount(const char* format, int count) {
-    return QString::asprintf(challengeText(format).toUtf8().constData(), count);
+    return translatedCount("ChallengeTexts", format, count);
 }
 
 QString restartPercentText(int profile, int level) {
+    if (!interfaceIsChinese()) return translatedProgress(0.0);
     return challengeText(kRestartPercent[restartRow(profile)][static_cast<std::size_t>(level)]);
 }

@@ -18,13 +18,14 @@ struct LevelTexts {
 
 const LevelTexts& levelTexts(int level);
 
-// "阶段进度：%.2f %%" with (N − left) / N × 100 in single precision.
+// "阶段进度：%.2f %%" with (N − left) / N × 100 in single precision; a translation's
+// percentage in its locale.
 QString formatProgressPercent(int level, int left);
 
 // The challenge count format that Next uses for a profile and level; Start always uses
 // kStartCountFormat.
 inline constexpr const char* kStartCountFormat =
-    QT_TRANSLATE_NOOP("ChallengeTexts", "本次完成：%d ");
+    QT_TRANSLATE_N_NOOP("ChallengeTexts", "本次完成：%d ");
 const char* challengeCountFormat(int profile, int level);
 QString formatChallengeCount(const char* format, int count);
 

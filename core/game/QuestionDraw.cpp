@@ -3,6 +3,7 @@
 #include "core/bank/QuestionValues.h"
 #include "core/game/Clock.h"
 #include "core/game/DrawGenerator.h"
+#include "core/state/InterfaceLocale.h"
 
 #include <algorithm>
 
@@ -31,6 +32,16 @@ void DrawQuestion(ChallengeState& s, int level, Clock& clock) {
 }
 
 QString questionLabelFor(const std::array<int, 4>& card) {
+    if (!interfaceIsChinese()) {
+        // A proportional face's digits are of one width, the figure space too: the numbers
+        // stand in columns, apart by blanks.
+        QString label = QStringLiteral("    ");
+        for (const int value : card)
+            label += (value < 10 ? QStringLiteral("\u2007") : QString()) + QString::number(value) +
+                     QLatin1Char(' ');
+        label.chop(1);
+        return label + QStringLiteral(":    ");
+    }
     QString label = QString::asprintf("    %d-%d-%d-%d:    ", card[0], card[1], card[2], card[3]);
     if (card[0] < 10) label.insert(4, QLatin1Char(' '));
     for (int k = 1; k <= 3; ++k) {

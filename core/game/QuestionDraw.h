@@ -18,5 +18,7 @@ int drawnEntryIndex(int r, int n, int drawOffset);
 void DrawQuestion(ChallengeState& s, int level, Clock& clock);
 
 // "    %d-%d-%d-%d:    " with a blank in front of every number below 10, so each number
-// takes two characters: cards 3, 8, 12, 5 give "     3- 8-12- 5:    ".
+// takes two characters: cards 3, 8, 12, 5 give "     3- 8-12- 5:    ". A translation's label
+// has the numbers apart by blanks, each below 10 after a figure space (U+2007), so that they
+// stand in columns in a proportional face too.
 QString questionLabelFor(const std::array<int, 4>& card);

@@ -136,10 +136,10 @@ TEST_F(DialogLanguage, dropDownListsAreLabelledByTheirCaptions) {
         DlgObv query(game.state);
         // Caption and name of each number box, in Chinese they are the same.
         const std::array<std::array<const char*, 3>, 4> boxes = {{
-            {"数一", "First", "First number"},
-            {"数二", "Second", "Second number"},
-            {"数三", "Third", "Third number"},
-            {"数四", "Fourth", "Fourth number"},
+            {"数一", "Number 1", "Number 1"},
+            {"数二", "Number 2", "Number 2"},
+            {"数三", "Number 3", "Number 3"},
+            {"数四", "Number 4", "Number 4"},
         }};
         for (int k = 0; k < 4; ++k) {
             QAccessibleInterface* box =

@@ -1,6 +1,7 @@
 #include "ui/dialogs/CDlgSort.h"
 
 #include "core/profiles/ProfileTable.h"
+#include "core/state/InterfaceLocale.h"
 #include "core/store/ProgressStore.h"
 #include "platform/PlainCaption.h"
 #include "resources/ResourceIds.h"
@@ -36,7 +37,7 @@ void CDlgSort::OnInitDialog(const ChallengeState& s, KeyValueStore& store,
 bool CDlgSort::readRows(const ChallengeState& s, KeyValueStore& store, MessageResponder& messages) {
     for (int p = 0; p < kProfileCount; ++p) {
         LeaderboardRow& row = m_leaderboardRows[static_cast<std::size_t>(p)];
-        row.name = profileInfo(p).paddedName;
+        row.name = shownPaddedName(p);
         std::array<int, kLevelCount> left{};
         if (p == s.currentProfile && s.challengeRunning) {
             // The running challenge is ahead of the store.
@@ -109,6 +110,7 @@ void CDlgSort::fillBoard() {
         setCell(2, QString::asprintf("%d", row.midDone));
         setCell(3, QString::asprintf("%d", row.difDone));
         const float percent = row.total / static_cast<float>(kBankSize) * 100.0f;
-        setCell(4, QString::asprintf("%.2f %%", static_cast<double>(percent)));
+        setCell(4, interfaceIsChinese() ? QString::asprintf("%.2f %%", static_cast<double>(percent))
+                                        : localePercent(static_cast<double>(percent), 2));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/solver/SolutionClasses.h"
 #include "core/solver/SolveQuery.h"
+#include "core/state/InterfaceLocale.h"
 #include "resources/ResourceIds.h"
 
 #include <QCheckBox>
@@ -10,6 +11,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -34,6 +36,10 @@ void DlgObv::OnInitDialog() {
     connect(controlAs<QCheckBox>(control::kClassesOnly), &QCheckBox::toggled, this, [this] {
         if (m_queried) showLines();
     });
+    // Nothing of the query is undone by its cancel button, which only closes the dialog: the
+    // dialog's own translation says so.
+    controlAs<QPushButton>(control::kCancel)
+        ->setText(QCoreApplication::translate("DlgObv", "取消"));
     // The keyboard starts on the first number; Tab goes on through the numbers, the list and
     // the buttons.
     control(control::kNumberList1)->setFocus();
@@ -43,9 +49,8 @@ void DlgObv::onOk() {
     ChallengeState& s = m_state;
     ++s.queryCount;
     if (m_setQueryPaneText)
-        m_setQueryPaneText(QString::asprintf(
-            QCoreApplication::translate("DlgObv", "查询次数：%d ").toUtf8().constData(),
-            s.queryCount));
+        m_setQueryPaneText(translatedCount("DlgObv", QT_TRANSLATE_N_NOOP("DlgObv", "查询次数：%d "),
+                                           s.queryCount));
 
     int numbers[4];
     for (int i = 0; i < 4; ++i) {
@@ -59,7 +64,8 @@ void DlgObv::onOk() {
     m_noSolution = result.hits == 0;
     controlAs<QLabel>(control::kClassCount)
         ->setText(
-            QCoreApplication::translate("DlgObv", "本质不同的解法：%1 种").arg(classes.count()));
+            QCoreApplication::translate("DlgObv", "本质不同的解法：%1 种", nullptr, classes.count())
+                .arg(classes.count()));
     showLines();
 }
 

@@ -1,5 +1,7 @@
 #include "ui/dialogs/StatisticsCharts.h"
 
+#include "core/state/InterfaceLocale.h"
+
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -12,6 +14,7 @@
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QMargins>
+#include <QRegularExpression>
 #include <QScatterSeries>
 #include <QToolTip>
 #include <QValueAxis>
@@ -144,12 +147,21 @@ QString binLabel(const TimeBin& bin, std::int64_t unitMs) {
 }
 
 QString handPointText(const HandPoint& point) {
-    return QString::asprintf(QCoreApplication::translate(
-                                 "StatisticsCharts", "%d %d %d %d：我 %.1f 秒，玩家中位数 %.1f 秒")
-                                 .toUtf8()
-                                 .constData(),
-                             point.cards[0], point.cards[1], point.cards[2], point.cards[3],
-                             point.playerSeconds, point.humanMedianSeconds);
+    const QString format = QCoreApplication::translate(
+        "StatisticsCharts", "%d %d %d %d：我 %.1f 秒，玩家中位数 %.1f 秒");
+    if (!interfaceIsChinese()) {
+        // A translation writes the cards as %1 to %4 and the times as %5 and %6, in its locale.
+        const QLocale locale = interfaceLocale();
+        return format.arg(point.cards[0])
+            .arg(point.cards[1])
+            .arg(point.cards[2])
+            .arg(point.cards[3])
+            .arg(locale.toString(point.playerSeconds, 'f', 1),
+                 locale.toString(point.humanMedianSeconds, 'f', 1));
+    }
+    return QString::asprintf(format.toUtf8().constData(), point.cards[0], point.cards[1],
+                             point.cards[2], point.cards[3], point.playerSeconds,
+                             point.humanMedianSeconds);
 }
 
 double plottedSeconds(double seconds) {
@@ -212,8 +224,16 @@ constexpr std::size_t kManyBars = 60;
 
 // A bar's date: its month when it stands for one, else its day.
 QString dateLabel(const DayProgress& bar) {
-    if (bar.days > 7) return bar.day.toString(QStringLiteral("yyyy-M"));
-    return bar.day.toString(QStringLiteral("M-d"));
+    if (interfaceIsChinese()) {
+        if (bar.days > 7) return bar.day.toString(QStringLiteral("yyyy-M"));
+        return bar.day.toString(QStringLiteral("M-d"));
+    }
+    // A translation's dates in its locale: the month's short name and the year, or the day and
+    // month in the order of the locale's short date.
+    const QLocale locale = interfaceLocale();
+    if (bar.days > 7) return locale.toString(bar.day, QStringLiteral("MMM yyyy"));
+    static const QRegularExpression year(QStringLiteral("[^dM]?y+[^dM]?"));
+    return locale.toString(bar.day, locale.dateFormat(QLocale::ShortFormat).remove(year));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/history/HistorySeries.h"
 #include "core/history/HistoryStore.h"
 #include "core/profiles/ProfileTable.h"
+#include "core/state/InterfaceLocale.h"
 #include "platform/MessageResponder.h"
 #include "ui/dialogs/StatisticsCharts.h"
 
@@ -50,9 +51,15 @@ std::size_t at(auto e) {
 
 QString secondsText(const std::optional<std::int64_t>& ms) {
     if (!ms) return QStringLiteral("—");
-    return QString::asprintf(
-        QCoreApplication::translate("StatisticsDialog", "%.1f 秒").toUtf8().constData(),
-        static_cast<double>(*ms) / 1000.0);
+    const double seconds = static_cast<double>(*ms) / 1000.0;
+    const QString format = QCoreApplication::translate("StatisticsDialog", "%.1f 秒");
+    // A translation writes the time as %1, in its locale.
+    if (!interfaceIsChinese()) return format.arg(interfaceLocale().toString(seconds, 'f', 1));
+    return QString::asprintf(format.toUtf8().constData(), seconds);
+}
+
+QString questionsText(int count) {
+    return QCoreApplication::translate("StatisticsDialog", "%1 题", nullptr, count).arg(count);
 }
 
 QLabel* centredNote(const QString& text) {
@@ -218,16 +225,14 @@ void StatisticsDialog::fill() {
             showChart(c, nullptr);
         return;
     }
-    m_figureValues[at(Figure::Played)]->setText(
-        QCoreApplication::translate("StatisticsDialog", "%1 题").arg(m_figures.played));
-    m_figureValues[at(Figure::Solved)]->setText(
-        QCoreApplication::translate("StatisticsDialog", "%1 题").arg(m_figures.solved));
+    m_figureValues[at(Figure::Played)]->setText(questionsText(m_figures.played));
+    m_figureValues[at(Figure::Solved)]->setText(questionsText(m_figures.solved));
     m_figureValues[at(Figure::SuccessRate)]->setText(
-        QString::asprintf("%.1f%%", m_figures.successRate * 100.0));
+        interfaceIsChinese() ? QString::asprintf("%.1f%%", m_figures.successRate * 100.0)
+                             : localePercent(m_figures.successRate * 100.0, 1));
     m_figureValues[at(Figure::MedianTime)]->setText(secondsText(m_figures.medianSolveMs));
     m_figureValues[at(Figure::BestTime)]->setText(secondsText(m_figures.bestSolveMs));
-    m_figureValues[at(Figure::Hints)]->setText(
-        QCoreApplication::translate("StatisticsDialog", "%1 题").arg(m_figures.hintedQuestions));
+    m_figureValues[at(Figure::Hints)]->setText(questionsText(m_figures.hintedQuestions));
     m_pages->setCurrentIndex(kFiguresPage);
 
     const LevelFigures& read = *m_read;

@@ -1,6 +1,7 @@
 #include "ui/dialogs/SummaryCountLine.h"
 
 #include "core/state/ChallengeState.h"
+#include "core/state/InterfaceLocale.h"
 #include "core/state/Level.h"
 
 #include <QCoreApplication>
@@ -19,16 +20,18 @@ struct CountLineFormat {
 // Formats that differ from the usual one, used while the question on the table is solved.
 constexpr std::array<CountLineFormat, 3> kSolvedQuestionFormats = {{
     {0, 1,
-     QT_TRANSLATE_NOOP("SummaryCountLine", "\r\n     ----------共 有 %d 个（不含重复）----------")},
+     QT_TRANSLATE_N_NOOP("SummaryCountLine",
+                         "\r\n     ----------共 有 %d 个（不含重复）----------")},
     {8, 2,
-     QT_TRANSLATE_NOOP("SummaryCountLine", "\r\n     ----------共 有 %d 个（不含重复）----------")},
+     QT_TRANSLATE_N_NOOP("SummaryCountLine",
+                         "\r\n     ----------共 有 %d 个（不含重复）----------")},
     {6, 2,
-     QT_TRANSLATE_NOOP("SummaryCountLine",
-                       "\r\n      ----------共 有 %d 个（不含重复）-----------")},
+     QT_TRANSLATE_N_NOOP("SummaryCountLine",
+                         "\r\n      ----------共 有 %d 个（不含重复）-----------")},
 }};
 
-constexpr const char* kUsualFormat =
-    QT_TRANSLATE_NOOP("SummaryCountLine", "\r\n      ----------共 有 %d 个（不含重复）----------");
+constexpr const char* kUsualFormat = QT_TRANSLATE_N_NOOP(
+    "SummaryCountLine", "\r\n      ----------共 有 %d 个（不含重复）----------");
 
 int solvedNow(const ProfileProgress& p, int level) {
     return level == 0 ? p.solvedNowEasy : level == 1 ? p.solvedNowMid : p.solvedNowDif;
@@ -42,10 +45,12 @@ QString practiceCountLines(const ChallengeState& s, int count) {
                      : level == 1 ? s.currentLeftMid
                                   : s.currentLeftDif;
     return QCoreApplication::translate(
-               "CDlgReport", "\r\n      ----------本轮练习答对 %1 个，不计入进度----------")
+               "CDlgReport", "\r\n      ----------本轮练习答对 %1 个，不计入进度----------",
+               nullptr, count)
                .arg(count) +
            QCoreApplication::translate("CDlgReport",
-                                       "\r\n      已保存的进度：本阶段已完成 %1 题，还剩 %2 题")
+                                       "\r\n      已保存的进度：本阶段已完成 %1 题，还剩 %2 题",
+                                       nullptr, left)
                .arg(levelSize(level) - left)
                .arg(left);
 }
@@ -65,6 +70,5 @@ QString summaryCountLine(const ChallengeState& s) {
                          });
         if (special != kSolvedQuestionFormats.end()) format = special->format;
     }
-    return QString::asprintf(
-        QCoreApplication::translate("SummaryCountLine", format).toUtf8().constData(), count);
+    return translatedCount("SummaryCountLine", format, count);
 }

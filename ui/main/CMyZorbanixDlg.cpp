@@ -3,11 +3,11 @@
 #include "core/bank/PuzzleBank.h"
 #include "core/bank/PuzzleBankPreload.h"
 #include "core/state/ChallengeState.h"
+#include "core/state/InterfaceLocale.h"
 #include "core/store/ProgressStore.h"
 #include "core/store/UserFolders.h"
 #include "platform/DataDirectory.h"
 #include "platform/DesktopSize.h"
-#include "platform/Fonts.h"
 #include "platform/LightPalette.h"
 #include "platform/LiveStatusLabel.h"
 #include "platform/PaneStatusBar.h"
@@ -20,6 +20,7 @@
 #include "resources/ResourceIds.h"
 #include "resources/Strings.h"
 #include "ui/dialogs/DialogCommands.h"
+#include "ui/dialogs/GameFont.h"
 #include "ui/dialogs/ThinkingClockSetting.h"
 #include "ui/main/KeyboardPlay.h"
 #include "ui/main/MainTable.h"
@@ -262,8 +263,8 @@ void CMyZorbanixDlg::OnCommand(int id) {
 
 bool CMyZorbanixDlg::OnInitDialog() {
     ChallengeState& s = m_game.state;
-    m_largeFont = songtiFont(19.2);
-    m_smallFont = songtiFont(15.6);
+    m_largeFont = gameFont(19.2);
+    m_smallFont = gameFont(15.6);
 
     BankLoadResult bank =
         m_bankPreload ? m_bankPreload->take(s.levelList)
@@ -334,14 +335,13 @@ void CMyZorbanixDlg::createStatusBar() {
     setStatusBar(m_statusBar);
     setStatusPaneText(kCreditPane, translatedText(text::kCreditCaption));
     setStatusPaneText(kLevelPane, translatedText(text::kWelcome));
-    const QByteArray queryFormat = translatedText(text::kQueryCountFormat).toUtf8();
     setStatusPaneText(kQueryPane,
-                      QString::asprintf(queryFormat.constData(), m_game.state.queryCount));
+                      translatedCount("Strings", text::kQueryCountFormat, m_game.state.queryCount));
     // The counter keeps room for four digits when the clock takes a share of the bar.
     QLabel* queryPane = m_statusBar->pane(kQueryPane);
     queryPane->setMinimumWidth(
         queryPane->fontMetrics().horizontalAdvance(
-            QString::asprintf(queryFormat.constData(), 9999) + QLatin1Char(' ')) +
+            translatedCount("Strings", text::kQueryCountFormat, 9999) + QLatin1Char(' ')) +
         2 * (queryPane->frameWidth() + queryPane->margin()));
     m_clockLabel = new ThinkingClockLabel(
         m_play->stopwatch(), [this] { return m_play->questionOnTable(); }, m_statusBar);

@@ -1,6 +1,7 @@
 #include "ui/main/ThinkingClockLabel.h"
 
 #include "core/history/ThinkingStopwatch.h"
+#include "core/state/InterfaceLocale.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -29,13 +30,17 @@ ThinkingClockLabel::ThinkingClockLabel(const ThinkingStopwatch& stopwatch,
 QString ThinkingClockLabel::clockText(std::chrono::milliseconds elapsed, bool paused) {
     // Tenths rounded down, so the shown time never runs ahead of the measured one.
     const double seconds = std::floor(static_cast<double>(elapsed.count()) / 100.0) / 10.0;
-    if (!paused)
-        return QString::asprintf(
-            QCoreApplication::translate("ThinkingClockLabel", "用时 %.1f 秒").toUtf8().constData(),
-            seconds);
+    const bool chinese = interfaceIsChinese();
+    if (!paused) {
+        const QString running = QCoreApplication::translate("ThinkingClockLabel", "用时 %.1f 秒");
+        // A translation writes the time as %1, in its locale.
+        return chinese ? QString::asprintf(running.toUtf8().constData(), seconds)
+                       : running.arg(interfaceLocale().toString(seconds, 'f', 1));
+    }
     // A word, not a pause sign: the game's fonts have no glyph for one.
     return QCoreApplication::translate("ThinkingClockLabel", "暂停 %1 秒")
-        .arg(QString::number(seconds, 'f', 1));
+        .arg(chinese ? QString::number(seconds, 'f', 1)
+                     : interfaceLocale().toString(seconds, 'f', 1));
 }
 
 int ThinkingClockLabel::widestTextWidth() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/state/InterfaceLocale.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
@@ -21,8 +23,9 @@ inline constexpr char kNoPractice[] = QT_TRANSLATE_NOOP(
     "还没有可以练习的题目。\n先在这一难度下玩几道题：练习会挑出您答错、跳过或比别人用时更长的题。");
 // Status pane 1 and the progress text during a practice round, with the number of questions.
 inline constexpr char kPracticeStatusFormat[] =
-    QT_TRANSLATE_NOOP("PlayTexts", "  练 习 ：本轮共 %d 题");
-inline constexpr char kPracticeProgressFormat[] = QT_TRANSLATE_NOOP("PlayTexts", "练习：共 %d 题");
+    QT_TRANSLATE_N_NOOP("PlayTexts", "  练 习 ：本轮共 %d 题");
+inline constexpr char kPracticeProgressFormat[] =
+    QT_TRANSLATE_N_NOOP("PlayTexts", "练习：共 %d 题");
 // Told to assistive technology only: what the faces and the sounds of an answer say, with the
 // formula, and the end of a challenge or practice round.
 inline constexpr char kRightAnswerFormat[] = QT_TRANSLATE_NOOP("PlayTexts", "答对了：%1");
@@ -35,7 +38,7 @@ inline QString playText(const char* source) {
     return QCoreApplication::translate("PlayTexts", source);
 }
 
-// A format with one %d, translated, filled in.
-inline QString playFormat(const char* format, int number) {
-    return QString::asprintf(playText(format).toUtf8().constData(), number);
+// A format with one count, translated, filled in.
+inline QString playFormat(const char* format, int count) {
+    return translatedCount("PlayTexts", format, count);
 }

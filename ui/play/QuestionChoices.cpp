@@ -60,8 +60,8 @@ std::optional<QuestionChoices::FoundClass> QuestionChoices::solutionClass(
 }
 
 QString QuestionChoices::solutionClassText(const FoundClass& found) {
-    return QCoreApplication::translate("QuestionChoices",
-                                       "本题共 %1 种本质不同的解法，这是第 %2 种")
+    return QCoreApplication::translate(
+               "QuestionChoices", "本题共 %1 种本质不同的解法，这是第 %2 种", nullptr, found.count)
         .arg(found.count)
         .arg(found.number);
 }
