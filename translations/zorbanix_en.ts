@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
-    <name>AnswerCheck</name>
-    <message>
-        <source>（提示 %1）</source>
-        <translation> (hint %1)</translation>
-    </message>
-</context>
-<context>
     <name>CDlgReport</name>
     <message numerus="yes">
         <source><byte value="xd"/>

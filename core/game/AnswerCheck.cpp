@@ -2,8 +2,6 @@
 
 #include "core/state/HintRung.h"
 
-#include <QCoreApplication>
-
 #include <array>
 
 namespace {
@@ -74,13 +72,9 @@ AnswerOutcome CheckAnswer(ChallengeState& s) {
     }
     s.formulaText = buildFormula(s);
     outcome.formula = s.formulaText;
-    if (outcome.right) {
-        const QString hinted =
-            s.hintRung > 0
-                ? QCoreApplication::translate("AnswerCheck", "（提示 %1）").arg(s.hintRung)
-                : QString();
-        s.solvedLog += s.questionLabel + s.formulaText + hinted + QStringLiteral("\r\n");
-    }
+    // The summary lists the questions it counts: an answer that was shown is not among them.
+    if (outcome.right && s.questionSolved)
+        s.solvedLog += s.questionLabel + s.formulaText + QStringLiteral("\r\n");
     resetFormula(s);
     s.operandCount = 0;
     return outcome;

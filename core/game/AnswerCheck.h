@@ -18,8 +18,8 @@ QString buildFormula(const ChallengeState& s);
 
 // The answer check after step 3: sets answerState and, for 24/1, questionSolved, marks the
 // question solved in the current profile's progress and appends questionLabel + formula +
-// "\r\n" to solvedLog, the line marked with the hint rung when a hint was shown. After the
-// third rung (the whole solution) the answer is right but not booked: questionSolved and the
-// progress stay as they are. Then clears the formula bookkeeping and operandCount. Pictures and
+// "\r\n" to solvedLog. After the third rung (the whole solution) the answer is right but not
+// booked: questionSolved, the progress and the log stay as they are, unless the question was
+// booked before a reset. Then clears the formula bookkeeping and operandCount. Pictures and
 // sounds are the window's.
 AnswerOutcome CheckAnswer(ChallengeState& s);

@@ -40,11 +40,16 @@ void HistoryRecorder::questionDealt() {
     m_answeredRight = false;
     m_hintRung = 0;
     m_solutionClass.reset();
+    m_firstSolveTime = std::chrono::milliseconds{0};
     m_stopwatch.start();
 }
 
 void HistoryRecorder::hintShown(int rung) {
-    if (m_onTable) m_hintRung = std::max(m_hintRung, rung);
+    if (m_onTable && !m_answeredRight) m_hintRung = std::max(m_hintRung, rung);
+}
+
+void HistoryRecorder::questionReset() {
+    if (m_onTable && m_answeredRight && !m_stopwatch.isRunning()) m_stopwatch.start();
 }
 
 std::chrono::milliseconds HistoryRecorder::answerChecked(bool right,
@@ -53,11 +58,12 @@ std::chrono::milliseconds HistoryRecorder::answerChecked(bool right,
         m_answeredWrong = true;
         return m_stopwatch.elapsed();
     }
-    // Solved again after a reset: the first solve's time and class stand.
-    if (!m_stopwatch.isRunning()) return m_stopwatch.elapsed();
+    // Solved again after a reset: the question keeps its first solve.
+    if (m_answeredRight) return m_stopwatch.stop();
     m_answeredRight = true;
     m_solutionClass = std::move(solutionClass);
-    return m_stopwatch.stop();
+    m_firstSolveTime = m_stopwatch.stop();
+    return m_firstSolveTime;
 }
 
 HistoryRecord HistoryRecorder::recordFor(const ChallengeState& state, bool leftWithNext,
@@ -71,7 +77,7 @@ HistoryRecord HistoryRecorder::recordFor(const ChallengeState& state, bool leftW
     // yet it was answered right; its hint rung tells the two apart.
     const bool right = state.questionSolved || m_answeredRight;
     r.outcome = outcomeOf(right, m_answeredWrong, leftWithNext);
-    r.thinkingMs = m_stopwatch.elapsed().count();
+    r.thinkingMs = (m_answeredRight ? m_firstSolveTime : m_stopwatch.elapsed()).count();
     r.hintRung = m_hintRung;
     if (right) r.solutionClass = m_solutionClass;
     r.playedAt = playedAt;

@@ -30,14 +30,20 @@ public:
     // A question was dealt: its thinking time starts from zero, with no wrong answer, hint or
     // solution class yet.
     void questionDealt();
-    // A hint of this rung (1 to 3) was shown; the highest rung of the question is kept.
+    // A hint of this rung (1 to 3) was shown; the highest rung before the first right answer
+    // is kept.
     void hintShown(int rung);
     // The answer check ran. A right answer stops the thinking time (the solution class is the
     // one the player's steps found, when known) and makes the question's outcome right, even
     // when the game does not book it; a wrong one is remembered and the time runs on, as the
-    // player may reset and try again. Returns the thinking time so far.
+    // player may reset and try again. Returns the thinking time of this answer: from the deal,
+    // or, for a question solved again, from the reset after the last right answer.
     std::chrono::milliseconds answerChecked(bool right,
                                             std::optional<QString> solutionClass = std::nullopt);
+    // The question was reset. After a right answer the player plays it once more: the time
+    // starts again for that solve, while the question keeps the time, hints and solution
+    // class of its first solve. Before one the time runs on.
+    void questionReset();
     // The question leaves the table: with 下一题 (leftWithNext), or at the end of the
     // challenge or the closing of the window. Call it before the state is cleared for the next
     // deal. Hands one record from the state's profile, level, question and solved flag to the
@@ -67,6 +73,7 @@ private:
     bool m_answeredRight = false;
     int m_hintRung = 0;
     std::optional<QString> m_solutionClass;
+    std::chrono::milliseconds m_firstSolveTime{0};
     bool m_failureShown = false;
     bool m_busyShown = false;
     // Receives the store's news on this object's thread; gone with the recorder, and with it

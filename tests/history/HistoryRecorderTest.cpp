@@ -53,7 +53,9 @@ protected:
 };
 
 // A right answer keeps the time from the deal to the answer, the highest hint rung and the
-// class of the solution; what happens between the answer and leaving the table adds nothing.
+// class of the solution; what happens between the answer and leaving the table adds nothing:
+// solving it again after a reset tells that solve's own time, counted from the reset, and
+// leaves the question's first solve as it was.
 TEST_F(HistoryRecorderTest, solvedQuestionKeepsItsTimeHintAndClass) {
     clock.advance(4s);
     recorder.hintShown(2);
@@ -66,8 +68,14 @@ TEST_F(HistoryRecorderTest, solvedQuestionKeepsItsTimeHintAndClass) {
     state.questionSolved = true;
     EXPECT_EQ(recorder.answerChecked(true, QStringLiteral("8/(3-8/3)")), 12'400ms);
     clock.advance(20s);
-    // Solved once more after a reset: the first solve stands.
-    EXPECT_EQ(recorder.answerChecked(true, QStringLiteral("other")), 12'400ms);
+    recorder.questionReset();
+    clock.advance(3s);
+    recorder.hintShown(3);
+    recorder.answerChecked(false);
+    recorder.questionReset();
+    clock.advance(1'500ms);
+    EXPECT_EQ(recorder.answerChecked(true, QStringLiteral("other")), 4'500ms);
+    clock.advance(20s);
     ASSERT_TRUE(recorder.questionLeft(state, true, kAt));
 
     HistoryRecord expected;

@@ -1,5 +1,6 @@
 // Playing one question on the table: the choices on offer, the selection frame, the step
 // rows, the answer's picture, sound and formula, and the reset.
+#include "core/history/QuestionOutcome.h"
 #include "core/history/ThinkingTimeText.h"
 #include "core/state/ChallengeState.h"
 #include "core/store/ProgressStore.h"
@@ -12,7 +13,9 @@
 
 #include <array>
 #include <chrono>
+#include <cstddef>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -186,9 +189,7 @@ TEST_F(PlayQuestion, rightAnswerThroughFractions) {
                                              : dealtLevel == 1 ? "FlagMid"
                                                                : "FlagDif")[dealtPosition],
               u'1');
-    // The thinking clock of the test stands still: the line ends with a time of 0.
-    EXPECT_EQ(s.solvedLog, logBefore + s.questionLabel + formula + QStringLiteral("  ") +
-                               thinkingTimeText(0ms, s.card) + QStringLiteral("\r\n"));
+    EXPECT_EQ(s.solvedLog, logBefore + s.questionLabel + formula + QStringLiteral("\r\n"));
     EXPECT_EQ(enabledChoices(), QStringLiteral("0000000000"));
     EXPECT_TRUE(enabled(control::kStepResult3));
     EXPECT_TRUE(enabled(control::kReset));
@@ -290,19 +291,37 @@ TEST_F(PlayQuestion, resetGivesTheDealtQuestionBack) {
 }
 
 // A reset after a right answer keeps the success: solving again plays the sound again and
-// logs a second, identical line.
+// logs a second, identical line. Each solve's note tells the time of that solve, counted from
+// the reset before it, while the history keeps one row for the question with the first
+// solve's time.
 TEST_F(PlayQuestion, resetAfterARightAnswerKeepsTheSuccess) {
     dealOnly({1, 3, 4, 6});
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_NO_FATAL_FAILURE(solve());
-    const QString logAfterFirst = state.solvedLog;
-    const QString line = state.questionLabel + controlText(control::kFormula) + "  " +
-                         thinkingTimeText(0ms, state.card) + "\r\n";
-    click(control::kReset);
-    expectBoardAsDealt();
-    EXPECT_TRUE(state.questionSolved);
-    EXPECT_EQ(progressMark(), u'0');
-    ASSERT_NO_FATAL_FAILURE(solve());
-    EXPECT_EQ(sounds(), kGoodSound + kGoodSound);
-    EXPECT_EQ(state.solvedLog, logAfterFirst + line);
+    const QString logBefore = state.solvedLog;
+    const std::chrono::milliseconds solveTimes[] = {11'800ms, 9'600ms, 3'200ms};
+    for (std::size_t k = 0; k < std::size(solveTimes); ++k) {
+        SCOPED_TRACE(k);
+        if (k > 0) {
+            // Time on the finished table is nobody's thinking time.
+            thinkingClock.advance(5s);
+            click(control::kReset);
+            expectBoardAsDealt();
+            EXPECT_TRUE(state.questionSolved);
+            EXPECT_EQ(progressMark(), u'0');
+        }
+        thinkingClock.advance(solveTimes[k]);
+        ASSERT_NO_FATAL_FAILURE(solve());
+        EXPECT_TRUE(levelPane().startsWith(thinkingTimeText(solveTimes[k], state.card)))
+            << levelPane().toStdString();
+    }
+    EXPECT_EQ(sounds(), kGoodSound + kGoodSound + kGoodSound);
+    const QString line = state.questionLabel + controlText(control::kFormula) + "\r\n";
+    EXPECT_EQ(state.solvedLog, logBefore + line + line + line);
+
+    click(control::kNext);
+    const auto rows = history.rowsFor(0);
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 1u);
+    EXPECT_EQ(rows->front().outcome, QuestionOutcome::Right);
+    EXPECT_EQ(rows->front().thinkingMs, 11'800);
 }

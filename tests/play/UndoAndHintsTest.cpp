@@ -193,9 +193,9 @@ TEST_F(UndoAndHints, hintsClimbThreeRungsForTheSameTable) {
 }
 
 // A question answered after the whole way was shown plays on with the happy face but is not
-// booked: its progress mark, the counts and the saved progress stay, the note says why and
-// the log marks it; the history keeps it as answered right with the rung. After a first-rung
-// hint the answer is booked, the note gives the time, and the log line names the hint.
+// booked: its progress mark, the counts, the saved progress and the summary's log stay, and
+// the note says why; the history keeps it as answered right with the rung. After a first-rung
+// hint the answer is booked, the note gives the time, and the log gets the question's line.
 TEST_F(UndoAndHints, aShownAnswerIsNotBooked) {
     struct Case {
         int hints;
@@ -207,6 +207,7 @@ TEST_F(UndoAndHints, aShownAnswerIsNotBooked) {
         dealOnly({1, 3, 4, 6});
         ASSERT_FALSE(HasFatalFailure());
         for (int i = 0; i < c.hints; ++i) hint();
+        const QString logBefore = state.solvedLog;
         ASSERT_NO_FATAL_FAILURE(solve());
         const ChallengeState& s = state;
         EXPECT_EQ(s.answerState, 1);
@@ -217,9 +218,10 @@ TEST_F(UndoAndHints, aShownAnswerIsNotBooked) {
         if (!c.booked) {
             EXPECT_EQ(levelPane(), QStringLiteral("因为已经显示了完整解法，本题答对不计入成绩"));
         }
-        EXPECT_TRUE(s.solvedLog.endsWith(
-            QStringLiteral("（提示 %1）  %2\r\n").arg(c.hints).arg(thinkingTimeText(0ms, s.card))))
-            << s.solvedLog.toStdString();
+        EXPECT_EQ(s.solvedLog,
+                  logBefore + (c.booked ? s.questionLabel + controlText(control::kFormula) +
+                                              QStringLiteral("\r\n")
+                                        : QString()));
         click(control::kEnd);
         const QString saved = storedValue(profileKeyPath(0), dealtLevel == 0   ? "FlagEasy"
                                                              : dealtLevel == 1 ? "FlagMid"

@@ -78,7 +78,7 @@ protected:
 // Each way a question leaves the table writes one row: its outcome, the thinking time while
 // the window was active, the highest hint rung and, for a right answer, the class of the
 // solution the steps found. A right answer shows its time beside people's median in the
-// status bar and at the end of its line in the log.
+// status bar; its line in the log is the question and its formula alone.
 TEST_F(HistoryPlay, eachQuestionLeavingTheTableIsOneRow) {
     enum class Play { Right, Wrong, Skip, End };
     struct Case {
@@ -116,7 +116,8 @@ TEST_F(HistoryPlay, eachQuestionLeavingTheTableIsOneRow) {
                       time + QStringLiteral("  本题共 %1 种本质不同的解法，这是%2")
                                  .arg(classes.count())
                                  .arg(*solutionClass));
-            EXPECT_TRUE(game.state.solvedLog.endsWith(QStringLiteral("（提示 1）  ") + time +
+            EXPECT_TRUE(game.state.solvedLog.endsWith(game.state.questionLabel +
+                                                      window->controlText(control::kFormula) +
                                                       QStringLiteral("\r\n")))
                 << game.state.solvedLog.toStdString();
         } else if (c.play == Play::Wrong) {

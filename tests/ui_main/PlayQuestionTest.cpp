@@ -1,6 +1,5 @@
 // Playing one question through the main window's buttons: the one red frame on the screen,
 // the answer's picture beside its sound, and the step rows and formula as the window shows them.
-#include "core/history/ThinkingTimeText.h"
 #include "core/state/ChallengeState.h"
 #include "core/store/ProgressStore.h"
 #include "platform/MediaCommands.h"
@@ -19,13 +18,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
 
 using namespace play;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -127,9 +124,7 @@ TEST_F(PlayQuestion, rightAnswerThroughFractions) {
                                              : dealtLevel == 1 ? "FlagMid"
                                                                : "FlagDif")[dealtPosition],
               u'1');
-    // The thinking clock of the test stands still: the line ends with a time of 0.
-    EXPECT_EQ(s.solvedLog, logBefore + s.questionLabel + formula + QStringLiteral("  ") +
-                               thinkingTimeText(0ms, s.card) + QStringLiteral("\r\n"));
+    EXPECT_EQ(s.solvedLog, logBefore + s.questionLabel + formula + QStringLiteral("\r\n"));
     EXPECT_EQ(enabledChoices(), QStringLiteral("0000000000"));
     EXPECT_TRUE(enabled(control::kStepResult3));
     EXPECT_TRUE(enabled(control::kReset));

@@ -84,8 +84,8 @@ void TablePlay::showCompletedStep(const OperandTaken& taken) {
 }
 
 // The thinking time of a right answer, beside people's median for the hand, goes into the
-// status bar with the class of solutions the steps found, and at the end of the answer's line
-// in the log.
+// status bar with the class of solutions the steps found: of the solve just made, also when
+// the question was solved before a reset.
 void TablePlay::recordAnswer(bool right) {
     const std::optional<QuestionChoices::FoundClass> found =
         right ? m_choices.solutionClass(m_state.card) : std::nullopt;
@@ -93,18 +93,15 @@ void TablePlay::recordAnswer(bool right) {
         right,
         found ? std::optional<QString>(QuestionChoices::solutionClassName(*found)) : std::nullopt);
     if (!right) return;
-    ChallengeState& s = m_state;
+    const ChallengeState& s = m_state;
     const QString timeText = thinkingTimeText(time, s.card);
-    if (s.hintRung >= kWholeSolutionRung)
+    if (!s.questionSolved)
         m_view.showPlayNote(
             QCoreApplication::translate("TablePlay", "因为已经显示了完整解法，本题答对不计入成绩"));
     else
         m_view.showPlayNote(found ? timeText + QStringLiteral("  ") +
                                         QuestionChoices::solutionClassText(*found)
                                   : timeText);
-    const QString lineEnd = QStringLiteral("\r\n");
-    if (s.solvedLog.endsWith(lineEnd))
-        s.solvedLog.insert(s.solvedLog.size() - lineEnd.size(), QStringLiteral("  ") + timeText);
 }
 
 void TablePlay::chooseOperand(int button) {
@@ -154,6 +151,7 @@ void TablePlay::chooseOperator(int button) {
 // The question back to its deal: the reset button, and after a division by zero.
 void TablePlay::resetQuestion() {
     resetQuestionState(m_state);
+    m_history.questionReset();
     m_view.endPlayNote();
     m_view.requestRepaint();
     putTable(TableState::Dealt);
