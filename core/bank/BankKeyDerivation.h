@@ -24,6 +24,7 @@ QByteArray bankSalt(const QString& path);
 
 // The key in the form sqlite3_key takes a ready key in, "x'<64 hex digits>'", for the bank
 // file at path under the passphrase: stretched as SQLCipher 3 stretches it, with the salt
-// the file starts with. Empty when the file holds no salt to read or the passphrase is a ready
-// key itself ("x'…'"); the passphrase is then the key to give.
+// the file starts with; for the shipped file under the default passphrase that key is kept,
+// not stretched again at every start. Empty when the file holds no salt to read or the passphrase
+// is a ready key itself ("x'…'"); the passphrase is then the key to give.
 QByteArray rawBankKey(const QString& path, const QByteArray& passphrase);

@@ -1,3 +1,4 @@
+#include "core/bank/BankKey.h"
 #include "core/bank/BankKeyDerivation.h"
 #include "core/bank/PuzzleBank.h"
 #include "support/SourcePath.h"
@@ -83,6 +84,9 @@ TEST(BankKeyDerivation, rawKeyOpensTheShippedBank) {
     };
     const QByteArray raw = rawBankKey(bank, kDefaultBankKey);
     ASSERT_TRUE(raw.startsWith("x'") && raw.endsWith("'") && raw.size() == 67) << raw.constData();
+    // The key kept for the shipped file is the one its salt and the passphrase stretch to.
+    EXPECT_EQ(raw.mid(2, 64),
+              hex(pbkdf2HmacSha1(kDefaultBankKey, bankSalt(bank), kBankKeyRounds), 32));
     EXPECT_EQ(rowsUnder(raw), 1362);
     EXPECT_EQ(rowsUnder(raw), rowsUnder(kDefaultBankKey));
     EXPECT_EQ(rowsUnder(rawBankKey(bank, "61739585")), -1);
