@@ -5,14 +5,21 @@
 // anonymous and file-backed parts); saves a picture of each chart. Run under a real display
 // (xvfb-run) to look at the pictures.
 //   statistics_window <rows> <picture prefix>
+// With --close-after, the history is in the older layout (version 2), so that opening the
+// window starts moving it to the current one; the window is closed that many milliseconds
+// after it opened, and the program prints how long the interface thread was held by the
+// closing.
+//   statistics_window <rows> --close-after <ms>
 
 #include "HistoryGenerator.h"
+#include "core/history/HistorySchema.h"
 #include "core/history/HistoryStore.h"
 #include "platform/MessagesToStandardError.h"
 #include "ui/dialogs/StatisticsModule.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QByteArray>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
@@ -23,6 +30,7 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -45,13 +53,15 @@ QString memoryText() {
         .arg(statusKb("RssFile") / 1024);
 }
 
-// Places a generated history of that many rows as the game's history.db.
-bool placeHistory(long long rows) {
+// Places a generated history of that many rows, in the layout of that version, as the game's
+// history.db.
+bool placeHistory(long long rows, int version) {
     const QString folder = QDir::tempPath() + QStringLiteral("/zorbanix-statistics-window");
-    const QString source = folder + QStringLiteral("/%1.db").arg(rows);
+    const QString source = folder + QStringLiteral("/v%1-%2.db").arg(version).arg(rows);
     QDir().mkpath(folder);
     HistoryShape shape;
     shape.rows = rows;
+    shape.version = version;
     if (!QFileInfo::exists(source) && !generateHistory(source, shape)) return false;
     qputenv("XDG_DATA_HOME", (folder + QStringLiteral("/home")).toUtf8());
     const QString target = HistoryStore::filePath();
@@ -70,17 +80,61 @@ void settle(int ms) {
 
 }  // namespace
 
+// Opens the window over the game's, closes it closeAfter ms later, whatever it shows then, and
+// prints the longest the interface thread went without handling events from the closing
+// until the game's window had run on for a second.
+int closeMidRead(HistoryStore& history, MessageResponder& messages, StatisticsModule& module,
+                 int closeAfter) {
+    auto* window = module.as<StatisticsWindowRunner>();
+    if (!window) {
+        std::fprintf(stderr, "the statistics module was not found\n");
+        return 1;
+    }
+    QLabel game(QStringLiteral("24 点"));
+    game.resize(640, 480);
+    game.show();
+    settle(100);
+    QElapsedTimer sinceWake;
+    qint64 longestBlock = -1;
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&] {
+        if (longestBlock >= 0) longestBlock = std::max(longestBlock, sinceWake.elapsed());
+        sinceWake.restart();
+    });
+    bool loadingAtClose = false;
+    QElapsedTimer closing;
+    QTimer::singleShot(closeAfter, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        loadingAtClose = dialog && dialog->property("loading").toBool();
+        closing.start();
+        sinceWake.restart();
+        longestBlock = 0;
+        if (dialog) dialog->reject();
+    });
+    window->run(&game, history, messages, kMostPlayedProfile, 0);
+    const qint64 returned = closing.elapsed();
+    settle(1000);
+    QTextStream(stdout) << "closed " << closeAfter << " ms after opening, "
+                        << (loadingAtClose ? "while reading" : "after the figures showed")
+                        << ": back in the game's loop after " << returned
+                        << " ms, interface thread blocked at most " << longestBlock << " ms\n";
+    return 0;
+}
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: statistics_window <rows> <picture prefix>\n");
+    const bool closing = argc == 4 && QByteArray(argv[2]) == "--close-after";
+    if (argc != 3 && !closing) {
+        std::fprintf(stderr,
+                     "usage: statistics_window <rows> <picture prefix>\n"
+                     "       statistics_window <rows> --close-after <ms>\n");
         return 2;
     }
-    if (!placeHistory(std::stoll(argv[1]))) return 1;
-    const QString prefix = QString::fromLocal8Bit(argv[2]);
+    if (!placeHistory(std::stoll(argv[1]), closing ? 2 : kHistorySchemaVersion)) return 1;
     HistoryStore history;
     MessagesToStandardError messages;
     StatisticsModule module;
+    if (closing) return closeMidRead(history, messages, module, std::stoi(argv[3]));
+    const QString prefix = QString::fromLocal8Bit(argv[2]);
     // A window already open, as the game's is when F9 is pressed.
     QLabel game(QStringLiteral("24 点"));
     game.resize(640, 480);

@@ -10,9 +10,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPromise>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -110,7 +113,17 @@ struct HistoryStore::Writer {
 
 const std::chrono::milliseconds HistoryStore::kReadBusyWait = SqliteConnection::kBusyTimeout;
 
-HistoryStore::HistoryStore() : m_writer(std::make_unique<Writer>()) {
+// The reads that run aside on the store's own threads. Once the store goes, stop is set: a
+// read that runs gives up within a few thousand steps of SQLite's work.
+struct HistoryStore::Reads {
+    std::atomic<bool> stop{false};
+    QThreadPool pool;
+};
+
+HistoryStore::HistoryStore()
+    : m_writer(std::make_unique<Writer>()), m_reads(std::make_unique<Reads>()) {
+    // A second read, of another level, need not wait for the first.
+    m_reads->pool.setMaxThreadCount(2);
     // Questions an earlier run kept but could not write, because the history was locked when
     // it ended, are written now.
     if (fileIdentityAt(HistoryQueueFile::filePath())) {
@@ -120,6 +133,9 @@ HistoryStore::HistoryStore() : m_writer(std::make_unique<Writer>()) {
 }
 
 HistoryStore::~HistoryStore() {
+    m_reads->stop = true;
+    m_reads->pool.clear();
+    m_reads->pool.waitForDone();
     {
         const std::lock_guard lock(m_writer->mutex);
         m_writer->stopping = true;
@@ -160,9 +176,13 @@ SqliteConnection* HistoryStore::connection(Purpose purpose, std::chrono::millise
     } else {
         m_db->setBusyTimeout(busyWait);
     }
-    // Also for a kept connection: another game may have moved the file on meanwhile.
-    if (m_db && !migrateHistorySchema(*m_db)) return nullptr;
-    return m_db.get();
+    if (!m_db) return nullptr;
+    // Also for a kept connection: another game may have moved the file on meanwhile. A large
+    // file of an older layout takes seconds; a read gives that up when the store goes.
+    if (purpose == Purpose::Read) m_db->stopWhen(&m_reads->stop);
+    const bool current = migrateHistorySchema(*m_db);
+    m_db->stopWhen(nullptr);
+    return current ? m_db.get() : nullptr;
 }
 
 bool HistoryStore::isWritablePlace() {
@@ -306,6 +326,7 @@ std::unique_ptr<SqliteConnection> HistoryStore::openReader(bool& absent) {
         std::make_unique<SqliteConnection>(filePath(), SqliteConnection::Access::ReadOnly);
     // The medians' work table stays in memory, not in a file of its own.
     if (!reader->isOpen() || !reader->execute("PRAGMA temp_store = MEMORY")) return nullptr;
+    reader->stopWhen(&m_reads->stop);
     return reader;
 }
 
@@ -317,6 +338,19 @@ std::optional<LevelFigures> HistoryStore::levelFigures(int profile, int level, Q
     // What the read frees is given back when the window that asked for it closes, not here,
     // where it would hold back the figures.
     return readLevelFigures(*reader, profile, level, today);
+}
+
+QFuture<std::optional<LevelFigures>> HistoryStore::levelFiguresAside(int profile, int level,
+                                                                     QDate today) {
+    // A task the pool drops unstarted drops its promise, which cancels the future.
+    auto promise = std::make_shared<QPromise<std::optional<LevelFigures>>>();
+    QFuture<std::optional<LevelFigures>> figures = promise->future();
+    promise->start();
+    m_reads->pool.start([this, promise, profile, level, today] {
+        promise->addResult(levelFigures(profile, level, today));
+        promise->finish();
+    });
+    return figures;
 }
 
 std::optional<std::vector<PracticeHand>> HistoryStore::practiceHands(int profile, int level) {

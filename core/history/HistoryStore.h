@@ -5,6 +5,8 @@
 #include "core/history/LevelFigures.h"
 #include "core/history/PracticeSelection.h"
 
+#include <QDate>
+#include <QFuture>
 #include <QString>
 
 #include <chrono>
@@ -55,6 +57,11 @@ public:
     // written; questions queued before the call are counted. Empty figures when no history
     // exists yet; nothing when the file cannot be read.
     std::optional<LevelFigures> levelFigures(int profile, int level, QDate today);
+    // levelFigures on a thread of the store's own, so that the interface thread never waits
+    // for the file, not even while it is brought to the current layout. The store outlives
+    // any window that asked: when it goes, a read that has not started is canceled and one
+    // that runs stops where it is, with nothing as its result.
+    QFuture<std::optional<LevelFigures>> levelFiguresAside(int profile, int level, QDate today);
     // The questions of the profile at the level to practise (see readPracticeHands), read as
     // levelFigures reads. An empty list when no history exists; nothing when unreadable.
     std::optional<std::vector<PracticeHand>> practiceHands(int profile, int level);
@@ -76,6 +83,7 @@ private:
         bool kept;
     };
     struct Writer;
+    struct Reads;
 
     // Whether the file can be there as a plain file: its folder is made, and nothing else
     // stands in its place.
@@ -95,7 +103,8 @@ private:
     // The one connection, kept while the file at the place stays the same file (see
     // SqliteConnection::servesFileAt), with the file in the current layout, waiting busyWait
     // for a lock another program holds; nullptr when it cannot be opened, is not the game's own
-    // file or cannot be brought up to date (m_connectingBusy then tells a locked file).
+    // file or cannot be brought up to date (m_connectingBusy then tells a locked file). A read's
+    // move to the current layout gives up when the store goes.
     SqliteConnection* connection(Purpose purpose,
                                  std::chrono::milliseconds busyWait = kReadBusyWait);
     // A read connection of its own to the file in the current layout; nullptr when there is
@@ -109,4 +118,5 @@ private:
     // Used, as m_db, under the writer's connection mutex.
     HistoryQueueFile m_queueFile;
     std::unique_ptr<Writer> m_writer;
+    std::unique_ptr<Reads> m_reads;
 };

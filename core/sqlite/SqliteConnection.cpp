@@ -101,14 +101,28 @@ bool SqliteConnection::setKey(const QByteArray& key) {
 
 int SqliteConnection::countWork(void* connection) {
     auto* self = static_cast<SqliteConnection*>(connection);
-    return ++self->m_workCalls > self->m_workBudgetCalls ? 1 : 0;
+    if (self->m_stop && self->m_stop->load(std::memory_order_relaxed)) return 1;
+    return self->m_workLimited && ++self->m_workCalls > self->m_workBudgetCalls ? 1 : 0;
+}
+
+void SqliteConnection::watchWork() {
+    const bool watched = m_workLimited || m_stop;
+    sqlite3_progress_handler(m_db, watched ? kStepsPerCall : 0,
+                             watched ? &SqliteConnection::countWork : nullptr, this);
 }
 
 void SqliteConnection::limitWork(long long steps) {
     if (!m_db) return;
     m_workCalls = 0;
     m_workBudgetCalls = steps / kStepsPerCall;
-    sqlite3_progress_handler(m_db, kStepsPerCall, &SqliteConnection::countWork, this);
+    m_workLimited = true;
+    watchWork();
+}
+
+void SqliteConnection::stopWhen(const std::atomic<bool>* stop) {
+    if (!m_db) return;
+    m_stop = stop;
+    watchWork();
 }
 
 std::optional<int> SqliteConnection::tableColumnCount(const QString& table) {

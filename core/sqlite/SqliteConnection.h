@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -61,6 +62,9 @@ public:
     // Every statement from now on gives up (and fails) after about this many virtual machine
     // steps in all; so a file whose queries never end cannot stall the game.
     void limitWork(long long steps);
+    // While stop is set (by any thread), every statement gives up and fails within a few
+    // thousand steps; nullptr lets them run again. The flag must outlive its use here.
+    void stopWhen(const std::atomic<bool>* stop);
     // The number of columns of the table of that name, when the file holds a table (not a
     // view) by that name; nothing otherwise or when the schema cannot be read.
     std::optional<int> tableColumnCount(const QString& table);
@@ -74,7 +78,11 @@ private:
     QString m_path;
     std::optional<FileIdentity> m_identity;
     pid_t m_process = 0;
+    void watchWork();
+
     long long m_workCalls = 0;
     long long m_workBudgetCalls = 0;
+    bool m_workLimited = false;
+    const std::atomic<bool>* m_stop = nullptr;
     bool m_failedBusy = false;
 };

@@ -5,14 +5,20 @@
 #include "core/store/SqliteKeyValueStore.h"
 #include "support/TempDataHome.h"
 
+#include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFuture>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -164,6 +170,43 @@ TEST_F(HistoryStoreTest, versionTwoTimesOfPlayBecomeMillisecondsWithTheirOffset)
     practised.practice = true;
     ASSERT_TRUE(store.record(practised));
     EXPECT_TRUE(store.rowsFor(3, 1)->back().practice);
+}
+
+// A store that goes while a read aside brings a large version-2 file to the current layout
+// stops that move where it is: the store never waits the move out, the file stays as it was
+// (the move is rolled back) and the read answers nothing.
+TEST_F(HistoryStoreTest, aStoreThatGoesStopsItsReadAside) {
+    constexpr int kRows = 300'000;
+    writeVersionOneFile();
+    rawhistory::query(
+        QStringLiteral(
+            "ALTER TABLE questions ADD COLUMN hint_rung INTEGER NOT NULL DEFAULT 0;"
+            "ALTER TABLE questions ADD COLUMN solution_class TEXT;"
+            "WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < %1)"
+            " INSERT INTO questions(profile, level, question, card1, card2, card3, card4, outcome,"
+            " thinking_ms, played_at) SELECT 3, 1, '121b1b4b6', 1, 1, 4, 6, 'right', i,"
+            " '2023-11-30T08:15:00.000+01:00' FROM n;"
+            "PRAGMA user_version = 2;")
+            .arg(kRows));
+    const QString journal = HistoryStore::filePath() + QStringLiteral("-journal");
+
+    auto reading = std::make_unique<HistoryStore>();
+    const QFuture<std::optional<LevelFigures>> figures =
+        reading->levelFiguresAside(3, 1, QDate::currentDate());
+    // The move is under way once it writes: its journal shows.
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFile::exists(journal) && !figures.isFinished() && waited.elapsed() < 60'000)
+        QThread::yieldCurrentThread();
+    ASSERT_FALSE(figures.isFinished()) << "the move ended before the store went";
+    reading.reset();
+
+    EXPECT_TRUE(figures.isFinished());
+    EXPECT_FALSE(figures.resultCount() > 0 && figures.result().has_value());
+    EXPECT_FALSE(QFile::exists(journal));
+    EXPECT_EQ(rawhistory::userVersion(), 2);
+    EXPECT_EQ(rawhistory::query("SELECT count(*) FROM questions"),
+              QStringList{QString::number(kRows)});
 }
 
 // A file from a newer game is neither written nor read, and stays as it was; the writing

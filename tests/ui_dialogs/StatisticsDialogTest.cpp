@@ -1,5 +1,6 @@
 #include "core/history/HistoryStore.h"
 #include "core/history/HumanFigures.h"
+#include "core/sqlite/SqliteConnection.h"
 #include "history/HistoryRows.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDataHome.h"
@@ -31,10 +32,14 @@
 #include <QValueAxis>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -367,6 +372,42 @@ TEST_F(StatisticsDialogTest, opensWithALoadingNoteThenFillsIn) {
     settle(dialog);
     EXPECT_FALSE(dialog.showsEmptyState());
     EXPECT_EQ(dialog.figureText(Figure::Played), QStringLiteral("5 题"));
+}
+
+// Closing the window while its read waits on a file another program holds never waits for
+// the read: the window is gone while the file is still held (for less time than a read waits
+// for a lock), and the store, which outlives the window, answers once the file is free.
+TEST_F(StatisticsDialogTest, closingNeverWaitsForTheRead) {
+    recordSmallHistory();
+    ASSERT_TRUE(history.rowsFor(kPlayer).has_value());  // everything written
+    std::atomic<bool> locked = false;
+    std::atomic<bool> closed = false;
+    std::atomic<bool> released = false;
+    std::thread holder([&] {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(HistoryStore::filePath().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE,
+                        nullptr);
+        locked = sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        const auto until =
+            std::chrono::steady_clock::now() + SqliteConnection::kBusyTimeout * 3 / 4;
+        while (locked && !closed && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        sqlite3_close(db);
+        released = true;
+    });
+    while (!locked && !released) std::this_thread::yield();
+    ASSERT_TRUE(locked);
+    {
+        StatisticsDialog dialog(history, messages, kPlayer, kLevel);
+        EXPECT_TRUE(dialog.isLoading());
+    }
+    const bool closedWhileHeld = !released;
+    closed = true;
+    holder.join();
+    EXPECT_TRUE(closedWhileHeld);
+    const auto figures = history.levelFigures(kPlayer, kLevel, QDate::currentDate());
+    ASSERT_TRUE(figures.has_value());
+    EXPECT_EQ(figures->figures.played, 5);
 }
 
 // Choosing a level while another is read: the earlier level's figures, read from a much

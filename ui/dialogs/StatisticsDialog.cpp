@@ -19,7 +19,6 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <cstddef>
 
@@ -179,7 +178,8 @@ StatisticsDialog::StatisticsDialog(HistoryStore& history, MessageResponder& mess
     reload();
 }
 
-// Reads still running finish before the store they read from can go.
+// A read still running goes on on the store's thread, which outlives the window, and its
+// answer is dropped with the window's watcher: closing never waits for the file.
 StatisticsDialog::~StatisticsDialog() = default;
 
 void StatisticsDialog::showLevel(int level) {
@@ -195,24 +195,20 @@ void StatisticsDialog::reload() {
     m_figures = {};
     m_emptyLabel->setText(loadingText());
     m_pages->setCurrentIndex(kEmptyPage);
+    // Clearing would wait for the read on this thread.
+    m_clearButton->setEnabled(false);
 
     using Result = std::optional<LevelFigures>;
-    HistoryStore& history = m_history;
-    const int profile = m_profile;
-    const int level = m_level;
-    const QDate today = QDate::currentDate();
-    QFuture<Result> figures = QtConcurrent::run(
-        [&history, profile, level, today] { return history.levelFigures(profile, level, today); });
-    m_pending.addFuture(figures);
     auto* watcher = new QFutureWatcher<Result>(this);
     connect(watcher, &QFutureWatcher<Result>::finished, this, [this, watcher, request] {
         watcher->deleteLater();
         if (request != m_request) return;
         m_loading = false;
-        m_read = watcher->result();
+        const QFuture<Result> figures = watcher->future();
+        m_read = figures.resultCount() > 0 ? figures.result() : Result();
         fill();
     });
-    watcher->setFuture(figures);
+    watcher->setFuture(m_history.levelFiguresAside(m_profile, m_level, QDate::currentDate()));
 }
 
 void StatisticsDialog::fill() {

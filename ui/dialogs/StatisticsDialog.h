@@ -4,7 +4,6 @@
 #include "core/history/LevelFigures.h"
 
 #include <QDialog>
-#include <QFutureSynchronizer>
 #include <QString>
 
 #include <array>
@@ -25,9 +24,10 @@ class QTabWidget;
 // solve times, play per day, and each solved hand against people's median time. A profile
 // without questions at the level sees an invitation to play instead of empty charts. The
 // profile's whole history can be cleared here, after a Yes to a question.
-// The window opens at once with a loading note; the figures are read on a worker thread with
-// a connection of its own, and shown when ready. Only the answer to the latest choice of
-// level is shown: an earlier one that comes later is dropped.
+// The window opens at once with a loading note; the figures are read on a thread of the
+// store's with a connection of their own, and shown when ready. Only the answer to the latest
+// choice of level is shown: an earlier one that comes later is dropped. The window closes at
+// once, also while a read runs.
 class StatisticsDialog : public QDialog {
     Q_OBJECT
     // For programs that reach the window only as a QObject of the module: the window probe.
@@ -81,7 +81,6 @@ private:
     HistoryFigures m_figures;
     bool m_loading = false;
     int m_request = 0;  // the number of the latest request
-    QFutureSynchronizer<std::optional<LevelFigures>> m_pending;
 
     QComboBox* m_levelBox = nullptr;
     QStackedWidget* m_pages = nullptr;
