@@ -950,7 +950,7 @@ Progress in the game stays as it is.</translation>
     </message>
     <message>
         <source>难度：</source>
-        <translation>Level:</translation>
+        <translation>&amp;Level:</translation>
     </message>
     <message>
         <source>：</source>
@@ -958,11 +958,11 @@ Progress in the game stays as it is.</translation>
     </message>
     <message>
         <source>清除此玩家的记录</source>
-        <translation>Clear this player&apos;s history</translation>
+        <translation>Clear this player&apos;s &amp;history…</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation>Close</translation>
+        <translation>&amp;Close</translation>
     </message>
     <message numerus="yes">
         <source>%1 题</source>

@@ -12,6 +12,7 @@
 #include "ui/dialogs/CDlgUserSelect.h"
 #include "ui/dialogs/DlgObv.h"
 #include "ui/dialogs/DlgSet.h"
+#include "ui/dialogs/StatisticsDialog.h"
 #include "ui/main/CMyZorbanixDlg.h"
 
 #include <QAbstractButton>
