@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/history/HistorySchema.h"
+
 #include <QDate>
 #include <QString>
 
@@ -9,7 +11,7 @@
 // solve times spread log-normally around a level's typical time; some hints, some practice rounds.
 struct HistoryShape {
     long long rows = 1000;
-    int version = 3;  // 2: the older layout, times of play as text
+    int version = kHistorySchemaVersion;  // 2: the older layout, times of play as text
     QDate lastDay = QDate::currentDate();
     unsigned seed = 24;
 };

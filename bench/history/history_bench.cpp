@@ -46,7 +46,7 @@ void placeHistory(long long rows) {
     const QString target = HistoryStore::filePath();
     QDir().mkpath(QFileInfo(target).path());
     QFile::remove(target);
-    if (!QFile::copy(generated(rows, 3), target)) std::abort();
+    if (!QFile::copy(generated(rows, kHistorySchemaVersion), target)) std::abort();
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
     placed = rows;
 }

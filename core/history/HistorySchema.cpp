@@ -78,6 +78,48 @@ std::string countTables() {
            countRow("old.", -1) + countRow("new.", 1) + " END;";
 }
 
+// One own solve as its day's list keeps it: "<ms>:<the four cards in hex, as dealt>;".
+std::string solveEntry(const std::string& row) {
+    return "printf('%d:%x%x%x%x;', " + row + "thinking_ms, " + row + "card1, " + row + "card2, " +
+           row + "card3, " + row + "card4)";
+}
+
+// What one row adds to its day's list of own solves (sign 1) or takes from it (sign -1), as
+// trigger statements on the row named by row ("new." or "old."). Taking out removes one copy
+// of the row's entry: the first that starts the list or follows another entry's ';'.
+std::string listSolve(const std::string& row, int sign) {
+    const std::string when = rowSql(kOwnSolve, row) + "AND" + rowSql(kSaneRow, row);
+    const std::string day = rowSql(kLocalDay, row);
+    const std::string key =
+        "profile = " + row + "profile AND level = " + row + "level AND day = " + day;
+    const std::string entry = solveEntry(row);
+    if (sign > 0)
+        return "INSERT OR IGNORE INTO play_solves(profile, level, day, solves) SELECT " + row +
+               "profile, " + row + "level, " + day + ", '' WHERE" + when + ";" +
+               "UPDATE play_solves SET solves = solves || " + entry + " WHERE " + key + " AND" +
+               when + ";";
+    const std::string at = "instr(';' || solves, ';' || " + entry + ")";
+    return "UPDATE play_solves SET solves = substr(solves, 1, " + at + " - 1) || substr(solves, " +
+           at + " + length(" + entry + ")) WHERE " + key + " AND " + at + " > 0 AND" + when + ";" +
+           "DELETE FROM play_solves WHERE " + key + " AND solves = '';";
+}
+
+// The solve times the figures read: per profile, level and local day, the list of the day's
+// own solves, kept by triggers with every change of the rows. A list is read whole, so a large
+// history's figures come from a few thousand rows, not from one row per solve.
+std::string solveLists() {
+    return "CREATE TABLE play_solves(profile INTEGER NOT NULL, level INTEGER NOT NULL,"
+           " day INTEGER NOT NULL, solves TEXT NOT NULL, PRIMARY KEY(profile, level, day));"
+           "INSERT INTO play_solves SELECT profile, level," +
+           rowSql(kLocalDay, "") + ", group_concat(" + solveEntry("") +
+           ", '') FROM questions NOT INDEXED WHERE" + kOwn + "AND" + kSane + "GROUP BY 1, 2, 3;" +
+           "CREATE TRIGGER solves_added AFTER INSERT ON questions BEGIN " + listSolve("new.", 1) +
+           " END;" + "CREATE TRIGGER solves_removed AFTER DELETE ON questions BEGIN " +
+           listSolve("old.", -1) + " END;" +
+           "CREATE TRIGGER solves_changed AFTER UPDATE ON questions BEGIN " +
+           listSolve("old.", -1) + listSolve("new.", 1) + " END;";
+}
+
 // Step k brings a file of version k to version k + 1. Released steps never change.
 const std::array<std::string, kHistorySchemaVersion> kSteps = {
     "CREATE TABLE questions("
@@ -131,6 +173,8 @@ const std::array<std::string, kHistorySchemaVersion> kSteps = {
     "CREATE INDEX questions_solved ON questions(profile, level, question, thinking_ms,"
     " played_ms, utc_offset_min, card1, card2, card3, card4, outcome, hint_rung) WHERE" +
         kOwn + "AND" + kSane + ";" + countTables(),
+
+    solveLists(),
 };
 std::int64_t userVersion(SqliteConnection& db) {
     SqliteStatement query = db.prepare("PRAGMA user_version");

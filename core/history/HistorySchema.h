@@ -11,7 +11,9 @@ class SqliteConnection;
 //      play_days (per profile, level and local day: played, solved, hinted, rungs, practiced)
 //      and play_questions (per profile, level and question: its cards, played, solved,
 //      misses), counts of the readable rows kept by triggers on every change of questions
-inline constexpr int kHistorySchemaVersion = 3;
+//   4  play_solves (per profile, level and local day: the player's own solves of the day as
+//      one text, each "<thinking_ms>:<card1..card4 as hex digits>;"), kept the same way
+inline constexpr int kHistorySchemaVersion = 4;
 
 // Brings an open history file, new or written by an older game, to the current layout in
 // one transaction. False when that fails, or when a newer game or another program wrote the

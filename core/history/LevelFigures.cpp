@@ -1,14 +1,16 @@
 #include "core/history/LevelFigures.h"
 
-#include "core/history/HistoryRowFilter.h"
 #include "core/history/HumanFigures.h"
 #include "core/history/MedianTime.h"
 #include "core/sqlite/SqliteConnection.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
+#include <optional>
 #include <string>
-#include <unordered_map>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -22,13 +24,8 @@ constexpr char kDays[] =
 constexpr char kProfileCount[] =
     "SELECT coalesce(sum(played), 0) FROM play_days WHERE profile = ?1";
 
-// The player's own solves at the level, each with its time, local day and cards; read from
-// their index alone.
-const std::string kSolves =
-    "SELECT thinking_ms, " + rowSql(kLocalDay, "") +
-    ", card1, card2, card3, card4 FROM questions INDEXED BY questions_solved"
-    " WHERE profile = ?1 AND level = ?2 AND" +
-    rowSql(kOwnSolve, "") + "AND" + rowSql(kSaneRow, "");
+// The player's own solves at the level, in one list per local day (see HistorySchema.h).
+constexpr char kSolves[] = "SELECT day, solves FROM play_solves WHERE profile = ?1 AND level = ?2";
 
 std::int64_t dayNumber(QDate day) {
     return kEpochDay.daysTo(day);
@@ -65,6 +62,33 @@ std::array<int, 4> handCards(std::int64_t key) {
     std::array<int, 4> cards{};
     for (std::size_t k = cards.size(); k-- > 0; key /= 16) cards[k] = static_cast<int>(key % 16);
     return cards;
+}
+
+// Calls solve(time, cards) for each solve of one day's list, "<ms>:<four hex cards>;" after
+// another; false when the list is not one the game keeps.
+template <class Solve>
+bool forEachSolve(std::string_view list, Solve solve) {
+    constexpr std::size_t kMostDigits = 8;  // a day's milliseconds
+    constexpr std::size_t kCardsAndMarks = 6;
+    std::size_t i = 0;
+    while (i < list.size()) {
+        std::int64_t ms = 0;
+        const std::size_t start = i;
+        for (; i < list.size() && list[i] >= '0' && list[i] <= '9'; ++i)
+            ms = ms * 10 + (list[i] - '0');
+        if (i == start || i - start > kMostDigits || list.size() - i < kCardsAndMarks ||
+            list[i] != ':' || list[i + kCardsAndMarks - 1] != ';')
+            return false;
+        std::array<int, 4> cards{};
+        for (std::size_t k = 0; k < cards.size(); ++k) {
+            const char c = list[i + 1 + k];
+            cards[k] = c >= '1' && c <= '9' ? c - '0' : c >= 'a' && c <= 'd' ? c - 'a' + 10 : 0;
+            if (cards[k] == 0) return false;
+        }
+        solve(ms, cards);
+        i += kCardsAndMarks;
+    }
+    return true;
 }
 
 // The time at rank (0 for the shortest) among times; reorders them.
@@ -130,35 +154,38 @@ void fillBins(std::vector<std::int64_t>& times, LevelFigures& out) {
         out.bins.push_back({overflowBin * width, overflowBin * width, overflow, true});
 }
 
-// Medians per period and per hand, the median and best time and the bins, from one pass
-// over the solves.
+// Medians per period and per hand, the median and best time and the bins, from the lists of
+// the days' solves.
 bool readSolves(SqliteConnection& db, int profile, int level,
                 const std::map<std::int64_t, std::size_t>& periodOfDay, LevelFigures& out) {
-    SqliteStatement solves = db.prepare(kSolves.c_str());
-    solves.bind(1, profile).bind(2, level);
+    SqliteStatement days = db.prepare(kSolves);
+    days.bind(1, profile).bind(2, level);
     std::vector<std::int64_t> times;
     times.reserve(static_cast<std::size_t>(out.figures.solved));
     std::vector<std::vector<std::int64_t>> periodTimes(out.periods.size());
-    std::unordered_map<std::int64_t, std::vector<std::int64_t>> handTimes;
-    std::int64_t lastDay = -1;
-    std::size_t period = 0;
-    while (solves.next()) {
-        const std::int64_t t = solves.integer(0);
-        times.push_back(t);
-        const std::int64_t day = solves.integer(1);
-        if (day != lastDay) {
-            const auto found = periodOfDay.find(day);
-            if (found == periodOfDay.end()) return false;  // the counts were not kept
-            period = found->second;
-            lastDay = day;
-        }
-        periodTimes[period].push_back(t);
-        std::array<int, 4> cards{};
-        for (std::size_t k = 0; k < cards.size(); ++k)
-            cards[k] = static_cast<int>(solves.integer(2 + static_cast<int>(k)));
-        handTimes[handKey(cards)].push_back(t);
+    // Each hand's times, found through its key: four cards of four bits each.
+    std::vector<int> handIndex(std::size_t{1} << 16, -1);
+    std::vector<std::pair<std::int64_t, std::vector<std::int64_t>>> handTimes;
+    while (days.next()) {
+        const auto found = periodOfDay.find(days.integer(0));
+        if (found == periodOfDay.end()) return false;  // the counts were not kept
+        std::vector<std::int64_t>& inPeriod = periodTimes[found->second];
+        const std::optional<std::string> list = days.narrowText(1);
+        const bool read =
+            list && forEachSolve(*list, [&](std::int64_t t, std::array<int, 4> cards) {
+                times.push_back(t);
+                inPeriod.push_back(t);
+                const std::int64_t key = handKey(cards);
+                int& index = handIndex[static_cast<std::size_t>(key)];
+                if (index < 0) {
+                    index = static_cast<int>(handTimes.size());
+                    handTimes.push_back({key, {}});
+                }
+                handTimes[static_cast<std::size_t>(index)].second.push_back(t);
+            });
+        if (!read) return false;
     }
-    if (solves.failed()) return false;
+    if (days.failed()) return false;
 
     for (std::size_t k = 0; k < periodTimes.size(); ++k)
         out.periods[k].medianSolveMs = medianMs(std::move(periodTimes[k]));

@@ -11,7 +11,7 @@
 class SqliteConnection;
 
 // Everything the statistics window shows of one profile at one level: the counts from the
-// file's per-day counts, the times from one pass over the index of the player's own solves.
+// file's per-day counts, the times from its per-day lists of the player's own solves.
 struct LevelFigures {
     HistoryFigures figures;
     // Bins of equal width up to the one holding the 95th percentile of the solve times; a last

@@ -150,6 +150,13 @@ TEST_F(LevelFiguresTest, countsFollowEveryChangeOfTheRows) {
         EXPECT_EQ(sql.profileQuestions, static_cast<int>(rows->size()));
     };
     agrees("written");
+    // Two solves alike in every way, on the same day: taking out one keeps the other.
+    for (int twice = 0; twice < 2; ++twice)
+        ASSERT_TRUE(store.record(played(1, 0, {12, 13, 1, 10}, Q::Right, 7'000, kToday)));
+    agrees("with two solves alike");
+    rawhistory::query(
+        "DELETE FROM questions WHERE id = (SELECT max(id) FROM questions WHERE card1 = 12)");
+    agrees("one of the two taken out");
     rawhistory::query(
         "UPDATE questions SET thinking_ms = -5 WHERE id IN (SELECT id FROM questions"
         " WHERE profile = 1 AND outcome = 'right' LIMIT 3);"
@@ -162,7 +169,7 @@ TEST_F(LevelFiguresTest, countsFollowEveryChangeOfTheRows) {
     const QStringList rows =
         rawhistory::query("SELECT count(*) FROM questions WHERE profile = 1 AND thinking_ms >= 0");
     rawhistory::query(
-        "DROP TABLE play_days; DROP TABLE play_questions;"
+        "DROP TABLE play_days; DROP TABLE play_questions; DROP TABLE play_solves;"
         "CREATE TABLE old AS SELECT id, profile, level, question, card1, card2, card3, card4,"
         " outcome, thinking_ms, strftime('%Y-%m-%dT%H:%M:%f', played_ms / 1000.0, 'unixepoch')"
         " || '+00:00' AS played_at, hint_rung, NULL AS solution_class FROM questions;"
@@ -183,5 +190,7 @@ TEST_F(LevelFiguresTest, countsFollowEveryChangeOfTheRows) {
     EXPECT_EQ(rawhistory::query("SELECT count(*) FROM play_days WHERE profile = 1"),
               QStringList{"0"});
     EXPECT_EQ(rawhistory::query("SELECT count(*) FROM play_questions WHERE profile = 1"),
+              QStringList{"0"});
+    EXPECT_EQ(rawhistory::query("SELECT count(*) FROM play_solves WHERE profile = 1"),
               QStringList{"0"});
 }
