@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/FirstFrameReport.h"
 #include "core/bank/PuzzleBankPreload.h"
+#include "core/settings/GameSettings.h"
 #include "core/store/UserFolders.h"
 #include "platform/DataDirectory.h"
 #include "ui/main/CMyZorbanixApp.h"
@@ -19,7 +20,9 @@ int main(int argc, char** argv) {
     // into the cipher key: it runs on a thread of its own from here on, beside the making of
     // the application and its window.
     const QString dataDirectory = chooseDataDirectory();
-    PuzzleBankPreload bank(dataFilePath(dataDirectory, QStringLiteral("game24.db")));
+    GameSettings settings;
+    PuzzleBankPreload bank(dataFilePath(dataDirectory, QStringLiteral("game24.db")),
+                           settings.bankKey());
     QApplication app(argc, argv);
     QApplication::setApplicationName(
         QFileInfo(QApplication::applicationFilePath()).completeBaseName());
@@ -27,6 +30,6 @@ int main(int argc, char** argv) {
     // Names the desktop entry and the themed icon, so the desktop groups the window with both.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zorbanix.zorbanix"));
     reportFirstFrameOnRequest();
-    CMyZorbanixApp theApp(dataDirectory);
+    CMyZorbanixApp theApp(dataDirectory, settings);
     return theApp.InitInstance(bank);
 }

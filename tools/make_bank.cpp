@@ -4,8 +4,8 @@
 //   make_bank <output game24.db> <human-difficulty-24.csv>
 
 #include "core/bank/BankBuilder.h"
-#include "core/bank/BankKey.h"
 #include "core/bank/BankWriter.h"
+#include "core/bank/PuzzleBank.h"
 #include "core/bank/RankedHands.h"
 #include "core/state/Level.h"
 

@@ -3,9 +3,10 @@
 // the window is idle, then turns the music on through the settings dialog, starts a challenge,
 // plays one question to its answer (with its sound) and prints the memory again.
 #include "app/ProcessMemory.h"
-#include "core/game/SystemClock.h"
+#include "core/game/Clock.h"
 #include "core/history/HistoryStore.h"
 #include "core/history/SteadyMonotonicClock.h"
+#include "core/settings/GameSettings.h"
 #include "core/state/ChallengeState.h"
 #include "core/store/SqliteKeyValueStore.h"
 #include "platform/MediaSounds.h"
@@ -68,14 +69,16 @@ int main(int argc, char** argv) {
     HistoryStore history;
     SteadyMonotonicClock thinkingClock;
     StatisticsModule statisticsModule;
+    GameSettings gameSettings;
     CMyZorbanixDlg window(GameServices{state, store, clock, sounds, messages, history,
-                                       thinkingClock, QDir::currentPath(), statisticsModule});
+                                       thinkingClock, QDir::currentPath(), statisticsModule,
+                                       gameSettings});
     window.OnInitDialog();
     window.show();
     settle(settleMs);
     printMemory("idle");
 
-    DlgSet settings(state, sounds, &window);
+    DlgSet settings(state, sounds, gameSettings, &window);
     if (!settings.controlAs<QCheckBox>(1075)->isChecked())
         settings.controlAs<QCheckBox>(1075)->click();
     settings.controlAs<QPushButton>(1)->click();

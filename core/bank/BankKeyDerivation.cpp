@@ -1,6 +1,6 @@
 #include "core/bank/BankKeyDerivation.h"
 
-#include "core/bank/BankKey.h"
+#include "core/bank/PuzzleBank.h"
 
 #include <QFile>
 

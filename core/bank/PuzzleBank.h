@@ -1,11 +1,13 @@
 #pragma once
 
-#include "core/bank/BankKey.h"
 #include "core/bank/QuestionValues.h"
 #include "core/state/ChallengeState.h"
 
 #include <QByteArray>
 #include <QString>
+
+// The bank's passphrase as shipped; the committed bank file is encrypted with it.
+inline constexpr char kDefaultBankKey[] = "61739584";
 
 enum class BankLoadResult { Ok, OpenFailed, DatabaseError };
 
@@ -18,7 +20,7 @@ QString bankFailureMessage(BankLoadResult result);
 // data24, a key that does not fit, a damaged page) is DatabaseError, with the lists cleared.
 BankLoadResult loadPuzzleBank(LevelLists& levelList,
                               const QString& path = QStringLiteral("game24.db"),
-                              const QByteArray& key = bankKey());
+                              const QByteArray& key = kDefaultBankKey);
 
 // Whether loaded lists can be dealt: each level holds exactly as many questions as its progress
 // text has marks (598, 479, 285), and every question's four cards are between 1 and 13.

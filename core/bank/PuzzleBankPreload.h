@@ -8,7 +8,7 @@
 // the passphrase's key derivation) overlaps with what the caller does meanwhile.
 class PuzzleBankPreload {
 public:
-    explicit PuzzleBankPreload(const QString& path, const QByteArray& key = bankKey());
+    explicit PuzzleBankPreload(const QString& path, const QByteArray& key);
     // Waits for the read when nobody took it.
     ~PuzzleBankPreload();
     PuzzleBankPreload(const PuzzleBankPreload&) = delete;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 
 // The calendar time that seeds every draw; tests hand in their own to fix the seconds.
 class Clock {
@@ -8,4 +9,12 @@ public:
     virtual ~Clock() = default;
     // Seconds since the epoch, low 32 bits.
     virtual std::uint32_t calendarSeconds() = 0;
+};
+
+// The system's calendar time.
+class SystemClock final : public Clock {
+public:
+    std::uint32_t calendarSeconds() override {
+        return static_cast<std::uint32_t>(std::time(nullptr));
+    }
 };

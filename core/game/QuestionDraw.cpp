@@ -2,10 +2,14 @@
 
 #include "core/bank/QuestionValues.h"
 #include "core/game/Clock.h"
-#include "core/game/DrawGenerator.h"
 #include "core/state/InterfaceLocale.h"
 
 #include <algorithm>
+
+int DrawGenerator::next() {
+    m_state = m_state * 214013u + 2531011u;
+    return static_cast<int>((m_state >> 16) & 32767u);
+}
 
 int drawnEntryIndex(int r, int n, int drawOffset) {
     const int i = (r * n) / 32768;

@@ -1,11 +1,27 @@
 #pragma once
 
+// The draw of the next question: the generator whose exact sequence the deals rely on, the
+// entry a random value takes, and the drawn question's label.
+
 #include "core/game/Clock.h"
 #include "core/state/ChallengeState.h"
 
 #include <QString>
 
 #include <array>
+#include <cstdint>
+
+// The draw's pseudo-random numbers: a 32-bit linear congruential generator giving values
+// 0..32767. Deals depend on this exact sequence, so it is ours rather than the C library's.
+class DrawGenerator {
+public:
+    explicit DrawGenerator(std::uint32_t seed) : m_state(seed) {}
+
+    int next();
+
+private:
+    std::uint32_t m_state;
+};
 
 // The entry of a working list of n + 1 entries that a draw takes for the random value r
 // (0..32767): i = r * n / 32768, then entry i + drawOffset if that is still in the list,

@@ -1,7 +1,6 @@
 #include "core/game/TableHints.h"
 
-#include "core/game/FractionArithmetic.h"
-#include "core/game/StepText.h"
+#include "core/game/StepArithmetic.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/history/HistoryRecord.h"
-
 #include <QDate>
 
 #include <array>
@@ -9,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-// The data behind the statistics charts, from a profile's questions. Solve times are the
-// thinking times of the questions answered right.
+// The data behind the statistics charts, from a profile's questions (the history's figures
+// count them in SQL). Solve times are the thinking times of the questions answered right.
 
 // Solve times counted in bins of one width, [fromMs, toMs), from 0 up to the bin holding
 // the longest time, empty bins included. The width is the smallest of 1, 2, 5, 10, 15, 20,
@@ -28,8 +26,6 @@ inline constexpr int kMostTimeBins = 12;
 // The smallest width of the list above with which bins from 0 to longestMs number at most
 // mostBins.
 std::int64_t timeBinWidth(std::int64_t longestMs, int mostBins);
-std::vector<TimeBin> solveTimeHistogram(const std::vector<HistoryRecord>& rows, int profile,
-                                        int level);
 
 // One calendar day of play (the player's local date), days without play left out, oldest
 // first.
@@ -43,8 +39,6 @@ struct DayProgress {
 
     bool operator==(const DayProgress&) const = default;
 };
-std::vector<DayProgress> dailyProgress(const std::vector<HistoryRecord>& rows, int profile,
-                                       std::optional<int> level = std::nullopt);
 
 // One hand the player solved: the player's median solve time on it beside the people's
 // median. Ordered by the people's median, then by the hand.
@@ -56,5 +50,3 @@ struct HandPoint {
 
     bool operator==(const HandPoint&) const = default;
 };
-std::vector<HandPoint> handScatter(const std::vector<HistoryRecord>& rows, int profile,
-                                   std::optional<int> level = std::nullopt);

@@ -1,4 +1,3 @@
-#include "core/bank/BankKey.h"
 #include "core/bank/BankKeyDerivation.h"
 #include "core/bank/PuzzleBank.h"
 #include "support/SourcePath.h"

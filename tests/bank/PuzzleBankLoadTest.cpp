@@ -1,6 +1,7 @@
 #include "core/bank/BankWriter.h"
 #include "core/bank/PuzzleBank.h"
 #include "core/bank/PuzzleBankPreload.h"
+#include "core/settings/GameSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -268,7 +269,7 @@ TEST_F(PuzzleBankLoad, writtenBankLoadsBackEncrypted) {
     EXPECT_EQ(m_lists, levels({"12c"}, {"12b", "12a"}, {"123"}));
 }
 
-// The key comes from the user's settings, "61739584" while none is set.
+// The game reads the bank with the key of the user's settings, "61739584" while none is set.
 class BankKeySetting : public PuzzleBankLoad {
 protected:
     void SetUp() override {
@@ -279,16 +280,16 @@ protected:
 };
 
 TEST_F(BankKeySetting, defaultsToTheShippedPassphrase) {
-    EXPECT_EQ(bankKey(), QByteArray("61739584"));
+    EXPECT_EQ(GameSettings().bankKey(), QByteArray("61739584"));
 }
 
 TEST_F(BankKeySetting, settingChangesTheKeyTheLoaderUses) {
     QSettings(QSettings::IniFormat, QSettings::UserScope, "Zorbanix", "Zorbanix")
         .setValue("bank/key", "other passphrase");
-    EXPECT_EQ(bankKey(), QByteArray("other passphrase"));
+    EXPECT_EQ(GameSettings().bankKey(), QByteArray("other passphrase"));
 
     const QString path =
         makeBank("INSERT INTO data24 VALUES('121b2b3b4', '1');", "other passphrase");
-    ASSERT_EQ(loadPuzzleBank(m_lists, path), BankLoadResult::Ok);
+    ASSERT_EQ(loadPuzzleBank(m_lists, path, GameSettings().bankKey()), BankLoadResult::Ok);
     EXPECT_EQ(m_lists[1], QuestionList{"121b2b3b4"});
 }

@@ -1,9 +1,6 @@
-#include "core/game/ChallengeEnd.h"
-#include "core/game/ChallengeStart.h"
+#include "core/game/ChallengeCourse.h"
 #include "core/game/ChallengeTexts.h"
-#include "core/game/NextQuestion.h"
-#include "core/game/OperandSelection.h"
-#include "core/game/QuestionReset.h"
+#include "core/game/QuestionSteps.h"
 #include "support/FixedClock.h"
 
 #include <gtest/gtest.h>

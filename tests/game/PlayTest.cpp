@@ -1,6 +1,5 @@
 #include "core/game/AnswerCheck.h"
-#include "core/game/OperandSelection.h"
-#include "core/game/QuestionReset.h"
+#include "core/game/QuestionSteps.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,3 @@
-#include "core/game/DrawGenerator.h"
 #include "core/game/QuestionDraw.h"
 #include "support/FixedClock.h"
 

@@ -1,6 +1,4 @@
-#include "core/game/CompleteStep.h"
-#include "core/game/FractionArithmetic.h"
-#include "core/game/StepText.h"
+#include "core/game/StepArithmetic.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "HistoryRows.h"
 #include "core/history/HistoryFigures.h"
 #include "core/history/HistorySeries.h"
+#include "support/HistorySeriesOracle.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "core/history/HistoryStore.h"
 #include "core/history/MedianTime.h"
 #include "core/history/PracticeSelection.h"
+#include "support/HistorySeriesOracle.h"
 #include "support/TempDataHome.h"
 
 #include <QString>

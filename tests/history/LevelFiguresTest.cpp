@@ -5,6 +5,7 @@
 #include "core/history/HistoryStore.h"
 #include "core/history/LevelFigures.h"
 #include "core/history/PracticeSelection.h"
+#include "support/HistorySeriesOracle.h"
 #include "support/TempDataHome.h"
 
 #include <gtest/gtest.h>

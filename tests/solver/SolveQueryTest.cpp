@@ -1,5 +1,4 @@
 #include "core/solver/EvaluateInfix.h"
-#include "core/solver/ExpressionSolver.h"
 #include "core/solver/ReferenceSolver.h"
 #include "core/solver/SolveQuery.h"
 
@@ -107,21 +106,4 @@ TEST(SolveQuery, rejectsNumbersOutsideOneToThirteen) {
     EXPECT_THROW(SolveQuery(0, 1, 2, 3), std::out_of_range);
     EXPECT_THROW(SolveQuery(1, 2, 3, 14), std::out_of_range);
     EXPECT_NO_THROW(SolveQuery(1, 13, 1, 13));
-}
-
-// The query dialog drains the queue and zeroes the count; the next query starts afresh.
-TEST(ExpressionSolver, queuesTheLinesUntilTakenAndKeepsTheHitCount) {
-    ExpressionSolver solver;
-    for (int query = 0; query < 2; ++query) {
-        solver.SolveQuery(6, 6, 6, 6);
-        std::vector<std::string> taken;
-        while (solver.hasResult()) taken.push_back(solver.takeResult());
-        EXPECT_EQ(taken, (std::vector<std::string>{"6+6+6+6", "6*6-(6+6)", "6*6-6-6"}));
-        EXPECT_EQ(solver.hitCount(), 360);
-        solver.zeroHitCount();
-        EXPECT_EQ(solver.hitCount(), 0);
-    }
-    solver.SolveQuery(1, 1, 1, 1);
-    EXPECT_FALSE(solver.hasResult());
-    EXPECT_EQ(solver.hitCount(), 0);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/bank/BankKey.h"
 #include "core/bank/BankWriter.h"
+#include "core/bank/PuzzleBank.h"
 #include "support/FullSizeBank.h"
 
 #include <QDir>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/history/HistoryStore.h"
+#include "core/settings/GameSettings.h"
 #include "core/state/ChallengeState.h"
 #include "support/FailingKeyStore.h"
 #include "support/FixedClock.h"
@@ -16,7 +17,8 @@
 // A fresh game record and the services a test runs the game with: the real store of the
 // test's user (whose keys the test may make fail), a clock standing still, recorded sounds,
 // answered message boxes, the real history beside the store, a thinking clock that moves only
-// when the test advances it and the working directory as the data folder.
+// when the test advances it, the working directory as the data folder and the settings of the
+// test's user.
 struct TestGame {
     ChallengeState state;
     FailingKeyStore store;
@@ -27,11 +29,12 @@ struct TestGame {
     ManualMonotonicClock thinkingClock;
     QString dataDirectory = QDir::currentPath();
     StatisticsModule statisticsModule;
+    GameSettings settings;
 
     GameServices services() { return services(statisticsModule); }
     // The same with the statistics window looked for in another module.
     GameServices services(PrivateModule& statistics) {
-        return GameServices{state,   store,         clock,         sounds,    messages,
-                            history, thinkingClock, dataDirectory, statistics};
+        return GameServices{state,   store,         clock,         sounds,     messages,
+                            history, thinkingClock, dataDirectory, statistics, settings};
     }
 };

@@ -44,7 +44,7 @@ const std::vector<KeyboardCase>& keyboardCases() {
          {kNumberList1, kNumberList2, kNumberList3, kNumberList4, kSolutionList, kClassesOnly, kOk,
           kCancel}},
         {"settings",
-         [](TestGame& g) { return std::make_unique<DlgSet>(g.state, g.sounds); },
+         [](TestGame& g) { return std::make_unique<DlgSet>(g.state, g.sounds, g.settings); },
          {-kLevelBeginner, -kSlashSign, -kPokerFaces, kMusic, kShowClock, kLanguage, kOk, kCancel}},
         {"user select",
          [](TestGame& g) { return std::make_unique<CDlgUserSelect>(g.state); },

@@ -39,7 +39,8 @@ const std::vector<std::pair<const char*, MakeDialog>>& allDialogs() {
     static const std::vector<std::pair<const char*, MakeDialog>> dialogs = {
         {"about", [](TestGame&) { return std::make_unique<CDlgAbout>(); }},
         {"query", [](TestGame& g) { return std::make_unique<DlgObv>(g.state); }},
-        {"settings", [](TestGame& g) { return std::make_unique<DlgSet>(g.state, g.sounds); }},
+        {"settings",
+         [](TestGame& g) { return std::make_unique<DlgSet>(g.state, g.sounds, g.settings); }},
         {"user select", [](TestGame& g) { return std::make_unique<CDlgUserSelect>(g.state); }},
         {"leaderboard",
          [](TestGame& g) { return std::make_unique<CDlgSort>(g.state, g.store, g.messages); }},
@@ -152,7 +153,7 @@ TEST_F(DialogLanguage, dropDownListsAreLabelledByTheirCaptions) {
             EXPECT_EQ(box->text(QAccessible::Description),
                       QString::fromUtf8(inEnglish ? texts[2] : texts[0]));
         }
-        DlgSet settings(game.state, game.sounds);
+        DlgSet settings(game.state, game.sounds, game.settings);
         EXPECT_EQ(QAccessible::queryAccessibleInterface(settings.control(control::kLanguage))
                       ->text(QAccessible::Description),
                   inEnglish ? QStringLiteral("Language") : QStringLiteral("语言"));
@@ -161,14 +162,14 @@ TEST_F(DialogLanguage, dropDownListsAreLabelledByTheirCaptions) {
 
 // The language choice is offered beside the other settings and kept for the next start.
 TEST_F(DialogLanguage, settingsOfferTheLanguageOfTheNextStart) {
-    DlgSet dialog(game.state, game.sounds);
+    DlgSet dialog(game.state, game.sounds, game.settings);
     auto* choice = dialog.controlAs<QComboBox>(control::kLanguage);
     ASSERT_NE(choice, nullptr);
     ASSERT_EQ(choice->count(), 3);
     EXPECT_EQ(choice->itemText(2), QStringLiteral("English"));
     choice->setCurrentIndex(2);
     dialog.controlAs<QAbstractButton>(control::kOk)->click();
-    DlgSet reopened(game.state, game.sounds);
+    DlgSet reopened(game.state, game.sounds, game.settings);
     EXPECT_EQ(reopened.controlAs<QComboBox>(control::kLanguage)->currentIndex(), 2);
 }
 

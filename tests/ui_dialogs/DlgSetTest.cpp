@@ -3,7 +3,6 @@
 #include "support/TestGame.h"
 #include "ui/dialogs/DialogCommands.h"
 #include "ui/dialogs/DlgSet.h"
-#include "ui/dialogs/ThinkingClockSetting.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -42,7 +41,7 @@ TEST_F(DlgSetTest, opensWithTheChoicesShownWhenTheLastChallengeEnded) {
     s.shownCardFace = 1;
     s.musicOn = true;
 
-    DlgSet dialog(game.state, game.sounds);
+    DlgSet dialog(game.state, game.sounds, game.settings);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("设置"));
     EXPECT_TRUE(isChecked(dialog, control::kLevelIntermediate));
     EXPECT_FALSE(isChecked(dialog, control::kLevelBeginner));
@@ -56,7 +55,7 @@ TEST_F(DlgSetTest, opensWithTheChoicesShownWhenTheLastChallengeEnded) {
 
 // Each radio group holds exactly one choice, independently of the other groups.
 TEST_F(DlgSetTest, radioGroupsAreIndependent) {
-    DlgSet dialog(game.state, game.sounds);
+    DlgSet dialog(game.state, game.sounds, game.settings);
     dialog.controlAs<QRadioButton>(control::kLevelAdvanced)->click();
     dialog.controlAs<QRadioButton>(control::kDivisionSign)->click();
     EXPECT_TRUE(isChecked(dialog, control::kLevelAdvanced));
@@ -66,7 +65,7 @@ TEST_F(DlgSetTest, radioGroupsAreIndependent) {
 }
 
 TEST_F(DlgSetTest, controlTextsKeepTheirBlanks) {
-    DlgSet dialog(game.state, game.sounds);
+    DlgSet dialog(game.state, game.sounds, game.settings);
     const std::pair<int, QString> texts[] = {
         {control::kLevelGroup, QStringLiteral("难度选择")},
         {control::kLevelBeginner, QStringLiteral(" 初  级")},
@@ -136,7 +135,7 @@ TEST_F(DlgSetTest, cancelWithTheMusicBoxTickedKeepsMusicOnButSendsNothing) {
     EXPECT_EQ(s.divisionSign, 1);
     EXPECT_EQ(s.cardFace, 1);
 
-    DlgSet reopened(game.state, game.sounds);
+    DlgSet reopened(game.state, game.sounds, game.settings);
     EXPECT_TRUE(isChecked(reopened, control::kMusic));
 }
 
@@ -174,9 +173,9 @@ TEST_F(DlgSetTest, escapeCopiesNothing) {
 // The thinking clock is off until the player ticks it; OK keeps the tick for the next runs,
 // Cancel forgets it.
 TEST_F(DlgSetTest, thinkingClockBoxIsSavedOnlyByOk) {
-    setThinkingClockShown(false);
+    game.settings.setShowsThinkingClock(false);
     {
-        DlgSet dialog(game.state, game.sounds);
+        DlgSet dialog(game.state, game.sounds, game.settings);
         auto* box = dialog.controlAs<QCheckBox>(control::kShowClock);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->text(), QStringLiteral("显示思考用时"));
@@ -190,16 +189,16 @@ TEST_F(DlgSetTest, thinkingClockBoxIsSavedOnlyByOk) {
             dialog->controlAs<QPushButton>(ok ? control::kOk : control::kCancel)->click();
         });
         runSettingsCommand(nullptr, game.services());
-        EXPECT_EQ(thinkingClockShown(), ok);
+        EXPECT_EQ(GameSettings().showsThinkingClock(), ok);
     }
-    DlgSet reopened(game.state, game.sounds);
+    DlgSet reopened(game.state, game.sounds, game.settings);
     EXPECT_TRUE(isChecked(reopened, control::kShowClock));
-    setThinkingClockShown(false);
+    game.settings.setShowsThinkingClock(false);
 }
 
 // The added box sits inside the dialog and covers none of the other controls.
 TEST_F(DlgSetTest, thinkingClockBoxOverlapsNoOtherControl) {
-    DlgSet dialog(game.state, game.sounds);
+    DlgSet dialog(game.state, game.sounds, game.settings);
     const QRect box = dialog.control(control::kShowClock)->geometry();
     EXPECT_TRUE(dialog.rect().contains(box));
     for (int id : {control::kLevelGroup, control::kDivisionGroup, control::kFaceGroup,

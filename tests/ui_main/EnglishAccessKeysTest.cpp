@@ -116,7 +116,8 @@ TEST_F(EnglishAccessKeys, eachMenuAndDialogHasItsOwnKeys) {
     const std::vector<std::pair<const char*, std::function<std::unique_ptr<QDialog>()>>> dialogs = {
         {"about", [] { return std::make_unique<CDlgAbout>(); }},
         {"query", [this] { return std::make_unique<DlgObv>(game.state); }},
-        {"settings", [this] { return std::make_unique<DlgSet>(game.state, game.sounds); }},
+        {"settings",
+         [this] { return std::make_unique<DlgSet>(game.state, game.sounds, game.settings); }},
         {"player", [this] { return std::make_unique<CDlgUserSelect>(game.state); }},
         {"leaderboard",
          [this] { return std::make_unique<CDlgSort>(game.state, game.store, game.messages); }},

@@ -11,7 +11,6 @@
 #include "resources/Strings.h"
 #include "support/ChallengeTable.h"
 #include "support/EnglishInterface.h"
-#include "ui/dialogs/ThinkingClockSetting.h"
 #include "ui/main/CMyZorbanixDlg.h"
 #include "ui/play/PlayTexts.h"
 #include "ui/play/QuestionChoices.h"
@@ -33,10 +32,10 @@ namespace {
 class EnglishTable : public PlayedWindow {
 protected:
     void SetUp() override {
-        setThinkingClockShown(true);
+        game.settings.setShowsThinkingClock(true);
         dealOnly({1, 11, 12, 13});
     }
-    void TearDown() override { setThinkingClockShown(false); }
+    void TearDown() override { game.settings.setShowsThinkingClock(false); }
 
     EnglishInterface english;
 };

@@ -1,5 +1,5 @@
-#include "core/bank/BankKey.h"
 #include "core/bank/BankWriter.h"
+#include "core/bank/PuzzleBank.h"
 #include "core/state/ChallengeState.h"
 #include "core/state/Level.h"
 #include "core/store/ProgressStore.h"
@@ -17,7 +17,6 @@
 #include "support/TableDirectory.h"
 #include "support/TempDataHome.h"
 #include "support/TestGame.h"
-#include "ui/dialogs/ThinkingClockSetting.h"
 #include "ui/main/CMyZorbanixDlg.h"
 #include "ui/main/MainTable.h"
 #include "ui/main/MainWindowGeometry.h"
@@ -156,7 +155,7 @@ TEST_F(MainWindow, statusBarPanes) {
 // back when the clock goes.
 TEST_F(MainWindow, statusBarFitsTheThinkingClock) {
     using namespace std::chrono_literals;
-    setThinkingClockShown(true);
+    game.settings.setShowsThinkingClock(true);
     CMyZorbanixDlg dlg{game.services()};
     dlg.setDesktopSize(kDesktop800);
     dlg.OnInitDialog();
@@ -185,7 +184,7 @@ TEST_F(MainWindow, statusBarFitsTheThinkingClock) {
     EXPECT_GE(bar->pane(1)->contentsRect().width(),
               bar->pane(1)->fontMetrics().horizontalAdvance(dlg.statusPaneText(1)));
 
-    setThinkingClockShown(false);
+    game.settings.setShowsThinkingClock(false);
     dlg.followThinkingClockSetting();
     bar->layout()->activate();
     EXPECT_FALSE(clock->isVisible());

@@ -17,7 +17,7 @@
 #include <QCoreApplication>
 
 void runSettingsCommand(QWidget* owner, const GameServices& game) {
-    DlgSet dialog(game.state, game.sounds, owner);
+    DlgSet dialog(game.state, game.sounds, game.settings, owner);
     if (dialog.exec() != QDialog::Accepted) return;
     ChallengeState& s = game.state;
     s.currentLevel = dialog.chosenLevel();

@@ -1,15 +1,16 @@
 #include "ui/dialogs/DlgSet.h"
 
 #include "resources/ResourceIds.h"
-#include "ui/dialogs/LanguageSetting.h"
-#include "ui/dialogs/ThinkingClockSetting.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 
-DlgSet::DlgSet(ChallengeState& state, GameSounds& sounds, QWidget* owner)
-    : TemplateDialog(dialog::kSettings, owner), m_state(state), m_sounds(sounds) {
+DlgSet::DlgSet(ChallengeState& state, GameSounds& sounds, GameSettings& settings, QWidget* owner)
+    : TemplateDialog(dialog::kSettings, owner),
+      m_state(state),
+      m_sounds(sounds),
+      m_settings(settings) {
     connect(controlAs<QCheckBox>(control::kMusic), &QCheckBox::clicked, this,
             [this] { OnMusicClicked(); });
     OnInitDialog();
@@ -22,12 +23,12 @@ void DlgSet::OnInitDialog() {
     checkRadio(s.shownDivisionSign == 0 ? control::kSlashSign : control::kDivisionSign);
     checkRadio(s.shownCardFace == 0 ? control::kPokerFaces : control::kDigitFaces);
     controlAs<QCheckBox>(control::kMusic)->setChecked(s.musicOn);
-    controlAs<QCheckBox>(control::kShowClock)->setChecked(thinkingClockShown());
+    controlAs<QCheckBox>(control::kShowClock)->setChecked(m_settings.showsThinkingClock());
     // The names of the languages stay in their own language.
     auto* language = controlAs<QComboBox>(control::kLanguage);
     language->addItems({QCoreApplication::translate("DlgSet", "跟随系统语言"),
                         QStringLiteral("中文"), QStringLiteral("English")});
-    language->setCurrentIndex(static_cast<int>(languageChoice()));
+    language->setCurrentIndex(static_cast<int>(m_settings.language()));
     language->setToolTip(QCoreApplication::translate("DlgSet", "语言在下次启动时更换"));
 }
 
@@ -40,8 +41,8 @@ void DlgSet::onOk() {
     m_level = checkedOffset(control::kLevelBeginner);
     m_divisionSign = checkedOffset(control::kSlashSign);
     m_cardFace = checkedOffset(control::kPokerFaces);
-    setThinkingClockShown(controlAs<QCheckBox>(control::kShowClock)->isChecked());
-    setLanguageChoice(
-        static_cast<LanguageChoice>(controlAs<QComboBox>(control::kLanguage)->currentIndex()));
+    m_settings.setShowsThinkingClock(controlAs<QCheckBox>(control::kShowClock)->isChecked());
+    m_settings.setLanguage(static_cast<GameSettings::Language>(
+        controlAs<QComboBox>(control::kLanguage)->currentIndex()));
     accept();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/settings/GameSettings.h"
 #include "core/state/ChallengeState.h"
 #include "platform/GameSounds.h"
 #include "ui/dialogs/TemplateDialog.h"
@@ -9,7 +10,8 @@
 class DlgSet : public TemplateDialog {
     Q_OBJECT
 public:
-    DlgSet(ChallengeState& state, GameSounds& sounds, QWidget* owner = nullptr);
+    DlgSet(ChallengeState& state, GameSounds& sounds, GameSettings& settings,
+           QWidget* owner = nullptr);
 
     // The choices read from the radio groups when OK ends the dialog.
     int chosenLevel() const { return m_level; }
@@ -25,6 +27,7 @@ private:
 
     ChallengeState& m_state;
     GameSounds& m_sounds;
+    GameSettings& m_settings;
     int m_level = 0;
     int m_divisionSign = 0;
     int m_cardFace = 0;

@@ -3,6 +3,7 @@
 #include "core/game/Clock.h"
 #include "core/history/HistoryStore.h"
 #include "core/history/MonotonicClock.h"
+#include "core/settings/GameSettings.h"
 #include "core/state/ChallengeState.h"
 #include "core/store/KeyValueStore.h"
 #include "platform/GameSounds.h"
@@ -15,8 +16,8 @@ class PrivateModule;
 // What the window and its dialogs work with, owned by the application for the whole run:
 // the game's record, the progress store, the calendar of the draws, the sounds, the message
 // boxes, the history of questions played with the clock of their thinking time, and the
-// folder of the bank, the rotating picture and the sound files, and the module of the
-// statistics window.
+// folder of the bank, the rotating picture and the sound files, the module of the
+// statistics window and the game's own settings.
 struct GameServices {
     ChallengeState& state;
     KeyValueStore& store;
@@ -27,4 +28,5 @@ struct GameServices {
     const MonotonicClock& thinkingClock;
     QString dataDirectory;
     PrivateModule& statisticsModule;
+    GameSettings& settings;
 };

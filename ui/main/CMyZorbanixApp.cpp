@@ -1,11 +1,11 @@
 #include "ui/main/CMyZorbanixApp.h"
 
 #include "core/bank/PuzzleBankPreload.h"
+#include "platform/InterfaceLanguage.h"
 #include "platform/MessageBoxes.h"
 #include "platform/MessagesToStandardError.h"
 #include "platform/QtTranslation.h"
 #include "resources/Strings.h"
-#include "ui/dialogs/LanguageSetting.h"
 #include "ui/main/CMyZorbanixDlg.h"
 
 #include <QCoreApplication>
@@ -30,11 +30,25 @@ int checkStart(CMyZorbanixDlg& dlg) {
     return !started || levels[0].empty() || levels[1].empty() || levels[2].empty() ? 1 : 0;
 }
 
+// The player's choice, else the system's.
+InterfaceLanguage startLanguage(GameSettings::Language choice) {
+    switch (choice) {
+        case GameSettings::Language::Chinese:
+            return InterfaceLanguage::Chinese;
+        case GameSettings::Language::English:
+            return InterfaceLanguage::English;
+        case GameSettings::Language::System:
+            break;
+    }
+    return systemInterfaceLanguage();
+}
+
 }  // namespace
 
-CMyZorbanixApp::CMyZorbanixApp(const QString& dataDirectory)
+CMyZorbanixApp::CMyZorbanixApp(const QString& dataDirectory, GameSettings& settings)
     : m_instanceLock(QStringLiteral("Zorbanix")),
       m_dataDirectory(dataDirectory),
+      m_settings(settings),
       m_soundModule(dataDirectory),
       m_sounds(m_soundModule) {
     if (qEnvironmentVariableIsSet("ZORBANIX_MESSAGES_TO_STDERR"))
@@ -42,8 +56,9 @@ CMyZorbanixApp::CMyZorbanixApp(const QString& dataDirectory)
     else
         m_messages = std::make_unique<MessageBoxes>();
     QString problem;
-    if (!installInterfaceLanguage(startLanguage(), dataDirectory, m_gameTranslation,
-                                  m_gameTranslationData, m_qtTranslation, problem) &&
+    if (!installInterfaceLanguage(startLanguage(settings.language()), dataDirectory,
+                                  m_gameTranslation, m_gameTranslationData, m_qtTranslation,
+                                  problem) &&
         !problem.isEmpty()) {
         std::fprintf(stderr,
                      "zorbanix: the English translation is not used, the game speaks "
@@ -66,7 +81,8 @@ int CMyZorbanixApp::InitInstance(PuzzleBankPreload& bank) {
         std::fflush(stderr);
     }
     CMyZorbanixDlg dlg(GameServices{m_state, m_store, m_clock, m_sounds, *m_messages, m_history,
-                                    m_thinkingClock, m_dataDirectory, m_statisticsModule});
+                                    m_thinkingClock, m_dataDirectory, m_statisticsModule,
+                                    m_settings});
     dlg.setBankPreload(&bank);
     if (qEnvironmentVariableIsSet("ZORBANIX_CHECK_START")) return checkStart(dlg);
     // The sound module loads away from the interface thread once the window is up, long

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "core/game/SystemClock.h"
+#include "core/game/Clock.h"
 #include "core/history/HistoryStore.h"
 #include "core/history/SteadyMonotonicClock.h"
+#include "core/settings/GameSettings.h"
 #include "core/state/ChallengeState.h"
 #include "core/store/SqliteKeyValueStore.h"
 #include "platform/MediaSounds.h"
@@ -25,8 +26,9 @@ class PuzzleBankPreload;
 // folder) and runs the main window with them.
 class CMyZorbanixApp {
 public:
-    // The data folder holds the bank, the rotating picture and the sound files.
-    explicit CMyZorbanixApp(const QString& dataDirectory);
+    // The data folder holds the bank, the rotating picture and the sound files; the settings
+    // were opened before, to read the bank with their passphrase.
+    CMyZorbanixApp(const QString& dataDirectory, GameSettings& settings);
 
     // Runs the game on the bank read by the preload, or refuses a second start with a message;
     // the process's exit code.
@@ -41,6 +43,7 @@ private:
     QTranslator m_gameTranslation;
     QTranslator m_qtTranslation;
     QString m_dataDirectory;
+    GameSettings& m_settings;
     ChallengeState m_state;
     SqliteKeyValueStore m_store;
     SystemClock m_clock;

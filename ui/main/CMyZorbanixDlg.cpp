@@ -21,7 +21,6 @@
 #include "resources/Strings.h"
 #include "ui/dialogs/DialogCommands.h"
 #include "ui/dialogs/GameFont.h"
-#include "ui/dialogs/ThinkingClockSetting.h"
 #include "ui/main/KeyboardPlay.h"
 #include "ui/main/MainTable.h"
 #include "ui/main/MainWindowGeometry.h"
@@ -267,9 +266,11 @@ bool CMyZorbanixDlg::OnInitDialog() {
     m_smallFont = gameFont(15.6);
 
     BankLoadResult bank =
-        m_bankPreload ? m_bankPreload->take(s.levelList)
-                      : loadPuzzleBank(s.levelList, dataFilePath(m_game.dataDirectory,
-                                                                 QStringLiteral("game24.db")));
+        m_bankPreload
+            ? m_bankPreload->take(s.levelList)
+            : loadPuzzleBank(s.levelList,
+                             dataFilePath(m_game.dataDirectory, QStringLiteral("game24.db")),
+                             m_game.settings.bankKey());
     m_bankPreload = nullptr;
     if (bank == BankLoadResult::Ok && !isPlayableBank(s.levelList)) {
         for (auto& list : s.levelList) list.clear();
@@ -354,7 +355,7 @@ void CMyZorbanixDlg::createStatusBar() {
 // from the panes.
 void CMyZorbanixDlg::followThinkingClockSetting() {
     if (!m_clockLabel) return;
-    const bool shown = thinkingClockShown();
+    const bool shown = m_game.settings.showsThinkingClock();
     if (shown == m_clockLabel->isVisibleTo(m_statusBar)) return;
     if (shown) {
         m_statusBar->addPermanentWidget(m_clockLabel);

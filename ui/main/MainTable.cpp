@@ -7,8 +7,6 @@
 #include <QPainter>
 #include <QPen>
 
-namespace {}
-
 MainTable::MainTable(const ChallengeState& state, QWidget* parent)
     : QWidget(parent), m_state(state) {
     QPalette p = palette();

@@ -1,10 +1,8 @@
 // A challenge or a practice round from its start to its end, and the next question.
 #include "ui/play/TablePlay.h"
 
-#include "core/game/ChallengeEnd.h"
-#include "core/game/ChallengeStart.h"
+#include "core/game/ChallengeCourse.h"
 #include "core/game/ChallengeTexts.h"
-#include "core/game/NextQuestion.h"
 #include "core/game/QuestionDraw.h"
 #include "core/history/PracticeSelection.h"
 #include "core/profiles/ProfileTable.h"

@@ -1,7 +1,6 @@
 // The question on the table: the operand and operator choices of its three steps, the answer
 // check, the reset, undo and the hints.
-#include "core/game/OperandSelection.h"
-#include "core/game/QuestionReset.h"
+#include "core/game/QuestionSteps.h"
 #include "core/game/TableHints.h"
 #include "core/history/ThinkingTimeText.h"
 #include "core/state/HintRung.h"

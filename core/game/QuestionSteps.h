@@ -1,5 +1,8 @@
 #pragma once
 
+// The steps of the question on the table: taking an operand or an operator, and going back to
+// the deal.
+
 #include "core/game/AnswerCheck.h"
 #include "core/state/ChallengeState.h"
 
@@ -44,3 +47,9 @@ OperandTaken takeOperand(ChallengeState& s, OperandSource source);
 // The state part of a click on an operator: currentOp, and the operator text of steps 2 and
 // 3 for the formula.
 void takeOperator(ChallengeState& s, char op);
+
+// The state part of resetting the question on the table to its deal (the reset button, and
+// after a division by zero): no frame, all cards free, counters, fractions and formula
+// bookkeeping cleared, no answer. Cards, currentOp, questionSolved, the log and every count
+// of the challenge stay.
+void resetQuestionState(ChallengeState& s);

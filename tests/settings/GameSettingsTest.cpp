@@ -1,9 +1,7 @@
-// Every setting lives in one file; what an earlier version left in the other one is carried
-// over once.
+// The game's own settings live in one file, each with its value while none is set; what an
+// earlier version left in the other file is carried over once.
 
-#include "core/bank/BankKey.h"
-#include "core/settings/SettingsFile.h"
-#include "core/settings/SettingsPlace.h"
+#include "core/settings/GameSettings.h"
 #include "support/OddFiles.h"
 
 #include <QDir>
@@ -51,14 +49,54 @@ protected:
 
 }  // namespace
 
-// The one file is Zorbanix.ini; writing a setting makes no other file.
-TEST_F(SettingsFile, everySettingGoesToZorbanixIni) {
-    openGameSettings()->setValue(QStringLiteral("play/showClock"), true);
-    EXPECT_EQ(openGameSettings()->fileName(), file("Zorbanix.ini"));
-    EXPECT_TRUE(contents(file("Zorbanix.ini")).contains("showClock=true"));
+// Each setting: its value in a fresh file, the line a change writes, and that a settings object
+// opened later reads the change.
+TEST_F(SettingsFile, eachSettingHasItsDefaultAndIsWrittenAtOnce) {
+    struct Case {
+        const char* name;
+        std::function<QString(const GameSettings&)> read;
+        std::function<void(GameSettings&)> change;
+        QString fresh;
+        QString changed;
+        QByteArray line;
+    };
+    const Case cases[] = {
+        {"thinking clock",
+         [](const GameSettings& s) { return QString::number(s.showsThinkingClock()); },
+         [](GameSettings& s) { s.setShowsThinkingClock(true); }, "0", "1", "showClock=true"},
+        {"language",
+         [](const GameSettings& s) { return QString::number(static_cast<int>(s.language())); },
+         [](GameSettings& s) { s.setLanguage(GameSettings::Language::English); }, "0", "2",
+         "language=en"},
+        {"language back to the system's",
+         [](const GameSettings& s) { return QString::number(static_cast<int>(s.language())); },
+         [](GameSettings& s) { s.setLanguage(GameSettings::Language::System); }, "2", "0",
+         "language=system"},
+    };
+    GameSettings settings;
+    EXPECT_EQ(settings.bankKey(), QByteArray("61739584"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.read(settings), c.fresh);
+        c.change(settings);
+        EXPECT_EQ(c.read(settings), c.changed);
+        EXPECT_TRUE(contents(file("Zorbanix.ini")).contains(c.line));
+        EXPECT_EQ(c.read(GameSettings()), c.changed);
+    }
+    EXPECT_EQ(settings.fileName(), file("Zorbanix.ini"));
     EXPECT_EQ(QDir(QFileInfo(file("Zorbanix.ini")).path())
                   .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("Zorbanix.ini")});
+}
+
+// Values written by hand are read: a passphrase of the player's, a language by its code, and a
+// language the game does not know, which falls back to the system's.
+TEST_F(SettingsFile, valuesWrittenByHandAreRead) {
+    writeFile("Zorbanix.ini", "[bank]\nkey=other passphrase\n[interface]\nlanguage=zh\n");
+    EXPECT_EQ(GameSettings().bankKey(), QByteArray("other passphrase"));
+    EXPECT_EQ(GameSettings().language(), GameSettings::Language::Chinese);
+    writeFile("Zorbanix.ini", "[interface]\nlanguage=fr\n");
+    EXPECT_EQ(GameSettings().language(), GameSettings::Language::System);
 }
 
 // Values of Zorbanix.conf are carried over once, a value already in Zorbanix.ini wins, and
@@ -67,23 +105,24 @@ TEST_F(SettingsFile, valuesOfTheOtherFileAreCarriedOverOnce) {
     writeFile("Zorbanix.conf", "[play]\nshowClock=true\n\n[bank]\nkey=old passphrase\n");
     writeFile("Zorbanix.ini", "[bank]\nkey=kept passphrase\n");
 
-    EXPECT_EQ(bankKey(), QByteArray("kept passphrase"));
+    EXPECT_EQ(GameSettings().bankKey(), QByteArray("kept passphrase"));
     EXPECT_FALSE(QFileInfo::exists(file("Zorbanix.conf")));
-    EXPECT_TRUE(openGameSettings()->value(QStringLiteral("play/showClock")).toBool());
+    EXPECT_TRUE(GameSettings().showsThinkingClock());
 
     // Later changes stay; a file the player brings back later is carried over again.
-    openGameSettings()->setValue(QStringLiteral("play/showClock"), false);
-    EXPECT_FALSE(openGameSettings()->value(QStringLiteral("play/showClock"), true).toBool());
-    writeFile("Zorbanix.conf", "[bank]\nkey=other\n[sound]\nmusic=true\n");
-    EXPECT_EQ(bankKey(), QByteArray("kept passphrase"));
-    EXPECT_TRUE(openGameSettings()->value(QStringLiteral("sound/music")).toBool());
+    GameSettings().setShowsThinkingClock(false);
+    EXPECT_FALSE(GameSettings().showsThinkingClock());
+    writeFile("Zorbanix.conf", "[bank]\nkey=other\n[interface]\nlanguage=en\n");
+    const GameSettings later;
+    EXPECT_EQ(later.bankKey(), QByteArray("kept passphrase"));
+    EXPECT_EQ(later.language(), GameSettings::Language::English);
     EXPECT_FALSE(QFileInfo::exists(file("Zorbanix.conf")));
 }
 
 // A passphrase only in the other file opens the bank from the first start on.
 TEST_F(SettingsFile, aPassphraseOnlyInTheOtherFileIsRead) {
     writeFile("Zorbanix.conf", "[bank]\nkey=moved passphrase\n");
-    EXPECT_EQ(bankKey(), QByteArray("moved passphrase"));
+    EXPECT_EQ(GameSettings().bankKey(), QByteArray("moved passphrase"));
     EXPECT_TRUE(contents(file("Zorbanix.ini")).contains("key=moved passphrase"));
     EXPECT_FALSE(QFileInfo::exists(file("Zorbanix.conf")));
 }
@@ -91,8 +130,8 @@ TEST_F(SettingsFile, aPassphraseOnlyInTheOtherFileIsRead) {
 // Nothing in the settings file's place stalls the game or is taken for its file: opening the
 // settings never waits (a forked opening that has not ended after ten seconds fails), the
 // settings read as their defaults, standard error names the place once, and a changed setting
-// holds until the game ends (here each case changes it to its own value). The thing in the way is
-// left as it is.
+// holds until the game ends (here each case changes the language to the other one than the case
+// before). The thing in the way is left as it is.
 TEST_F(SettingsFile, oddThingsInTheFilesPlaceNeverStallTheGame) {
     const QString path = file("Zorbanix.ini");
     const QByteArray native = QFile::encodeName(path);
@@ -107,18 +146,17 @@ TEST_F(SettingsFile, oddThingsInTheFilesPlaceNeverStallTheGame) {
         // The superuser reads any file.
         {OddFile::Unreadable, ::geteuid() == 0 ? "" : "cannot be read"},
     };
-    const QString key = QStringLiteral("interface/language");
+    GameSettings::Language language = GameSettings::Language::Chinese;
     for (const auto& c : cases) {
-        const QString what = QString::fromLatin1(oddFileName(c.kind));
-        SCOPED_TRACE(what.toStdString());
+        SCOPED_TRACE(oddFileName(c.kind));
+        language = language == GameSettings::Language::English ? GameSettings::Language::Chinese
+                                                               : GameSettings::Language::English;
         ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
         ASSERT_TRUE(makeOddFile(c.kind, path));
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            const auto settings = openGameSettings();
-            settings->setValue(key, what);
-            saveSetting(*settings, key);
+            GameSettings().setLanguage(language);
             _exit(0);
         }
         int status = -1;
@@ -133,12 +171,8 @@ TEST_F(SettingsFile, oddThingsInTheFilesPlaceNeverStallTheGame) {
         struct stat before {};
         ASSERT_EQ(::lstat(native.constData(), &before), 0);
         testing::internal::CaptureStderr();
-        {
-            const auto settings = openGameSettings();
-            settings->setValue(key, what);
-            saveSetting(*settings, key);
-        }
-        EXPECT_EQ(openGameSettings()->value(key).toString(), what);
+        GameSettings().setLanguage(language);
+        EXPECT_EQ(GameSettings().language(), language);
         const std::string err = testing::internal::GetCapturedStderr();
         if (*c.said != '\0') {
             EXPECT_NE(err.find(path.toStdString()), std::string::npos) << err;
@@ -157,15 +191,10 @@ TEST_F(SettingsFile, aSettingThatCannotBeSavedIsToldAndHeld) {
     QFile inTheWay(QFileInfo(file("Zorbanix.ini")).path());
     ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
     inTheWay.close();
-    const QString key = QStringLiteral("interface/language");
     testing::internal::CaptureStderr();
-    {
-        const auto settings = openGameSettings();
-        settings->setValue(key, QStringLiteral("en"));
-        EXPECT_FALSE(saveSetting(*settings, key));
-    }
+    EXPECT_FALSE(GameSettings().setLanguage(GameSettings::Language::English));
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("interface/language"), std::string::npos) << err;
     EXPECT_NE(err.find(file("Zorbanix.ini").toStdString()), std::string::npos) << err;
-    EXPECT_EQ(openGameSettings()->value(key).toString(), QStringLiteral("en"));
+    EXPECT_EQ(GameSettings().language(), GameSettings::Language::English);
 }

@@ -1,7 +1,6 @@
-#include "core/game/OperandSelection.h"
+#include "core/game/QuestionSteps.h"
 
-#include "core/game/CompleteStep.h"
-#include "core/game/StepText.h"
+#include "core/game/StepArithmetic.h"
 
 #include <array>
 
@@ -108,4 +107,12 @@ void takeOperator(ChallengeState& s, char op) {
     s.currentOp = op;
     if (s.operandCount == 3) s.step2OpText = OperatorText(op, s.divisionSign);
     if (s.operandCount == 5) s.step3OpText = OperatorText(op, s.divisionSign);
+}
+
+void resetQuestionState(ChallengeState& s) {
+    removeFrameState(s);
+    resetOperands(s);
+    resetFractions(s);
+    resetFormula(s);
+    s.answerState = -1;
 }
