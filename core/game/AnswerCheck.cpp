@@ -65,7 +65,7 @@ AnswerOutcome CheckAnswer(ChallengeState& s) {
         s.answerState = 1;
         if (!answerWasShown) {
             s.questionSolved = true;
-            if (!s.practiceRound) MarkSolved(s, s.currentProfile, s.currentLevel);
+            outcome.counted = true;
         }
     } else {
         s.answerState = 0;

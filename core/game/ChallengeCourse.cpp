@@ -13,6 +13,17 @@ ProfileProgress& currentProgress(ChallengeState& s) {
     return s.progress[static_cast<std::size_t>(s.currentProfile)];
 }
 
+// The question leaves the table: label and cards cleared, the draw offset back to 10, and
+// an unsolved question set aside once.
+void clearLeavingQuestion(ChallengeState& s, QuestionList& skipped) {
+    s.questionLabel.clear();
+    s.card = {};
+    s.drawOffset = 10;
+    if (!s.questionSolved &&
+        std::find(skipped.begin(), skipped.end(), s.questionText) == skipped.end())
+        skipped.push_back(s.questionText);
+}
+
 }  // namespace
 
 void resetChallengeFields(ChallengeState& s) {
@@ -95,32 +106,9 @@ NextBooking bookLeavingQuestion(ChallengeState& s) {
     ProfileProgress& p = s.progress[static_cast<std::size_t>(s.currentProfile)];
     NextBooking booking;
 
-    s.questionLabel.clear();
-    s.card = {};
-    s.drawOffset = 10;
     QuestionList& skipped = s.skippedList[L];
-    if (!s.questionSolved &&
-        std::find(skipped.begin(), skipped.end(), s.questionText) == skipped.end())
-        skipped.push_back(s.questionText);
+    clearLeavingQuestion(s, skipped);
     QuestionList& list = s.levelList[L];
-    if (s.practiceRound) {
-        // Practice counts what it solved but leaves the level's progress alone, and ends when
-        // every question of the round was solved once.
-        if (s.questionSolved) {
-            p.solvedNow(level) += 1;
-            s.challengeCountText[L] = formatChallengeCount(
-                challengeCountFormat(s.currentProfile, level), p.solvedNow(level));
-            booking.counted = true;
-        }
-        s.questionSolved = false;
-        removeFrameState(s);
-        if (list.empty()) {
-            list = skipped;
-            skipped.clear();
-        }
-        booking.levelFinished = list.empty();
-        return booking;
-    }
     s.unsolvedCount = CountOnes(p.flag(level));
     if (s.questionSolved) {
         p.solvedNow(level) += 1;
@@ -138,6 +126,31 @@ NextBooking bookLeavingQuestion(ChallengeState& s) {
         skipped.clear();
     }
     booking.levelFinished = list.empty() && s.unsolvedCount == 0;
+    return booking;
+}
+
+NextBooking bookLeavingPracticeQuestion(ChallengeState& s) {
+    const int level = s.currentLevel;
+    const auto L = static_cast<std::size_t>(level);
+    ProfileProgress& p = s.progress[static_cast<std::size_t>(s.currentProfile)];
+    NextBooking booking;
+
+    QuestionList& skipped = s.skippedList[L];
+    clearLeavingQuestion(s, skipped);
+    if (s.questionSolved) {
+        p.solvedNow(level) += 1;
+        s.challengeCountText[L] =
+            formatChallengeCount(challengeCountFormat(s.currentProfile, level), p.solvedNow(level));
+        booking.counted = true;
+    }
+    s.questionSolved = false;
+    removeFrameState(s);
+    QuestionList& list = s.levelList[L];
+    if (list.empty()) {
+        list = skipped;
+        skipped.clear();
+    }
+    booking.levelFinished = list.empty();
     return booking;
 }
 

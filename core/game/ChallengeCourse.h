@@ -45,6 +45,10 @@ struct NextBooking {
 // list from the skipped questions in the order they were left.
 NextBooking bookLeavingQuestion(ChallengeState& s);
 
+// The same for a practice round, which counts what it solved but leaves the level's progress
+// alone, and is finished when every question of the round was solved once.
+NextBooking bookLeavingPracticeQuestion(ChallengeState& s);
+
 // Deals from the current level's working list: DrawQuestion and the question label; no hint
 // shown yet.
 void dealQuestion(ChallengeState& s, Clock& clock);

@@ -322,7 +322,8 @@ TEST(NextQuestion, solvingTheLastQuestionCountsItThenFinishesTheLevel) {
     takeOperand(s, OperandSource::Card3);
     takeOperand(s, OperandSource::Step2Result);
     takeOperator(s, '*');
-    ASSERT_TRUE(takeOperand(s, OperandSource::Card4).answer->right);
+    ASSERT_TRUE(takeOperand(s, OperandSource::Card4).answer->counted);
+    MarkSolved(s, 0, 0);  // as a challenge books a right answer
 
     const NextBooking booking = bookLeavingQuestion(s);
 

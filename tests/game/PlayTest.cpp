@@ -22,7 +22,8 @@ ChallengeState tableWith(std::array<int, 4> card, int divisionSign = 1) {
 }
 
 // Plays clicks: '1'..'4' the cards in table order, 'C' and 'D' the step results, and the
-// operators "+-*/". Returns the outcome of the click that finished the question.
+// operators "+-*/", and books a right answer that counts as a challenge does. Returns the
+// outcome of the click that finished the question.
 OperandTaken play(ChallengeState& s, const std::string& clicks) {
     OperandTaken last;
     for (char c : clicks) {
@@ -35,6 +36,7 @@ OperandTaken play(ChallengeState& s, const std::string& clicks) {
         else
             takeOperator(s, c);
     }
+    if (last.answer && last.answer->counted) MarkSolved(s, s.currentProfile, s.currentLevel);
     return last;
 }
 

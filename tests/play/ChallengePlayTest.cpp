@@ -63,7 +63,7 @@ protected:
         EXPECT_EQ(menuState(), QStringLiteral("11111101"));
         EXPECT_FALSE(view.rotating);
         EXPECT_EQ(levelPane(), kWelcome);
-        EXPECT_TRUE(state.highlightRect.isEmpty());
+        EXPECT_EQ(framed(), std::nullopt);
     }
 
     // Bank questions of the level that the profile left with 下一题: questions to practise.
@@ -124,11 +124,6 @@ TEST_F(ChallengePlay, startShowsTheFirstQuestionAndLocksTheMenu) {
                              kTableControls.end();
         if (!onTable) continue;
         EXPECT_TRUE(visible(spec.id)) << spec.id;
-        const std::optional<TableView::FontSize> font =
-            spec.font == ControlFont::Large   ? std::optional(TableView::FontSize::Large)
-            : spec.font == ControlFont::Small ? std::optional(TableView::FontSize::Small)
-                                              : std::nullopt;
-        EXPECT_EQ(view.at(spec.id).font, font) << spec.id;
     }
     expectTableState(TableState::Dealt, TableTexts::Keep);
     EXPECT_TRUE(enabled(control::kEnd));

@@ -27,21 +27,8 @@ namespace {
 const QString kDivisionByZero = QStringLiteral("除数不能为 0 ，数据将被重置!");
 const QStringList kGoodSound = {"sound right"};
 
-// The ten buttons whose enabling the selection rules decide, in the order of the
-// expectation strings below: cards 1 to 4, results of steps 1 and 2, the four operators.
-constexpr std::array<int, 10> kChoiceButtons = {
-    control::kNumber1,     control::kNumber2,     control::kNumber3, control::kNumber4,
-    control::kStepResult1, control::kStepResult2, control::kPlus,    control::kMinus,
-    control::kTimes,       control::kDivide};
-
 class PlayQuestion : public PlayedTable {
 protected:
-    QString enabledChoices() const {
-        QString bits;
-        for (const int id : kChoiceButtons) bits += enabled(id) ? u'1' : u'0';
-        return bits;
-    }
-
     // The sounds and the result pictures drawn, in the order they came.
     QStringList soundsAndFaces() {
         QStringList seen;
@@ -75,8 +62,7 @@ protected:
                              control::kStepResult1, control::kStepResult2, control::kStepResult3})
             EXPECT_EQ(controlText(id), QString()) << id;
         EXPECT_EQ(controlText(control::kFormula), formula);
-        EXPECT_TRUE(s.highlightRect.isEmpty());
-        EXPECT_TRUE(s.noHighlight);
+        EXPECT_EQ(framed(), std::nullopt);
         EXPECT_EQ(s.answerState, -1);
         EXPECT_EQ(s.operandCount, 0);
         EXPECT_EQ(s.operandAvailable, (std::array<int, 6>{1, 1, 1, 1, 0, 0}));
@@ -133,8 +119,7 @@ TEST_F(PlayQuestion, onlyValidChoicesAreOfferedAndTheFrameFollowsEveryClick) {
             click(step.button);
             ASSERT_FALSE(HasFatalFailure());
             EXPECT_EQ(enabledChoices(), QString::fromLatin1(step.enabledAfter)) << step.button;
-            EXPECT_EQ(state.highlightRect, frameAround(step.button));
-            EXPECT_FALSE(state.noHighlight);
+            EXPECT_EQ(framed(), step.button);
             EXPECT_TRUE(enabled(control::kReset));
         }
         EXPECT_TRUE(enabled(control::kStepResult3));
@@ -193,7 +178,7 @@ TEST_F(PlayQuestion, rightAnswerThroughFractions) {
     EXPECT_EQ(enabledChoices(), QStringLiteral("0000000000"));
     EXPECT_TRUE(enabled(control::kStepResult3));
     EXPECT_TRUE(enabled(control::kReset));
-    EXPECT_EQ(s.highlightRect, frameAround(control::kStepResult2));
+    EXPECT_EQ(framed(), control::kStepResult2);
 }
 
 // A wrong answer shows the sad face before its sound, still shows its formula and changes

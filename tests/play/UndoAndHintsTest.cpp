@@ -6,7 +6,6 @@
 #include "core/store/ProgressStore.h"
 #include "resources/ResourceIds.h"
 #include "support/PlayedTable.h"
-#include "support/TableSnapshot.h"
 
 #include <QStringList>
 
@@ -14,6 +13,7 @@
 
 #include <array>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +21,23 @@ using namespace play;
 using namespace std::chrono_literals;
 
 namespace {
+
+// What a player can see of the question on the table and what the next choices build on.
+struct TableSnapshot {
+    QString enabled;
+    QStringList texts;
+    bool answerDrawn = false;
+    std::optional<int> frame;  // the button the selection frame surrounds
+    int answerState = 0;
+    std::array<int, 6> operandAvailable{};
+    int operandCount = 0, stepOperandCount = 0;
+    Fraction firstOperand, secondOperand, stepResult, step1Result;
+    QStringList bookkeeping;
+    bool step1ResultFirst = false, step1ResultSecond = false, step2ResultFirst = false;
+    bool undoOffered = false;
+
+    friend bool operator==(const TableSnapshot&, const TableSnapshot&) = default;
+};
 
 class UndoAndHints : public PlayedTable {
 protected:
@@ -45,7 +62,7 @@ protected:
               control::kStepResult2, control::kStepResult3, control::kFormula})
             t.texts << controlText(id);
         t.answerDrawn = view.at(control::kResultPicture).drawn != 0;
-        t.frame = s.highlightRect;
+        t.frame = framed();
         t.answerState = s.answerState;
         t.operandAvailable = s.operandAvailable;
         t.operandCount = s.operandCount;

@@ -4,17 +4,23 @@
 #include "core/state/ChallengeState.h"
 #include "core/store/KeyValueStore.h"
 #include "core/store/ProgressStore.h"
+#include "platform/PictureWidget.h"
+#include "resources/Pictures.h"
 #include "resources/ResourceIds.h"
+#include "support/ExpectedTableStates.h"
+#include "support/RecordingSounds.h"
 #include "support/TableClicks.h"
 #include "support/TempDataHome.h"
 #include "support/TestGame.h"
 #include "ui/main/CMyZorbanixDlg.h"
-#include "ui/play/TableStates.h"
 
 #include <QAction>
+#include <QImage>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
+#include <QStringList>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -38,10 +44,29 @@ inline FrameRect frameAround(const CMyZorbanixDlg& dlg, int id) {
     return FrameRect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
+// Records, with every sound, which result picture is drawn at that moment.
+class SoundsBesideResultPicture {
+public:
+    SoundsBesideResultPicture(RecordingSounds& sounds, std::function<QString()> picture)
+        : m_sounds(sounds) {
+        m_sounds.onEvent = [this, picture = std::move(picture)](const QString& event) {
+            sent << event + " @" + picture();
+        };
+    }
+    ~SoundsBesideResultPicture() { m_sounds.onEvent = nullptr; }
+    SoundsBesideResultPicture(const SoundsBesideResultPicture&) = delete;
+    SoundsBesideResultPicture& operator=(const SoundsBesideResultPicture&) = delete;
+
+    QStringList sent;
+
+private:
+    RecordingSounds& m_sounds;
+};
+
 // A user whose store is seeded by the test, the game's message boxes answered, its sounds
 // recorded and its clock standing still; the window is opened after the seeding, as a new
 // run of the game.
-class PlayedWindow : public ::testing::Test {
+class PlayedWindow : public ::testing::Test, public PlaySteps<PlayedWindow> {
 protected:
     ~PlayedWindow() override { window.reset(); }
 
@@ -54,25 +79,12 @@ protected:
     }
 
 public:
-    // A challenge of profile 0 whose only unsolved question has these values, so it is the
-    // one dealt.
-    void dealOnly(std::array<int, 4> values) {
-        for (int level = 0; level < 3; ++level) {
-            const std::optional<int> position = findQuestion(level, values);
-            if (!position) continue;
-            std::array<QString, 3> texts = {defaultFlagText(0), defaultFlagText(1),
-                                            defaultFlagText(2)};
-            texts[static_cast<std::size_t>(level)] = progressWithUnsolved(level, {*position});
-            seedStore(0, level, texts);
-            dealtLevel = level;
-            dealtPosition = *position;
-            openWindow();
-            window->commandAction(command::kStartChallenge)->trigger();
-            ASSERT_TRUE(game.state.challengeRunning);
-            return;
-        }
-        FAIL() << "no question with these values in the bank";
+    // A new run of the game, then 开始挑战 from the menu.
+    void startGame() {
+        openWindow();
+        window->commandAction(command::kStartChallenge)->trigger();
     }
+    const ChallengeState& record() const { return game.state; }
 
     // A click on an enabled button; a disabled one fails the test.
     void click(int id) {
@@ -81,51 +93,35 @@ public:
         ASSERT_TRUE(button->isEnabled()) << "button " << id << " is disabled";
         button->click();
     }
-    void clickAll(const std::vector<int>& ids) {
-        for (const int id : ids) {
-            click(id);
-            if (::testing::Test::HasFatalFailure()) return;
-        }
-    }
-    void solve() {
-        const auto clicks = findClicks(game.state.card, isTwentyFour);
-        ASSERT_TRUE(clicks.has_value());
-        clickAll(*clicks);
-    }
-    void answerWrong() {
-        const auto clicks = findClicks(game.state.card, [](double v) { return !isTwentyFour(v); });
-        ASSERT_TRUE(clicks.has_value());
-        clickAll(*clicks);
-    }
+    bool enabled(int id) const { return window->control(id)->isEnabled(); }
+    bool visible(int id) const { return window->control(id)->isVisibleTo(window.get()); }
+    QString controlText(int id) const { return window->controlText(id); }
 
-protected:
     // Writes the profile's three progress texts and the status value, as an earlier run would
     // have left them.
     void seedStore(int profile, int level, const std::array<QString, 3>& texts) {
         play::seedStore(game.store, profile, level, texts);
     }
 
+protected:
+    // The face drawn over the result picture: none, right, wrong.
+    QString resultPictureDrawn() const {
+        const QImage& drawing = window->pictureControl(control::kResultPicture)->drawing();
+        if (drawing.isNull()) return QStringLiteral("none");
+        if (drawing == resourcePicture(picture::kRightAnswer)) return QStringLiteral("right");
+        if (drawing == resourcePicture(picture::kWrongAnswer)) return QStringLiteral("wrong");
+        return QStringLiteral("other");
+    }
+    // Shortcuts of the menu reach the window while it is the active one.
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window.get(), key, modifiers);
+    }
+
     QString storedValue(const QString& key, const char* name) {
         return game.store.readValue(key, QString::fromLatin1(name)).value_or(QString());
     }
-
-    bool enabled(int id) const { return window->control(id)->isEnabled(); }
-    bool visible(int id) const { return window->control(id)->isVisibleTo(window.get()); }
-
-    // Every enabling, text and hidden control the table state names, as the window shows it.
-    void expectTableState(TableState state, TableTexts texts = TableTexts::Set) {
-        const TableStateSpec& spec = tableState(state);
-        for (const int id : spec.hidden) EXPECT_FALSE(visible(id)) << id;
-        for (const int id : spec.disabled) EXPECT_FALSE(enabled(id)) << id;
-        for (const int id : spec.enabled) EXPECT_TRUE(enabled(id)) << id;
-        if (texts == TableTexts::Set) {
-            for (const ControlText& t : spec.texts)
-                EXPECT_EQ(window->controlText(t.id), QString::fromUtf8(t.text)) << t.id;
-        }
-    }
-
-    int dealtLevel = 0;
-    int dealtPosition = 0;
 
     TempDataHome home;
     TestGame game;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "resources/MainWindowControls.h"
+#include "resources/Pictures.h"
 #include "resources/ResourceIds.h"
+#include "ui/play/TableControls.h"
 #include "ui/play/TableView.h"
 
 #include <QRect>
@@ -15,12 +17,12 @@
 #include <utility>
 #include <vector>
 
-// A view of the game table without widgets. It keeps what it was told per control, command
-// and status pane, and writes every call into `calls` in order ("sound right",
-// "draw 1080 272", "message 恭喜您…"), so a test can check both the table and the order of
-// what was shown. Controls start as the window's do: their first texts, enabled, hidden but
-// for the result picture with its blank picture. Questions take the queued answers (No when
-// none is queued).
+// A view of the game table without widgets. It keeps the last table value it was shown and,
+// read onto the window's numbered controls, what each control, command and status pane
+// shows; it writes every event into `calls` in order ("sound right", "draw 1080 272",
+// "message 恭喜您…"), so a test can check both the table and the order of what was shown.
+// Controls start as the window's do: their first texts, enabled, hidden but for the result
+// picture with its blank picture. Questions take the queued answers (No when none is queued).
 class FakeTableView : public TableView {
 public:
     struct Control {
@@ -29,22 +31,15 @@ public:
         bool visible = false;
         int picture = 0;  // kept
         int drawn = 0;    // drawn over it, 0 for none
-        std::optional<FontSize> font;
     };
+    enum StatusPane { kCreditPane = 0, kLevelPane = 1, kQueryPane = 2 };
 
     FakeTableView() {
         for (const ControlSpec& spec : mainWindowControls())
-            controls[spec.id] = Control{QString::fromUtf8(spec.text),
-                                        true,
-                                        spec.id == control::kResultPicture,
-                                        0,
-                                        0,
-                                        std::nullopt};
+            controls[spec.id] = Control{QString::fromUtf8(spec.text), true,
+                                        spec.id == control::kResultPicture, 0, 0};
         controls[control::kResultPicture].picture = picture::kNeutral;
     }
-
-    // The rectangle the fake gives a control: different for every control.
-    static QRect rectOf(int id) { return QRect(id % 100 * 10, id % 7 * 20, 40 + id % 5, 30); }
 
     const Control& at(int id) const { return controls.at(id); }
     bool enabled(int id) const { return at(id).enabled; }
@@ -55,57 +50,49 @@ public:
         return it == commands.end() || it->second;
     }
 
-    void showControl(int id, bool show) override {
-        call(QStringLiteral("%1 %2").arg(show ? "show" : "hide").arg(id));
-        if (has(id)) controls[id].visible = show;
+    // As the window draws the value: a table never put out keeps its template.
+    void showTable(const TableValue& t) override {
+        const TableValue was = table;
+        table = t;
+        if (t.shown || was.shown) {
+            for (const int id : kTableControls) controls[id].visible = t.shown;
+            for (const ControlLook& look : controlLooks(t)) {
+                if (look.text) controls[look.id].text = *look.text;
+                if (look.enabled) controls[look.id].enabled = *look.enabled;
+            }
+        }
+        if (t.cards != was.cards || t.cardFace != was.cardFace) {
+            if (t.cards == std::array<int, 4>{}) {
+                if (t.shown) call(QStringLiteral("keep cards"));
+            } else {
+                for (std::size_t k = 0; k < kCardPictures.size(); ++k) {
+                    const int resource =
+                        cardPictureResource(t.cardFace, static_cast<int>(k) + 1, t.cards[k]);
+                    was.shown ? drawPicture(kCardPictures[k], resource)
+                              : setPicture(kCardPictures[k], resource);
+                }
+            }
+        }
+        if (t.shown && (!was.shown || t.profile != was.profile))
+            setPicture(control::kPortrait, picture::portrait(t.profile));
+        if (t.face != was.face) {
+            if (t.face == TableValue::Face::Neutral)
+                setPicture(control::kResultPicture, picture::kNeutral);
+            else
+                drawPicture(control::kResultPicture, t.face == TableValue::Face::Right
+                                                         ? picture::kRightAnswer
+                                                         : picture::kWrongAnswer);
+        }
+        if (t.rotating != was.rotating)
+            call(t.rotating ? QStringLiteral("rotation on") : QStringLiteral("rotation off"));
+        controls[control::kRotatingPicture].visible = t.rotating;
+        rotating = t.rotating;
+        panes[kLevelPane] = t.note.value_or(t.levelPane);
+        for (const auto& [command, enabled] : commandStates(t)) commands[command] = enabled;
     }
-    void enableControl(int id, bool enable) override {
-        if (has(id)) controls[id].enabled = enable;
-    }
-    void setControlText(int id, const QString& text) override {
-        if (has(id)) controls[id].text = text;
-    }
-    void setControlFont(int id, FontSize size) override {
-        if (has(id)) controls[id].font = size;
-    }
-    QRect controlRect(int id) const override { return has(id) ? rectOf(id) : QRect(); }
-    void setPicture(int id, int resource) override {
-        call(QStringLiteral("picture %1 %2").arg(id).arg(resource));
-        if (!has(id)) return;
-        controls[id].picture = resource;
-        controls[id].drawn = 0;
-    }
-    void drawPicture(int id, int resource) override {
-        call(QStringLiteral("draw %1 %2").arg(id).arg(resource));
-        if (has(id)) controls[id].drawn = resource;
-    }
-    void keepCardsAtTableSize() override { call(QStringLiteral("keep cards")); }
     void requestRepaint() override { call(QStringLiteral("repaint")); }
     void showLogoCentred() override { call(QStringLiteral("logo")); }
 
-    void setStatusPaneText(int pane, const QString& text) override {
-        panes[pane] = text;
-        if (pane == kLevelPane) m_noteShown = false;
-    }
-    void showPlayNote(const QString& text) override {
-        const QString under = m_noteShown ? m_underNote : panes[kLevelPane];
-        setStatusPaneText(kLevelPane, text);
-        m_underNote = under;
-        m_noteShown = true;
-    }
-    void endPlayNote() override {
-        if (m_noteShown) setStatusPaneText(kLevelPane, m_underNote);
-    }
-
-    void setCommandEnabled(int command, bool enabled) override { commands[command] = enabled; }
-    void startRotation() override {
-        call(QStringLiteral("rotation on"));
-        rotating = true;
-    }
-    void stopRotation() override {
-        call(QStringLiteral("rotation off"));
-        rotating = false;
-    }
     void playSound(GameSound sound) override {
         call(sound == GameSound::AnswerRight ? QStringLiteral("sound right")
                                              : QStringLiteral("sound wrong"));
@@ -151,6 +138,7 @@ public:
         return c;
     }
 
+    TableValue table;
     std::map<int, Control> controls;
     std::map<int, bool> commands;
     std::map<int, QString> panes;
@@ -165,9 +153,14 @@ public:
     std::deque<std::pair<std::function<void()>, std::function<void()>>> heldReads;
 
 private:
-    bool has(int id) const { return controls.count(id) != 0; }
     void call(const QString& what) { calls << what; }
-
-    bool m_noteShown = false;
-    QString m_underNote;
+    void setPicture(int id, int resource) {
+        call(QStringLiteral("picture %1 %2").arg(id).arg(resource));
+        controls[id].picture = resource;
+        controls[id].drawn = 0;
+    }
+    void drawPicture(int id, int resource) {
+        call(QStringLiteral("draw %1 %2").arg(id).arg(resource));
+        controls[id].drawn = resource;
+    }
 };

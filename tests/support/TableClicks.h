@@ -9,6 +9,7 @@
 #include "core/store/KeyValueStore.h"
 #include "core/store/ProgressStore.h"
 #include "resources/ResourceIds.h"
+#include "support/ExpectedTableStates.h"
 
 #include <QDateTime>
 #include <QString>
@@ -23,8 +24,10 @@
 #include <optional>
 #include <vector>
 
-// Helpers for tests that play the game: the real bank from the working directory, a store
-// seeded with a known progress, and a search for the clicks that reach a wanted result.
+// The helpers every test that plays the game shares, over the fake view (PlayedTable.h) or
+// through the window (ChallengeTable.h): the real bank from the working directory, a store
+// seeded with a known progress, a search for the clicks that reach a wanted result, the
+// buttons of a question's choices, and the steps of playing one question (PlaySteps).
 namespace play {
 
 // The bank as the game loads it from its folder.
@@ -157,5 +160,84 @@ inline void seedStore(KeyValueStore& kv, int profile, int level,
                                           QStringLiteral("FlagDif")};
     for (std::size_t l = 0; l < 3; ++l) kv.writeValue(key, names[l], texts[l]);
 }
+
+// The buttons of a question's choices: the four numbers, the two step results and the four
+// operators.
+inline constexpr std::array<int, 10> kChoiceButtons = {
+    control::kNumber1,     control::kNumber2,     control::kNumber3, control::kNumber4,
+    control::kStepResult1, control::kStepResult2, control::kPlus,    control::kMinus,
+    control::kTimes,       control::kDivide};
+
+// The steps of playing a question, for a test fixture Game that gives: seedStore(profile,
+// level, texts), startGame() (a new run of the game, then 开始挑战), record() (the game's
+// ChallengeState), click(id) (a click that fails the test on a button the player cannot
+// click), and enabled(id), visible(id), controlText(id) as the player sees them.
+template <class Game>
+class PlaySteps {
+public:
+    // A challenge of profile 0 whose only unsolved question has these values, so it is the
+    // one dealt.
+    void dealOnly(std::array<int, 4> values) {
+        for (int level = 0; level < 3; ++level) {
+            const std::optional<int> position = findQuestion(level, values);
+            if (!position) continue;
+            std::array<QString, 3> texts = {defaultFlagText(0), defaultFlagText(1),
+                                            defaultFlagText(2)};
+            texts[static_cast<std::size_t>(level)] = progressWithUnsolved(level, {*position});
+            game().seedStore(0, level, texts);
+            dealtLevel = level;
+            dealtPosition = *position;
+            ASSERT_NO_FATAL_FAILURE(game().startGame());
+            ASSERT_TRUE(game().record().challengeRunning);
+            return;
+        }
+        FAIL() << "no question with these values in the bank";
+    }
+
+    void clickAll(const std::vector<int>& ids) {
+        for (const int id : ids) {
+            game().click(id);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+    }
+    void solve() {
+        const auto clicks = findClicks(game().record().card, isTwentyFour);
+        ASSERT_TRUE(clicks.has_value());
+        clickAll(*clicks);
+    }
+    void answerWrong() {
+        const auto clicks =
+            findClicks(game().record().card, [](double v) { return !isTwentyFour(v); });
+        ASSERT_TRUE(clicks.has_value());
+        clickAll(*clicks);
+    }
+
+    // The choices on offer, in the order of kChoiceButtons: "1111000000" as dealt.
+    QString enabledChoices() const {
+        QString bits;
+        for (const int id : kChoiceButtons) bits += game().enabled(id) ? u'1' : u'0';
+        return bits;
+    }
+
+    // Every enabling, text and hidden control the table state names, as the player sees it.
+    void expectTableState(TableState state, TableTexts texts = TableTexts::Set) const {
+        const TableStateSpec& spec = tableState(state);
+        for (const int id : spec.hidden) EXPECT_FALSE(game().visible(id)) << id;
+        for (const int id : spec.disabled) EXPECT_FALSE(game().enabled(id)) << id;
+        for (const int id : spec.enabled) EXPECT_TRUE(game().enabled(id)) << id;
+        if (texts == TableTexts::Set) {
+            for (const ControlText& t : spec.texts)
+                EXPECT_EQ(game().controlText(t.id), QString::fromUtf8(t.text)) << t.id;
+        }
+    }
+
+    // The level and bank position of the question dealOnly dealt.
+    int dealtLevel = 0;
+    int dealtPosition = 0;
+
+private:
+    Game& game() { return static_cast<Game&>(*this); }
+    const Game& game() const { return static_cast<const Game&>(*this); }
+};
 
 }  // namespace play

@@ -113,8 +113,8 @@ protected:
             ASSERT_TRUE(read.count(e.id)) << "not in the tree";
             EXPECT_EQ(read[e.id].name, QString::fromUtf8(english ? e.english : e.chinese));
         }
-        // Digit cards show the value alone; playing cards, chosen in the settings and shown at
-        // the next repaint, their suit and face too.
+        // Digit cards show the value alone; playing cards, on a table of poker faces, their suit
+        // and face too.
         ASSERT_EQ(game.state.cardFace, 1);
         for (int k = 0; k < 4; ++k) {
             const int value = game.state.card[static_cast<std::size_t>(k)];
@@ -123,8 +123,9 @@ protected:
             EXPECT_EQ(card.name, QString::number(value));
             EXPECT_EQ(read[control::kNumber1 + k].name, QString::number(value));
         }
-        game.state.cardFace = 0;
-        window->requestRepaint();
+        TableValue poker = window->shownTable();
+        poker.cardFace = 0;
+        window->showTable(poker);
         read = walkTree(window.get());
         for (int k = 0; k < 4; ++k) {
             const int value = game.state.card[static_cast<std::size_t>(k)];

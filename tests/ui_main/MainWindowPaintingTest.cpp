@@ -1,4 +1,3 @@
-#include "core/state/ChallengeState.h"
 #include "platform/PictureWidget.h"
 #include "resources/Pictures.h"
 #include "resources/ResourceIds.h"
@@ -61,37 +60,57 @@ protected:
 
 }  // namespace
 
-// The logo square shows on the idle table and goes while a challenge runs.
-TEST_F(Painting, logoWhileNoChallengeRuns) {
+// The logo square shows on the idle table and goes while a round runs.
+TEST_F(Painting, logoWhileNoRoundRuns) {
     ASSERT_FALSE(resourcePicture(picture::kLogo).isNull());
     const QRect logo = logoRect(dlg.clientWidth(), dlg.clientHeight());
     const QImage idle = table();
     const QImage expected = stretched(logo.size(), picture::kLogo);
     EXPECT_TRUE(sameOpaquePixels(idle.copy(logo), expected));
 
-    game.state.challengeRunning = true;
+    TableValue value;
+    value.running = true;
+    dlg.showTable(value);
     const QImage running = table();
     const QColor background = running.pixelColor(5, dlg.clientHeight() - 40);
     for (const QPoint p : {logo.center(), logo.topLeft() + QPoint(10, 10)})
         EXPECT_EQ(running.pixelColor(p), background);
 }
 
-// The red frame of highlightRect is painted around the selection, its inside untouched, and
-// goes when the rectangle is emptied.
-TEST_F(Painting, selectionFrameFromHighlightRect) {
-    game.state.challengeRunning = true;
-    const QColor background = table().pixelColor(300, 150);
-    game.state.highlightRect = FrameRect{100, 100, 200, 150};
-    game.state.noHighlight = false;
-    const QImage framed = table();
-    for (const QPoint p :
-         {QPoint(100, 125), QPoint(199, 125), QPoint(150, 100), QPoint(150, 149), QPoint(101, 125)})
-        EXPECT_EQ(framed.pixelColor(p), QColor(255, 0, 0)) << p.x() << "," << p.y();
-    for (const QPoint p : {QPoint(150, 125), QPoint(95, 125), QPoint(205, 125)})
-        EXPECT_EQ(framed.pixelColor(p), background) << p.x() << "," << p.y();
-
-    removeFrameState(game.state);
-    EXPECT_EQ(table().pixelColor(100, 125), background);
+// The red frame is painted 3 pixels outside the button of the chosen operand or operator,
+// its inside untouched, and goes with the choice. The table's buttons stay put away, so that
+// only the window's own painting shows.
+TEST_F(Painting, selectionFrameAroundTheChosenButton) {
+    TableValue value;
+    value.running = true;
+    dlg.showTable(value);
+    const QColor background = table().pixelColor(5, dlg.clientHeight() - 40);
+    const struct {
+        Choice chosen;
+        int button;
+    } cases[] = {{Choice::of(OperandSource::Card2), control::kNumber2},
+                 {Choice::of(OperandSource::Step1Result), control::kStepResult1},
+                 {Choice::of('/'), control::kDivide}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        value.chosen = c.chosen;
+        dlg.showTable(value);
+        const QRect r = dlg.controlRect(c.button);
+        const FrameRect f = dlg.highlightRect;
+        EXPECT_EQ(f, (FrameRect{r.left() - 3, r.top() - 3, r.right() + 4, r.bottom() + 4}));
+        const QImage framed = table();
+        const int midX = (f.left + f.right) / 2;
+        const int midY = (f.top + f.bottom) / 2;
+        for (const QPoint p : {QPoint(f.left, midY), QPoint(f.right - 1, midY), QPoint(midX, f.top),
+                               QPoint(midX, f.bottom - 1), QPoint(f.left + 1, midY)})
+            EXPECT_EQ(framed.pixelColor(p), QColor(255, 0, 0)) << p.x() << "," << p.y();
+        for (const QPoint p : {QPoint(midX, midY), QPoint(f.left - 5, midY)})
+            EXPECT_EQ(framed.pixelColor(p), background) << p.x() << "," << p.y();
+        value.chosen.reset();
+        dlg.showTable(value);
+        EXPECT_TRUE(dlg.highlightRect.isEmpty());
+        EXPECT_EQ(table().pixelColor(f.left, midY), background);
+    }
 }
 
 namespace {
@@ -107,12 +126,12 @@ class CardPainting : public Painting, public ::testing::WithParamInterface<CardC
 // faces show the same card at every position; a card of value 0 shows nothing.
 TEST_P(CardPainting, cardsFollowTheCardPictureRule) {
     const CardCase c = GetParam();
-    ChallengeState& s = game.state;
-    s.challengeRunning = true;
-    s.cardFace = c.cardFace;
-    s.card = c.card;
+    TableValue value;
+    value.running = value.shown = true;
+    value.cardFace = c.cardFace;
+    value.cards = c.card;
+    dlg.showTable(value);
     for (int k = 0; k < 4; ++k) {
-        dlg.showControl(control::kCard1 + k);
         dlg.requestRepaint();
         const QImage image = shown(dlg.control(control::kCard1 + k));
         const int resource = c.resources[static_cast<std::size_t>(k)];
@@ -138,28 +157,31 @@ INSTANTIATE_TEST_SUITE_P(
                                 picture::digitCard(13), picture::digitCard(5)}},
                       CardCase{1, {0, 0, 0, 0}, {0, 0, 0, 0}}));
 
-// The portrait follows the current profile; the result picture follows answerState, the
+// The portrait follows the profile of the table; the result picture follows its face, the
 // neutral one at its own size.
 TEST_F(Painting, portraitAndResultPicture) {
-    ChallengeState& s = game.state;
-    s.challengeRunning = true;
-    s.currentProfile = 4;
-    dlg.showControl(control::kPortrait);
+    TableValue value;
+    value.running = value.shown = true;
+    value.profile = 4;
+    dlg.showTable(value);
     dlg.requestRepaint();
     QImage portrait = shown(dlg.control(control::kPortrait));
     EXPECT_TRUE(sameOpaquePixels(portrait, stretched(portrait.size(), picture::portrait(4))));
 
     struct Result {
-        int answerState;
+        TableValue::Face face;
         int resource;
     };
-    for (const Result r : {Result{1, picture::kRightAnswer}, Result{0, picture::kWrongAnswer}}) {
-        s.answerState = r.answerState;
+    for (const Result r : {Result{TableValue::Face::Right, picture::kRightAnswer},
+                           Result{TableValue::Face::Wrong, picture::kWrongAnswer}}) {
+        value.face = r.face;
+        dlg.showTable(value);
         dlg.requestRepaint();
         const QImage image = shown(dlg.control(control::kResultPicture));
         EXPECT_TRUE(sameOpaquePixels(image, stretched(image.size(), r.resource))) << r.resource;
     }
-    s.answerState = -1;
+    value.face = TableValue::Face::Neutral;
+    dlg.showTable(value);
     dlg.requestRepaint();
     const QImage neutral = resourcePicture(picture::kNeutral);
     ASSERT_FALSE(neutral.isNull());

@@ -51,25 +51,25 @@ protected:
 // Start shows the control and runs both timers; the short one draws the first frame at 0
 // degrees and stops itself; the long one turns it 30 degrees a tick, 0 again after 330.
 TEST_F(RotatingPicture, turnsThirtyDegreesATick) {
-    game.state.rotateAngle = 120;
+    dlg.rotateAngle = 120;
     dlg.startRotation();
-    EXPECT_EQ(game.state.rotateAngle, 0);
+    EXPECT_EQ(dlg.rotateAngle, 0);
     EXPECT_TRUE(dlg.control(control::kRotatingPicture)->isVisible());
     EXPECT_TRUE(dlg.isTimerRunning(timer::kRotation));
     EXPECT_TRUE(dlg.isTimerRunning(timer::kFirstFrame));
 
     ASSERT_TRUE(QTest::qWaitFor([this] { return !dlg.isTimerRunning(timer::kFirstFrame); }, 5000));
-    EXPECT_EQ(game.state.rotateAngle, 30);
+    EXPECT_EQ(dlg.rotateAngle, 30);
     EXPECT_EQ(picture()->drawing(), frameAt(0));
     EXPECT_TRUE(dlg.isTimerRunning(timer::kRotation));
 
-    game.state.rotateAngle = 360;
-    ASSERT_TRUE(QTest::qWaitFor([this] { return game.state.rotateAngle != 360; }, 5000));
-    EXPECT_EQ(game.state.rotateAngle, 30);
+    dlg.rotateAngle = 360;
+    ASSERT_TRUE(QTest::qWaitFor([this] { return dlg.rotateAngle != 360; }, 5000));
+    EXPECT_EQ(dlg.rotateAngle, 30);
     EXPECT_EQ(picture()->drawing(), frameAt(0));
 
-    game.state.rotateAngle = 90;
-    ASSERT_TRUE(QTest::qWaitFor([this] { return game.state.rotateAngle != 90; }, 5000));
+    dlg.rotateAngle = 90;
+    ASSERT_TRUE(QTest::qWaitFor([this] { return dlg.rotateAngle != 90; }, 5000));
     EXPECT_EQ(picture()->drawing(), frameAt(90));
 }
 
@@ -91,7 +91,7 @@ TEST_F(RotatingPicture, stopBeforeTheFirstFrameLeavesNoTimer) {
     EXPECT_TRUE(dlg.isTimerRunning(timer::kFirstFrame));
     ASSERT_TRUE(QTest::qWaitFor([this] { return !dlg.isTimerRunning(timer::kFirstFrame); }, 5000));
     EXPECT_FALSE(dlg.isTimerRunning(timer::kRotation));
-    EXPECT_EQ(game.state.rotateAngle, 30);
+    EXPECT_EQ(dlg.rotateAngle, 30);
     EXPECT_FALSE(dlg.control(control::kRotatingPicture)->isVisible());
 }
 
@@ -100,7 +100,7 @@ TEST_F(RotatingPicture, missingPictureLeavesTheControlBlank) {
     QFile::remove(folder.filePath(QStringLiteral("rotate.png")));
     dlg.startRotation();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !dlg.isTimerRunning(timer::kFirstFrame); }, 5000));
-    EXPECT_EQ(game.state.rotateAngle, 30);
+    EXPECT_EQ(dlg.rotateAngle, 30);
     const QImage drawing = picture()->drawing();
     ASSERT_FALSE(drawing.isNull());
     EXPECT_EQ(drawing.pixelColor(drawing.width() / 2, drawing.height() / 2).alpha(), 0);
@@ -149,8 +149,8 @@ TEST_F(RotatingPicture, thePictureIsReadAgainOnlyWhenItsFileChanges) {
     };
     // The frame at 0 degrees the next tick draws.
     const auto drawnNow = [this] {
-        game.state.rotateAngle = 360;
-        EXPECT_TRUE(QTest::qWaitFor([this] { return game.state.rotateAngle != 360; }, 5000));
+        dlg.rotateAngle = 360;
+        EXPECT_TRUE(QTest::qWaitFor([this] { return dlg.rotateAngle != 360; }, 5000));
         return picture()->drawing();
     };
     const QImage first = quadrantPicture(40).convertToFormat(QImage::Format_RGB32);

@@ -81,7 +81,7 @@ protected:
         EXPECT_EQ(menuState(), QStringLiteral("11111101"));
         EXPECT_FALSE(window->isTimerRunning(timer::kRotation));
         EXPECT_EQ(window->statusPaneText(1), kWelcome);
-        EXPECT_TRUE(game.state.highlightRect.isEmpty());
+        EXPECT_TRUE(window->highlightRect.isEmpty());
     }
 
     // After a declined restart the logo stands centred in its own size, and the idle logo does
@@ -115,82 +115,6 @@ protected:
 };
 
 }  // namespace
-
-// The start shows the table in its fonts and enabled states, the level, the percentages, the
-// first question in the chosen card faces, the profile, and locks the menu. Profile 3's
-// beginner text has questions 0 and 5 solved.
-TEST_F(PlayChallenge, startShowsTheFirstQuestionAndLocksTheMenu) {
-    std::array<QString, 3> texts = fullTexts();
-    texts[0][0] = u'0';
-    texts[0][5] = u'0';
-    seedStore(3, 0, texts);
-    openWindow();
-    game.state.cardFace = 0;
-    EXPECT_EQ(menuState(), QStringLiteral("11111101"));
-    start();
-
-    const ChallengeState& s = game.state;
-    EXPECT_TRUE(messages.texts.isEmpty());
-    EXPECT_TRUE(s.challengeRunning);
-    EXPECT_EQ(s.currentProfile, 3);
-    EXPECT_EQ(window->controlText(control::kLevelLabel), QStringLiteral("难度：初 级"));
-    EXPECT_EQ(window->statusPaneText(1),
-              QStringLiteral("  初 级 共 598 题                 三 个 阶 段 共 1362 题"));
-    EXPECT_EQ(window->controlText(control::kSolvedNow), QStringLiteral("本次完成：0 "));
-    EXPECT_EQ(window->controlText(control::kProgressPercent), QStringLiteral("阶段进度：0.33 %"));
-    EXPECT_EQ(s.poolList[0].size(), 596u);
-    EXPECT_EQ(s.poolList[0][0], bankLists()[0][1]);
-    EXPECT_EQ(s.solvedLog, summaryHeader(3));
-
-    // The first question: drawn from the pool, off the working list, on the cards.
-    EXPECT_NE(std::find(s.poolList[0].begin(), s.poolList[0].end(), s.questionText),
-              s.poolList[0].end());
-    EXPECT_EQ(std::find(s.levelList[0].begin(), s.levelList[0].end(), s.questionText),
-              s.levelList[0].end());
-    EXPECT_EQ(s.card, readQuestionValues(s.questionText, 0));
-    EXPECT_EQ(s.questionLabel, questionLabelFor(s.card));
-    const std::array<int, 4> suitBase = {picture::kSpadesAce - 1, picture::kHeartsAce - 1,
-                                         picture::kClubsAce - 1, picture::kDiamondsAce - 1};
-    for (std::size_t k = 0; k < 4; ++k) {
-        const int id = control::kCard1 + static_cast<int>(k);
-        EXPECT_EQ(window->pictureControl(id)->picture(), resourcePicture(suitBase[k] + s.card[k]));
-        EXPECT_EQ(window->controlText(id + 4), QString::number(s.card[k]));
-    }
-    EXPECT_EQ(window->pictureControl(control::kPortrait)->picture(),
-              resourcePicture(picture::portrait(3)));
-    EXPECT_EQ(window->controlText(control::kProfileName), profileInfo(3).spacedName);
-
-    struct Shown {
-        int id;
-        double points;  // 0: no font of its own
-        bool enabled;
-    };
-    const std::vector<Shown> table = {
-        {control::kCard1, 0, true},           {control::kNumber1, 19.2, true},
-        {control::kNumber4, 19.2, true},      {control::kStepResult1, 19.2, false},
-        {control::kStepResult3, 19.2, false}, {control::kFormulaLabel, 15.6, true},
-        {control::kFormula, 15.6, true},      {control::kStepText1, 15.6, true},
-        {control::kStepText3, 15.6, true},    {control::kStepText2, 15.6, true},
-        {control::kStepLabel1, 15.6, true},   {control::kStepLabel3, 15.6, true},
-        {control::kReset, 15.6, false},       {control::kNext, 15.6, true},
-        {control::kLevelLabel, 15.6, true},   {control::kPlus, 19.2, false},
-        {control::kDivide, 19.2, false},      {control::kEnd, 15.6, true},
-        {control::kPortrait, 0, true},        {control::kProfileName, 15.6, true},
-        {control::kSolvedNow, 15.6, true},    {control::kProgressPercent, 15.6, true},
-        {control::kRotatingPicture, 0, true},
-    };
-    for (const Shown& c : table) {
-        EXPECT_TRUE(visible(c.id)) << c.id;
-        EXPECT_EQ(enabled(c.id), c.enabled) << c.id;
-        if (c.points > 0) {
-            EXPECT_NEAR(window->control(c.id)->font().pointSizeF(), c.points, 0.05) << c.id;
-        }
-    }
-    // Start, profile selection and settings locked; restore locked, summary open.
-    EXPECT_EQ(menuState(), QStringLiteral("00011110"));
-    EXPECT_TRUE(window->isTimerRunning(timer::kRotation));
-    EXPECT_TRUE(window->isTimerRunning(timer::kFirstFrame));
-}
 
 // A complete current level asks to restart it, with the level's own question mark: Yes
 // writes the fresh text and shows the profile's fixed 0.00 percentage; No leaves the window
@@ -279,57 +203,128 @@ TEST_F(PlayChallenge, cardsKeepTheirSizeAtTheCongratulation) {
     }
 }
 
-// Next sets an unanswered question aside and deals it again once the working list is empty,
-// counts a solved one in the intermediate level's own format, and congratulates when
-// nothing is left, disabling Next and Reset. End then saves both questions as solved.
-TEST_F(PlayChallenge, nextBooksQuestionsUntilTheLevelIsComplete) {
+// One challenge played through the window as a player plays it, by mouse and by key: the
+// start from its shortcut puts out the table in its fonts, the first question's kept
+// pictures and the turning picture, and locks the menu; a question left with 下一题 comes back
+// once the working list is empty; a wrong answer shows the sad face before its sound and is
+// taken back with Ctrl+Z; a hint stands in the level pane until the reset; a right answer
+// plays its sound before the happy face shows, framed around the last click; a solved question
+// counts in the intermediate level's own format; the congratulation leaves only 结束, and the
+// end saves both questions as solved.
+TEST_F(PlayChallenge, aChallengePlayedThroughTheWindow) {
     std::array<QString, 3> texts = fullTexts();
     texts[1] = progressWithUnsolved(1, {10, 20});
-    seedStore(0, 1, texts);
+    seedStore(3, 1, texts);
     openWindow();
-    start();
+    game.state.cardFace = 0;
+    EXPECT_EQ(menuState(), QStringLiteral("11111101"));
+    pressKey(Qt::Key_F2, Qt::ControlModifier);
     const ChallengeState& s = game.state;
+    ASSERT_TRUE(s.challengeRunning);
     const std::string first = bankLists()[1][10];
     const std::string second = bankLists()[1][20];
     ASSERT_EQ(s.questionText, first);
+    EXPECT_EQ(window->controlText(control::kLevelLabel), QStringLiteral("难度：中 级"));
     EXPECT_EQ(window->controlText(control::kProgressPercent), QStringLiteral("阶段进度：99.58 %"));
+    const std::array<int, 4> suitBase = {picture::kSpadesAce - 1, picture::kHeartsAce - 1,
+                                         picture::kClubsAce - 1, picture::kDiamondsAce - 1};
+    for (std::size_t k = 0; k < 4; ++k) {
+        const int id = control::kCard1 + static_cast<int>(k);
+        EXPECT_EQ(window->pictureControl(id)->picture(), resourcePicture(suitBase[k] + s.card[k]));
+        EXPECT_EQ(window->controlText(id + 4), QString::number(s.card[k]));
+    }
+    EXPECT_EQ(window->pictureControl(control::kPortrait)->picture(),
+              resourcePicture(picture::portrait(3)));
+    EXPECT_EQ(window->controlText(control::kProfileName), profileInfo(3).spacedName);
+    struct Shown {
+        int id;
+        double points;  // 0: no font of its own
+        bool enabled;
+    };
+    const std::vector<Shown> shown = {
+        {control::kCard1, 0, true},           {control::kNumber1, 19.2, true},
+        {control::kNumber4, 19.2, true},      {control::kStepResult1, 19.2, false},
+        {control::kStepResult3, 19.2, false}, {control::kFormulaLabel, 15.6, true},
+        {control::kFormula, 15.6, true},      {control::kStepText1, 15.6, true},
+        {control::kStepText3, 15.6, true},    {control::kStepText2, 15.6, true},
+        {control::kStepLabel1, 15.6, true},   {control::kStepLabel3, 15.6, true},
+        {control::kReset, 15.6, false},       {control::kNext, 15.6, true},
+        {control::kLevelLabel, 15.6, true},   {control::kPlus, 19.2, false},
+        {control::kDivide, 19.2, false},      {control::kEnd, 15.6, true},
+        {control::kPortrait, 0, true},        {control::kProfileName, 15.6, true},
+        {control::kSolvedNow, 15.6, true},    {control::kProgressPercent, 15.6, true},
+        {control::kRotatingPicture, 0, true},
+    };
+    for (const Shown& c : shown) {
+        EXPECT_TRUE(visible(c.id)) << c.id;
+        EXPECT_EQ(enabled(c.id), c.enabled) << c.id;
+        if (c.points > 0) {
+            EXPECT_NEAR(window->control(c.id)->font().pointSizeF(), c.points, 0.05) << c.id;
+        }
+    }
+    // Start, profile selection and settings locked; restore locked, summary open.
+    EXPECT_EQ(menuState(), QStringLiteral("00011110"));
+    EXPECT_TRUE(window->isTimerRunning(timer::kRotation));
+    EXPECT_TRUE(window->isTimerRunning(timer::kFirstFrame));
 
     click(control::kNext);  // left unanswered
     EXPECT_EQ(s.questionText, second);
     EXPECT_EQ(s.skippedList[1], QuestionList{first});
     EXPECT_EQ(window->controlText(control::kSolvedNow), QStringLiteral("本次完成：0 "));
     EXPECT_EQ(window->controlText(control::kProgressPercent), QStringLiteral("阶段进度：99.58 %"));
+    // The new question as dealt: cards drawn over their controls, captions, cleared rows.
+    for (std::size_t k = 0; k < 4; ++k) {
+        const int id = control::kCard1 + static_cast<int>(k);
+        EXPECT_EQ(window->pictureControl(id)->drawing(), resourcePicture(suitBase[k] + s.card[k]));
+        EXPECT_EQ(window->controlText(id + 4), QString::number(s.card[k]));
+        EXPECT_TRUE(enabled(id + 4));
+    }
 
-    ASSERT_NO_FATAL_FAILURE(solve());
+    SoundsBesideResultPicture beside(game.sounds, [this] { return resultPictureDrawn(); });
+    const auto wrong = findClicks(s.card, [](double v) { return !isTwentyFour(v); });
+    ASSERT_TRUE(wrong);
+    clickAll(*wrong);
+    EXPECT_EQ(beside.sent, QStringList{"wrong @wrong"});
+    EXPECT_EQ(s.answerState, 0);
+    pressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(resultPictureDrawn(), QStringLiteral("none"));
+    EXPECT_EQ(window->controlText(control::kStepText3), QString());
+    EXPECT_EQ(window->controlText(control::kFormula), QStringLiteral(" "));
+    EXPECT_TRUE(enabled(wrong->back()));
+
+    const QString levelText = window->statusPaneText(CMyZorbanixDlg::kLevelPane);
+    window->commandAction(command::kHint)->trigger();
+    EXPECT_NE(window->statusPaneText(CMyZorbanixDlg::kLevelPane), levelText);
+    click(control::kReset);
+    EXPECT_EQ(window->statusPaneText(CMyZorbanixDlg::kLevelPane), levelText);
+
+    const auto right = findClicks(s.card, isTwentyFour);
+    ASSERT_TRUE(right);
+    clickAll(*right);
+    EXPECT_EQ(beside.sent, (QStringList{"wrong @wrong", "right @none"}));
+    EXPECT_EQ(resultPictureDrawn(), QStringLiteral("right"));
+    EXPECT_EQ(window->highlightRect, frameAround(*window, right->back()));
+    EXPECT_FALSE(window->commandAction(command::kUndo)->isEnabled());
     click(control::kNext);
     EXPECT_EQ(window->controlText(control::kSolvedNow), QStringLiteral("本次完成： 1 "));
     EXPECT_EQ(window->controlText(control::kProgressPercent), QStringLiteral("阶段进度：99.79 %"));
     EXPECT_EQ(s.questionText, first);
     EXPECT_TRUE(s.skippedList[1].empty());
-    // The new question as dealt: drawn cards, captions, cleared rows, neutral picture.
-    for (std::size_t k = 0; k < 4; ++k) {
-        const int id = control::kCard1 + static_cast<int>(k);
-        EXPECT_EQ(window->pictureControl(id)->drawing(),
-                  resourcePicture(picture::digitCard(s.card[k])));
-        EXPECT_EQ(window->controlText(id + 4), QString::number(s.card[k]));
-        EXPECT_TRUE(enabled(id + 4));
-    }
     for (const int id : {control::kStepText1, control::kStepText2, control::kStepText3,
                          control::kStepResult1, control::kStepResult2, control::kStepResult3})
         EXPECT_EQ(window->controlText(id), QString()) << id;
-    EXPECT_EQ(window->controlText(control::kFormula), QStringLiteral(" "));
     for (const int id : {control::kPlus, control::kStepResult1, control::kStepResult2,
                          control::kStepResult3, control::kReset})
         EXPECT_FALSE(enabled(id)) << id;
     EXPECT_EQ(window->pictureControl(control::kResultPicture)->picture(),
               resourcePicture(picture::kNeutral));
-    EXPECT_EQ(s.answerState, -1);
+    EXPECT_EQ(resultPictureDrawn(), QStringLiteral("none"));
 
     // The only question left, set aside halfway, comes straight back without its frame.
     click(control::kNumber1);
     click(control::kNext);
     EXPECT_EQ(s.questionText, first);
-    EXPECT_TRUE(s.highlightRect.isEmpty());
+    EXPECT_TRUE(window->highlightRect.isEmpty());
     EXPECT_FALSE(enabled(control::kReset));
 
     ASSERT_NO_FATAL_FAILURE(solve());
@@ -341,11 +336,29 @@ TEST_F(PlayChallenge, nextBooksQuestionsUntilTheLevelIsComplete) {
     EXPECT_FALSE(enabled(control::kReset));
     EXPECT_TRUE(enabled(control::kEnd));
 
-    click(control::kEnd);
+    pressKey(Qt::Key_F4);
     expectIdle();
     EXPECT_EQ(messages.texts, QStringList{kLevelComplete});
-    EXPECT_EQ(storedValue(profileKeyPath(0), "FlagMid"), solvedText(1));
-    EXPECT_EQ(storedValue(statusKeyPath(), "FlagStatus"), QStringLiteral("01"));
-    expectStoredLengths(0);
+    EXPECT_EQ(storedValue(profileKeyPath(3), "FlagMid"), solvedText(1));
+    EXPECT_EQ(storedValue(statusKeyPath(), "FlagStatus"), QStringLiteral("31"));
+    expectStoredLengths(3);
     EXPECT_EQ(s.shownLevel, 1);
+}
+
+// Only the last clicked button is framed on the screen: choosing an operand and then an
+// operator leaves one red frame, around the operator.
+TEST_F(PlayChallenge, onlyTheLastClickIsFramedOnScreen) {
+    dealOnly({1, 3, 4, 6});
+    ASSERT_FALSE(HasFatalFailure());
+    const FrameRect cardFrame = frameAround(*window, control::kNumber1);
+    clickAll({control::kNumber1, control::kTimes});
+    const FrameRect opFrame = frameAround(*window, control::kTimes);
+    const QImage table = window->table()->grab().toImage();
+    const auto isRed = [&](int x, int y) { return table.pixelColor(x, y) == QColor(255, 0, 0); };
+    const int opMiddle = (opFrame.top + opFrame.bottom) / 2;
+    const int cardMiddle = (cardFrame.top + cardFrame.bottom) / 2;
+    EXPECT_TRUE(isRed(opFrame.left, opMiddle));
+    EXPECT_TRUE(isRed(opFrame.right - 1, opMiddle));
+    EXPECT_FALSE(isRed(cardFrame.left, cardMiddle));
+    EXPECT_FALSE(isRed(cardFrame.right - 1, cardMiddle));
 }

@@ -114,7 +114,7 @@ CMyZorbanixDlg::CMyZorbanixDlg(const GameServices& game, QWidget* parent)
     useThemedIconAfterFirstFrame(this, QGuiApplication::desktopFileName());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    m_table = new MainTable(game.state, this);
+    m_table = new MainTable(this);
     setCentralWidget(m_table);
     // Of no size, so that the table looks as it did; still shown, so that it is in the tree
     // assistive technology reads.
@@ -164,20 +164,22 @@ void CMyZorbanixDlg::createControls() {
             connect(button, &QPushButton::clicked, this, [this, id = spec.id] { OnCommand(id); });
         }
     }
-    ChallengeState& s = m_game.state;
+    // Every repaint draws the cards, the portrait and the answer's face of the table drawn
+    // last.
+    const TableValue& t = m_shownTable;
     for (int k = 0; k < 4; ++k) {
-        pictureControl(control::kCard1 + k)->setSource([this, k, &s] {
+        pictureControl(control::kCard1 + k)->setSource([this, k, &t] {
             return pictureOrNull(
-                cardPictureResource(s.cardFace, k + 1, s.card[static_cast<std::size_t>(k)]), this);
+                cardPictureResource(t.cardFace, k + 1, t.cards[static_cast<std::size_t>(k)]), this);
         });
     }
-    pictureControl(control::kPortrait)->setSource([this, &s] {
-        return pictureOrNull(picture::portrait(s.currentProfile), this);
+    pictureControl(control::kPortrait)->setSource([this, &t] {
+        return pictureOrNull(picture::portrait(t.profile), this);
     });
-    pictureControl(control::kResultPicture)->setSource([this, &s] {
-        return s.answerState == 1   ? pictureOrNull(picture::kRightAnswer, this)
-               : s.answerState == 0 ? pictureOrNull(picture::kWrongAnswer, this)
-                                    : QImage();
+    pictureControl(control::kResultPicture)->setSource([this, &t] {
+        return t.face == TableValue::Face::Right   ? pictureOrNull(picture::kRightAnswer, this)
+               : t.face == TableValue::Face::Wrong ? pictureOrNull(picture::kWrongAnswer, this)
+                                                   : QImage();
     });
     pictureControl(control::kResultPicture)->setPicture(pictureOrNull(picture::kNeutral, this));
     setAccessibleNameOnce(control(control::kResultPicture), pictureName(picture::kNeutral));
@@ -192,13 +194,13 @@ void CMyZorbanixDlg::nameControl(int id) {
 }
 
 void CMyZorbanixDlg::nameTable() {
-    const ChallengeState& s = m_game.state;
-    setAccessibleNameOnce(m_table, tableName(s.challengeRunning));
-    if (!s.challengeRunning) return;
+    const TableValue& t = m_shownTable;
+    setAccessibleNameOnce(m_table, tableName(t.running));
+    if (!t.running) return;
     for (int k = 0; k < 4; ++k)
         setAccessibleNameOnce(control(control::kCard1 + k),
                               pictureName(cardPictureResource(
-                                  s.cardFace, k + 1, s.card[static_cast<std::size_t>(k)])));
+                                  t.cardFace, k + 1, t.cards[static_cast<std::size_t>(k)])));
 }
 
 void CMyZorbanixDlg::createMenu() {
@@ -406,11 +408,6 @@ QString CMyZorbanixDlg::controlText(int id) const {
     return QString();
 }
 
-void CMyZorbanixDlg::setControlFont(int id, FontSize size) {
-    if (QWidget* widget = control(id))
-        widget->setFont(size == FontSize::Large ? m_largeFont : m_smallFont);
-}
-
 QRect CMyZorbanixDlg::controlRect(int id) const {
     const QWidget* widget = control(id);
     return widget ? widget->geometry() : QRect();
@@ -422,7 +419,7 @@ void CMyZorbanixDlg::setPicture(int id, int resource) {
         setAccessibleNameOnce(picture, pictureName(resource));
     }
     // A deal sets the cards' pictures: the table is a card table from then on.
-    if (m_table) setAccessibleNameOnce(m_table, tableName(m_game.state.challengeRunning));
+    if (m_table) setAccessibleNameOnce(m_table, tableName(m_shownTable.running));
 }
 
 void CMyZorbanixDlg::drawPicture(int id, int resource) {
@@ -433,7 +430,6 @@ void CMyZorbanixDlg::drawPicture(int id, int resource) {
 }
 
 void CMyZorbanixDlg::requestRepaint() {
-    if (m_game.state.answerState == -1) setPicture(control::kResultPicture, picture::kNeutral);
     m_table->clearDrawing();
     m_table->update();
     nameTable();
@@ -446,18 +442,6 @@ void CMyZorbanixDlg::drawOnTable(int resource, QPoint topLeft) {
 
 void CMyZorbanixDlg::setStatusPaneText(int pane, const QString& text) {
     if (m_statusBar) m_statusBar->setPaneText(pane, text);
-    if (pane == kLevelPane) m_playNoteShown = false;
-}
-
-void CMyZorbanixDlg::showPlayNote(const QString& text) {
-    const QString under = m_playNoteShown ? m_paneTextUnderNote : statusPaneText(kLevelPane);
-    setStatusPaneText(kLevelPane, text);
-    m_paneTextUnderNote = under;
-    m_playNoteShown = true;
-}
-
-void CMyZorbanixDlg::endPlayNote() {
-    if (m_playNoteShown) setStatusPaneText(kLevelPane, m_paneTextUnderNote);
 }
 
 QString CMyZorbanixDlg::statusPaneText(int pane) const {
@@ -534,9 +518,87 @@ void CMyZorbanixDlg::OnEnd() {
 }
 
 void CMyZorbanixDlg::SelectOperand(int id) {
-    m_play->chooseOperand(id);
+    if (const std::optional<OperandSource> source = operandSourceOf(id))
+        m_play->chooseOperand(*source);
 }
 
 void CMyZorbanixDlg::SelectOperator(int id) {
-    m_play->chooseOperator(id);
+    if (const std::optional<char> sign = operatorSignOf(id)) m_play->chooseOperator(*sign);
+}
+
+void CMyZorbanixDlg::showTable(const TableValue& table) {
+    const TableValue was = m_shownTable;
+    m_shownTable = table;
+    const TableValue& t = m_shownTable;
+
+    if (t.shown || was.shown) {
+        for (const int id : kTableControls) showControl(id, t.shown);
+        if (t.shown && !was.shown) {
+            for (const ControlSpec& spec : mainWindowControls())
+                if (spec.font != ControlFont::None)
+                    control(spec.id)->setFont(spec.font == ControlFont::Large ? m_largeFont
+                                                                              : m_smallFont);
+        }
+        for (const ControlLook& look : controlLooks(t)) {
+            if (look.text) setControlText(look.id, *look.text);
+            if (look.enabled) enableControl(look.id, *look.enabled);
+        }
+    }
+    showCards(t, was);
+    if (t.shown && (!was.shown || t.profile != was.profile))
+        setPicture(control::kPortrait, picture::portrait(t.profile));
+    if (t.face != was.face) showFace(t.face);
+    moveSelectionFrame(chosenButton(t));
+    if (t.rotating && !was.rotating) startRotation();
+    if (!t.rotating && was.rotating) stopRotation();
+    m_table->setLogoShown(!t.running);
+
+    setStatusPaneText(kLevelPane, t.note.value_or(t.levelPane));
+    for (const auto& [command, enabled] : commandStates(t)) setCommandEnabled(command, enabled);
+    nameTable();
+}
+
+// Cards dealt onto a table just put out are the pictures their controls keep; later deals
+// are drawn once over them.
+void CMyZorbanixDlg::showCards(const TableValue& t, const TableValue& was) {
+    if (t.cards == was.cards && t.cardFace == was.cardFace) return;
+    if (t.cards == std::array<int, 4>{}) {
+        if (t.shown) keepCardsAtTableSize();
+        return;
+    }
+    for (std::size_t k = 0; k < kCardPictures.size(); ++k) {
+        const int resource = cardPictureResource(t.cardFace, static_cast<int>(k) + 1, t.cards[k]);
+        if (was.shown)
+            drawPicture(kCardPictures[k], resource);
+        else
+            setPicture(kCardPictures[k], resource);
+    }
+}
+
+void CMyZorbanixDlg::showFace(TableValue::Face face) {
+    switch (face) {
+        case TableValue::Face::Right:
+            drawPicture(control::kResultPicture, picture::kRightAnswer);
+            break;
+        case TableValue::Face::Wrong:
+            drawPicture(control::kResultPicture, picture::kWrongAnswer);
+            break;
+        case TableValue::Face::Neutral:
+            setPicture(control::kResultPicture, picture::kNeutral);
+            break;
+    }
+}
+
+// The frame lies 3 pixels outside the chosen button; FrameRect's right and bottom lie just
+// outside the rectangle, as QRect's x + width do.
+void CMyZorbanixDlg::moveSelectionFrame(std::optional<int> chosenButton) {
+    FrameRect frame;
+    if (const QWidget* widget = chosenButton ? control(*chosenButton) : nullptr) {
+        constexpr int kGap = 3;
+        const QRect r = widget->geometry();
+        frame = FrameRect{r.left() - kGap, r.top() - kGap, r.left() + r.width() + kGap,
+                          r.top() + r.height() + kGap};
+    }
+    highlightRect = frame;
+    m_table->setFrame(frame);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/PictureFile.h"
 #include "ui/dialogs/GameServices.h"
+#include "ui/main/MainTable.h"
 #include "ui/play/TableView.h"
 
 #include <QFont>
@@ -35,7 +36,8 @@ class QPushButton;
 
 // The game's main window: the table of cards and buttons, the menu and the status bar. All
 // controls are addressed by their numbers. The play on the table (TablePlay) runs the
-// handlers of play and shows them through the window as its view.
+// handlers of play and describes the table in one value, which the window draws in
+// showTable.
 class CMyZorbanixDlg : public QMainWindow, public TableView {
     Q_OBJECT
 public:
@@ -66,22 +68,30 @@ public:
     PictureWidget* pictureControl(int id) const;
     QPushButton* buttonControl(int id) const;
     QLabel* textControl(int id) const;
-    void showControl(int id, bool show = true) override;
-    void enableControl(int id, bool enable = true) override;
-    void setControlText(int id, const QString& text) override;
+    void showControl(int id, bool show = true);
+    void enableControl(int id, bool enable = true);
+    void setControlText(int id, const QString& text);
     QString controlText(int id) const;
-    void setControlFont(int id, FontSize size) override;
     // The control's rectangle in client coordinates (those of highlightRect).
-    QRect controlRect(int id) const override;
+    QRect controlRect(int id) const;
+
+    // The table as play describes it: the controls of a round, their texts and what they
+    // offer, the cards, the portrait, the answer's face, the selection frame, the turning
+    // picture, status pane 1 and the menu commands of play. A table never put out keeps the
+    // texts and enablings of its template.
+    void showTable(const TableValue& table) override;
+    // The value drawn last.
+    const TableValue& shownTable() const { return m_shownTable; }
+    // The one red 3-pixel frame, 3 pixels outside the control of the last choice, in client
+    // coordinates; empty while there is none.
+    FrameRect highlightRect;
+    // The angle of the next frame of the rotating picture, in degrees.
+    int rotateAngle = 0;
 
     // Pictures by resource number: set as the picture the control keeps, or drawn stretched
     // over it until it is set again.
-    void setPicture(int id, int resource) override;
-    void drawPicture(int id, int resource) override;
-    // Cleared cards go on showing the last question stretched over the card, as after every
-    // later deal. Only the first question's cards have no such drawing: without one they would
-    // fall back to their kept pictures at the pictures' own, smaller size.
-    void keepCardsAtTableSize() override;
+    void setPicture(int id, int resource);
+    void drawPicture(int id, int resource);
 
     // The window's own surface. A repaint request redraws everything from the game state:
     // the cards, the portrait, the result picture, the logo while idle and the selection
@@ -94,23 +104,20 @@ public:
     int clientHeight() const { return m_clientHeight; }
 
     // The status bar's panes; nothing happens while there is no status bar.
+    enum StatusPane { kCreditPane = 0, kLevelPane = 1, kQueryPane = 2 };
     PaneStatusBar* paneStatusBar() const { return m_statusBar; }
-    void setStatusPaneText(int pane, const QString& text) override;
+    void setStatusPaneText(int pane, const QString& text);
     QString statusPaneText(int pane) const;
-    // A note of play (a hint, the time and class of a right answer) in the wide level pane,
-    // over the pane's own text until the question changes; endPlayNote puts that text back.
-    void showPlayNote(const QString& text) override;
-    void endPlayNote() override;
 
     // The drop-down menus, 0 to 2, and the menu items by their command numbers; a disabled
     // item and its shortcut send nothing.
     QMenu* dropDown(int menu) const;
     QAction* commandAction(int command) const;
-    void setCommandEnabled(int command, bool enabled) override;
+    void setCommandEnabled(int command, bool enabled);
 
-    // The rotating picture of a running challenge.
-    void startRotation() override;
-    void stopRotation() override;
+    // The rotating picture of a running round.
+    void startRotation();
+    void stopRotation();
     bool isTimerRunning(int id) const;
 
     // Menu commands and button clicks by number.
@@ -153,6 +160,14 @@ private:
     void createCommandMap();
     void placeControls(int clientWidth, int clientHeight);
     void lockItemsWithoutBank();
+    // The cards of the value, from the one drawn before.
+    void showCards(const TableValue& table, const TableValue& was);
+    // Cleared cards go on showing the last question stretched over the card, as after every
+    // later deal. Only the first question's cards have no such drawing: without one they would
+    // fall back to their kept pictures at the pictures' own, smaller size.
+    void keepCardsAtTableSize();
+    void showFace(TableValue::Face face);
+    void moveSelectionFrame(std::optional<int> chosenButton);
     void createStatusBar();
     void OnTimer(int id);
 
@@ -167,8 +182,7 @@ private:
     std::map<int, std::function<void()>> m_commands;
     PaneStatusBar* m_statusBar = nullptr;
     LiveStatusLabel* m_announcer = nullptr;
-    bool m_playNoteShown = false;
-    QString m_paneTextUnderNote;
+    TableValue m_shownTable;
     QFont m_largeFont;
     QFont m_smallFont;
     QTimer m_rotationTimer;

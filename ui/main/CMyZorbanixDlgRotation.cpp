@@ -8,7 +8,7 @@
 #include "ui/main/CMyZorbanixDlg.h"
 
 void CMyZorbanixDlg::startRotation() {
-    m_game.state.rotateAngle = 0;
+    rotateAngle = 0;
     showControl(control::kRotatingPicture);
     m_rotationTimer.start();
     m_firstFrameTimer.start();
@@ -32,7 +32,7 @@ void CMyZorbanixDlg::OnTimer(int id) {
     // runs.
     const QImage& image = m_rotatePicture.picture(
         dataFilePath(m_game.dataDirectory, QString::fromUtf8(text::kRotatePicture)));
-    int& angle = m_game.state.rotateAngle;
+    int& angle = rotateAngle;
     if (angle >= 360) angle = 0;
     const int frameAngle = angle;
     angle += 30;

@@ -7,12 +7,23 @@
 #include <QPainter>
 #include <QPen>
 
-MainTable::MainTable(const ChallengeState& state, QWidget* parent)
-    : QWidget(parent), m_state(state) {
+MainTable::MainTable(QWidget* parent) : QWidget(parent) {
     QPalette p = palette();
     p.setColor(QPalette::Window, p.color(QPalette::Button));
     setPalette(p);
     setAutoFillBackground(true);
+}
+
+void MainTable::setLogoShown(bool shown) {
+    if (shown == m_logoShown) return;
+    m_logoShown = shown;
+    update();
+}
+
+void MainTable::setFrame(const FrameRect& frame) {
+    if (frame == m_frame) return;
+    m_frame = frame;
+    update();
 }
 
 void MainTable::drawPicture(const QImage& picture, QPoint topLeft) {
@@ -27,19 +38,18 @@ void MainTable::clearDrawing() {
 }
 
 void MainTable::paintEvent(QPaintEvent*) {
-    const ChallengeState& s = m_state;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // A picture drawn on the cleared table (the logo after a declined restart) stands in for
     // the idle logo until the next repaint request.
-    if (!s.challengeRunning && m_drawing.isNull()) {
+    if (m_logoShown && m_drawing.isNull()) {
         const QRect logo = logoRect(m_clientSize.width(), m_clientSize.height());
         const QImage picture = resourcePicture(picture::kLogo, devicePixelRatioF());
         if (!logo.isEmpty() && !picture.isNull()) painter.drawImage(logo, picture);
     }
     if (!m_drawing.isNull()) painter.drawImage(m_drawingAt, m_drawing);
-    if (!s.highlightRect.isEmpty()) {
-        const FrameRect& r = s.highlightRect;
+    if (!m_frame.isEmpty()) {
+        const FrameRect& r = m_frame;
         painter.setPen(QPen(QColor(255, 0, 0), 3));
         painter.setBrush(Qt::NoBrush);
         // The frame's edges run along the rectangle's outermost rows and columns of pixels.

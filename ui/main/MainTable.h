@@ -10,17 +10,20 @@
 // The game table: the main window's client area below the menu bar, parent of every control
 // and the surface of the window's own painting. Its coordinates are the client coordinates
 // of the selection frame. It paints, over the button-face background:
-//   - the logo square while no challenge runs,
+//   - the logo square while no round runs,
 //   - a picture drawn on the table, until the next repaint request,
-//   - the red selection frame from highlightRect when it is not empty.
+//   - the red selection frame when it is not empty.
 class MainTable : public QWidget {
     Q_OBJECT
 public:
-    explicit MainTable(const ChallengeState& state, QWidget* parent = nullptr);
+    explicit MainTable(QWidget* parent = nullptr);
 
     // The client size measured at initialisation; the logo follows it. Zero until measured.
     void setClientSize(QSize size) { m_clientSize = size; }
     QSize clientSize() const { return m_clientSize; }
+
+    void setLogoShown(bool shown);
+    void setFrame(const FrameRect& frame);
 
     void drawPicture(const QImage& picture, QPoint topLeft);
     void clearDrawing();
@@ -29,8 +32,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const ChallengeState& m_state;
     QSize m_clientSize;
+    bool m_logoShown = true;
+    FrameRect m_frame;
     QImage m_drawing;
     QPoint m_drawingAt;
 };

@@ -1,7 +1,6 @@
 #include "ui/play/QuestionChoices.h"
 
 #include "core/solver/SolutionClasses.h"
-#include "ui/play/TableControls.h"
 
 #include <QCoreApplication>
 
@@ -9,16 +8,8 @@
 
 namespace {
 
-int operandNumber(int button) {
-    for (std::size_t k = 0; k < kOperandButtons.size(); ++k)
-        if (kOperandButtons[k] == button) return static_cast<int>(k);
-    return -1;
-}
-
-char operatorSign(int button) {
-    for (std::size_t k = 0; k < kOperatorButtons.size(); ++k)
-        if (kOperatorButtons[k] == button) return kOperatorSigns[k];
-    return 0;
+int operandNumber(const Choice& choice) {
+    return choice.operand ? operandSlot(*choice.operand) : -1;
 }
 
 constexpr std::size_t kChoicesPerStep = 3;  // operand, operator, operand
@@ -32,19 +23,19 @@ TablePosition QuestionChoices::position(const ChallengeState& s) const {
     if (s.operandAvailable[4] == 1) position.freeValues.push_back(s.step1Result);
     // The step-2 result stays in stepResult until step 3 completes.
     if (s.operandAvailable[5] == 1) position.freeValues.push_back(s.stepResult);
-    const std::size_t inStep = m_buttons.size() % kChoicesPerStep;
+    const std::size_t inStep = m_choices.size() % kChoicesPerStep;
     if (inStep >= 1) position.chosenFirst = s.firstOperand;
-    if (inStep == 2) position.chosenOp = operatorSign(m_buttons.back());
+    if (inStep == 2) position.chosenOp = m_choices.back().sign;
     return position;
 }
 
 std::optional<PlayedSteps> QuestionChoices::playedSteps() const {
-    if (m_buttons.size() != 3 * kChoicesPerStep) return std::nullopt;
+    if (m_choices.size() != 3 * kChoicesPerStep) return std::nullopt;
     PlayedSteps steps;
     for (std::size_t k = 0; k < steps.size(); ++k) {
         const std::size_t at = k * kChoicesPerStep;
-        steps[k] = PlayedStep{operandNumber(m_buttons[at]), operatorSign(m_buttons[at + 1]),
-                              operandNumber(m_buttons[at + 2])};
+        steps[k] = PlayedStep{operandNumber(m_choices[at]), m_choices[at + 1].sign,
+                              operandNumber(m_choices[at + 2])};
     }
     return steps;
 }

@@ -1,23 +1,25 @@
 #pragma once
 
+#include "core/game/QuestionSteps.h"
 #include "core/game/TablePosition.h"
 #include "core/solver/PlayedSteps.h"
 #include "core/state/ChallengeState.h"
+#include "ui/play/TableValue.h"
 
 #include <QString>
 
 #include <optional>
 #include <vector>
 
-// The operand and operator buttons chosen since the question on the table was dealt, and
-// what follows from them: the table's position for a hint, the three played steps, and which
-// of the essentially different solutions a right answer found.
+// The operands and operators chosen since the question on the table was dealt, and what
+// follows from them: the table's position for a hint, the three played steps, and which of
+// the essentially different solutions a right answer found.
 class QuestionChoices {
 public:
-    void record(int button) { m_buttons.push_back(button); }
-    void clear() { m_buttons.clear(); }
-    bool empty() const { return m_buttons.empty(); }
-    const std::vector<int>& buttons() const { return m_buttons; }
+    void record(Choice choice) { m_choices.push_back(choice); }
+    void clear() { m_choices.clear(); }
+    bool empty() const { return m_choices.empty(); }
+    const std::vector<Choice>& choices() const { return m_choices; }
 
     // What the table offers now, with the half-chosen step.
     TablePosition position(const ChallengeState& s) const;
@@ -37,5 +39,5 @@ public:
     static QString solutionClassName(const FoundClass& found);
 
 private:
-    std::vector<int> m_buttons;
+    std::vector<Choice> m_choices;
 };

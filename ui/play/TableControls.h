@@ -1,10 +1,17 @@
 #pragma once
 
+#include "core/game/QuestionSteps.h"
 #include "resources/ResourceIds.h"
+#include "ui/play/TableValue.h"
+
+#include <QString>
 
 #include <array>
+#include <cstddef>
+#include <optional>
+#include <vector>
 
-// Control numbers of the game table, by group.
+// The game table's numbered controls, by group, and how a table value falls onto them.
 inline constexpr std::array<int, 4> kCardPictures = {control::kCard1, control::kCard2,
                                                      control::kCard3, control::kCard4};
 inline constexpr std::array<int, 4> kNumberButtons = {control::kNumber1, control::kNumber2,
@@ -57,3 +64,32 @@ inline constexpr std::array<int, 31> kTableControls = {
     control::kSolvedNow,
     control::kProgressPercent,
 };
+
+// What a click on a number or step-result button takes, and what a click on an operator
+// button chooses; nothing for other controls.
+inline std::optional<OperandSource> operandSourceOf(int id) {
+    for (std::size_t k = 0; k < kOperandButtons.size(); ++k)
+        if (kOperandButtons[k] == id) return static_cast<OperandSource>(k);
+    return std::nullopt;
+}
+inline std::optional<char> operatorSignOf(int id) {
+    for (std::size_t k = 0; k < kOperatorButtons.size(); ++k)
+        if (kOperatorButtons[k] == id) return kOperatorSigns[k];
+    return std::nullopt;
+}
+
+// A text or button of the table as a value shows it: its text, and whether it can be clicked,
+// where the value decides them.
+struct ControlLook {
+    int id;
+    std::optional<QString> text;
+    std::optional<bool> enabled;
+};
+std::vector<ControlLook> controlLooks(const TableValue& table);
+
+// The button the selection frame surrounds; none without a choice.
+std::optional<int> chosenButton(const TableValue& table);
+
+// The menu commands of play and whether the value has them enabled, in the order they are
+// switched.
+std::vector<std::pair<int, bool>> commandStates(const TableValue& table);

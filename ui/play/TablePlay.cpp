@@ -1,18 +1,16 @@
-// A challenge or a practice round from its start to its end, and the next question.
+// A round of play from its start to its end, the next question, and leaving the game, each
+// saving what it must first.
 #include "ui/play/TablePlay.h"
 
 #include "core/game/ChallengeCourse.h"
 #include "core/game/ChallengeTexts.h"
 #include "core/game/QuestionDraw.h"
 #include "core/history/PracticeSelection.h"
-#include "core/profiles/ProfileTable.h"
 #include "core/store/ProgressStore.h"
-#include "resources/MainWindowControls.h"
-#include "resources/Pictures.h"
-#include "resources/ResourceIds.h"
 #include "resources/Strings.h"
+#include "ui/play/ChallengeWay.h"
 #include "ui/play/PlayTexts.h"
-#include "ui/play/TableControls.h"
+#include "ui/play/PracticeWay.h"
 #include "ui/play/TableView.h"
 
 #include <QString>
@@ -21,32 +19,6 @@
 #include <memory>
 #include <optional>
 
-namespace {
-
-// Menu commands switched with a challenge, in the order they are switched, with their state
-// while a challenge runs.
-struct MenuLock {
-    int command;
-    bool enabledInChallenge;
-};
-
-constexpr std::array<MenuLock, 6> kChallengeMenu = {{
-    {command::kStartChallenge, false},
-    {command::kSettings, false},
-    {command::kUserSelect, false},
-    {command::kRestore, false},
-    {command::kSummary, true},
-    {command::kPractice, false},
-}};
-
-ControlFont startFont(int id) {
-    for (const ControlSpec& spec : mainWindowControls())
-        if (spec.id == id) return spec.font;
-    return ControlFont::None;
-}
-
-}  // namespace
-
 TablePlay::TablePlay(TableView& view, const PlayServices& services)
     : m_view(view),
       m_state(services.state),
@@ -54,121 +26,115 @@ TablePlay::TablePlay(TableView& view, const PlayServices& services)
       m_clock(services.clock),
       m_historyStore(services.history),
       m_stopwatch(services.thinkingClock),
-      m_history(services.history, m_stopwatch, [this](const QString& text) {
-          m_historyNote = text;
-          if (!m_leavingQuestion) showHistoryNote();
-      }) {}
+      m_history(services.history, m_stopwatch,
+                [this](const QString& text) {
+                    m_historyNote = text;
+                    if (!m_leavingQuestion) {
+                        showHistoryNote();
+                        show();
+                    }
+                }),
+      // Until a round starts, a record that runs one is a challenge's.
+      m_way(std::make_unique<ChallengeWay>(wayServices())) {
+    m_table.levelPane = stringsText(text::kWelcome);
+    m_table.cardFace = m_state.cardFace;
+}
+
+// The undo and hint commands follow what is possible now.
+void TablePlay::show() {
+    m_table.commands.undo = canUndo();
+    m_table.commands.hint = canHint();
+    m_view.showTable(m_table);
+}
 
 // A failed or waiting history write is told in the note of play once the table shows what
 // follows the question that left it, so that the next deal or the idle table does not cover
 // it. A write that waits on a busy file is told later, through the event loop, and at once.
 void TablePlay::showHistoryNote() {
     if (m_historyNote.isEmpty()) return;
-    m_view.showPlayNote(m_historyNote);
+    m_table.note = m_historyNote;
     m_historyNote.clear();
 }
 
-void TablePlay::putTable(TableState state, TableTexts texts) {
-    applyTableState(m_view, state, texts);
-    // A deal, a reset, the congratulation or idle leaves no choice to take back.
-    if (state != TableState::Finished) m_choices.clear();
-    refreshActions();
+void TablePlay::setLevelPane(const QString& text) {
+    m_table.levelPane = text;
+    m_table.note.reset();
+}
+
+// A state of the question as a whole: what it offers, and for a deal its blank step rows.
+void TablePlay::putQuestion(QuestionPhase phase, bool setTexts) {
+    TableValue& t = m_table;
+    switch (phase) {
+        case QuestionPhase::Dealt:
+            t.numberOffered.fill(true);
+            t.operatorOffered.fill(false);
+            for (TableValue::StepRow& row : t.steps) row.resultEnabled = false;
+            t.resetOffered = false;
+            t.nextOffered = true;
+            if (setTexts) {
+                for (TableValue::StepRow& row : t.steps) row.line = row.result = QString();
+                t.formula = QStringLiteral(" ");
+                t.face = TableValue::Face::Neutral;
+            }
+            break;
+        case QuestionPhase::Finished:
+            // Only the third step's result stays lit.
+            t.numberOffered.fill(false);
+            t.operatorOffered.fill(false);
+            t.steps[0].resultEnabled = t.steps[1].resultEnabled = false;
+            t.steps[2].resultEnabled = true;
+            break;
+        case QuestionPhase::Congratulated:
+            // Nothing of a question replayed after it was solved (a step result, an operator
+            // after a chosen card) may stay on offer with nothing behind it.
+            t.numberOffered.fill(false);
+            t.operatorOffered.fill(false);
+            for (TableValue::StepRow& row : t.steps) row.resultEnabled = false;
+            t.nextOffered = t.resetOffered = false;
+            t.endOffered = true;
+            break;
+    }
+    // A deal, a reset or the congratulation leaves no choice to take back.
+    if (phase != QuestionPhase::Finished) m_choices.clear();
+    if (phase != QuestionPhase::Finished) t.chosen.reset();
 }
 
 void TablePlay::lockChallengeMenu(bool locked) {
-    for (const MenuLock& item : kChallengeMenu)
-        m_view.setCommandEnabled(item.command,
-                                 locked ? item.enabledInChallenge : !item.enabledInChallenge);
+    TableValue::Commands& c = m_table.commands;
+    c.startChallenge = c.settings = c.userSelect = c.restore = c.practice = !locked;
+    c.summary = locked;
 }
 
-void TablePlay::showTable() {
-    for (const int id : kTableControls) {
-        m_view.showControl(id);
-        const ControlFont font = startFont(id);
-        if (font != ControlFont::None)
-            m_view.setControlFont(id, font == ControlFont::Large ? TableView::FontSize::Large
-                                                                 : TableView::FontSize::Small);
-    }
-    // The first question of a run keeps the texts the table already shows.
-    putTable(TableState::Dealt, TableTexts::Keep);
-}
-
-// The question label and the four card pictures of the question on the table: as the
-// pictures their controls keep (start of a challenge) or drawn once over them (next question).
-void TablePlay::showQuestion(bool keptPictures) {
+// The question on the table: its cards and their captions.
+void TablePlay::showQuestion() {
     ChallengeState& s = m_state;
     s.questionLabel = questionLabelFor(s.card);
-    for (std::size_t k = 0; k < kCardPictures.size(); ++k) {
-        const int resource = cardPictureResource(s.cardFace, static_cast<int>(k) + 1, s.card[k]);
-        if (keptPictures)
-            m_view.setPicture(kCardPictures[k], resource);
-        else
-            m_view.drawPicture(kCardPictures[k], resource);
-    }
+    m_table.cards = s.card;
+    m_table.cardFace = s.cardFace;
+    for (std::size_t k = 0; k < m_table.numbers.size(); ++k)
+        m_table.numbers[k] = QString::asprintf("%d", s.card[k]);
 }
 
-void TablePlay::showCardCaptions() {
-    for (std::size_t k = 0; k < kNumberButtons.size(); ++k)
-        m_view.setControlText(kNumberButtons[k], QString::asprintf("%d", m_state.card[k]));
-}
-
-// The first question of a challenge or a practice round on the table, the menu locked and the
-// picture turning.
+// The first question of a round on the table, the menu locked and the picture turning.
 void TablePlay::dealFirstQuestion() {
     ChallengeState& s = m_state;
     dealQuestion(s, m_clock);
     m_history.questionDealt();
-    showTable();
-    showQuestion(true);
-    m_view.setPicture(control::kPortrait, picture::portrait(s.currentProfile));
-    m_view.setControlText(control::kProfileName, shownSpacedName(s.currentProfile));
-    showCardCaptions();
+    m_table.running = m_table.shown = m_table.rotating = true;
+    // The first question of a run keeps the texts the table already shows.
+    putQuestion(QuestionPhase::Dealt, false);
+    showQuestion();
+    m_table.profile = s.currentProfile;
     lockChallengeMenu(true);
-    m_view.startRotation();
+    show();
+}
+
+WayServices TablePlay::wayServices() {
+    return WayServices{m_state, m_store, m_view};
 }
 
 void TablePlay::startChallenge() {
-    ChallengeState& s = m_state;
-    const QString registryError = stringsText(text::kRegistryError);
-    // A start that could not read the saved profile and level tries again before it plays.
-    if (!retryUnreadStatus(s, m_store)) {
-        m_view.showMessage(registryError, MessageKind::Warning);
-        return;
-    }
-    const int profile = s.currentProfile;
-    const int level = s.currentLevel;
-
-    m_view.requestRepaint();
-    resetChallengeFields(s);
-    if (!LoadProfile(s, profile, m_store)) {
-        m_view.showMessage(registryError, MessageKind::Warning);
-        s.challengeRunning = false;
-        return;
-    }
-    formatProgressTexts(s);
-    if (s.progress[static_cast<std::size_t>(profile)].left(level) == 0) {
-        const QString question = challengeText(levelTexts(level).restartQuestion);
-        if (m_view.showMessage(question, MessageKind::Question) != MessageAnswer::Yes) {
-            s.challengeRunning = false;
-            m_view.showLogoCentred();
-            return;
-        }
-        if (!ResetLevel(s, profile, level, m_store)) {
-            m_view.showMessage(registryError, MessageKind::Warning);
-            s.challengeRunning = false;
-            return;
-        }
-        setRestartPercentText(s);
-    }
-    buildPools(s);
-
-    m_view.setControlText(control::kLevelLabel, challengeText(levelTexts(level).levelLabel));
-    m_view.setStatusPaneText(TableView::kLevelPane, challengeText(levelTexts(level).statusText));
-    setStartCountText(s);
-    const auto L = static_cast<std::size_t>(level);
-    m_view.setControlText(control::kSolvedNow, s.challengeCountText[L]);
-    m_view.setControlText(control::kProgressPercent, s.progressPercentText[L]);
-    dealFirstQuestion();
+    startRound(std::make_unique<ChallengeWay>(wayServices()));
 }
 
 void TablePlay::startPractice() {
@@ -189,41 +155,20 @@ void TablePlay::startPractice() {
             QuestionList questions;
             if (*hands)
                 for (const PracticeHand& hand : **hands) questions.push_back(hand.questionText);
-            startPracticeWith(questions);
+            startRound(std::make_unique<PracticeWay>(wayServices(), std::move(questions)));
         });
 }
 
-void TablePlay::startPracticeWith(const QuestionList& questions) {
+void TablePlay::startRound(std::unique_ptr<PlayWay> way) {
+    if (!way->begin()) return;
+    m_way = std::move(way);
     ChallengeState& s = m_state;
     const int level = s.currentLevel;
     const auto L = static_cast<std::size_t>(level);
-    // Built aside, so that a history without questions to practise leaves the game as it was.
-    auto practice = std::make_unique<ChallengeState>(s);
-    resetChallengeFields(*practice);
-    buildPracticePool(*practice, questions);
-    if (practice->levelList[L].empty()) {
-        m_view.showMessage(playText(text::kNoPractice), MessageKind::Information);
-        return;
-    }
-    // The round loads no progress, yet the leaderboard takes the running profile's counts of
-    // unsolved questions from the record while a round runs: they are the saved ones.
-    const std::optional<std::array<int, kLevelCount>> saved =
-        ReadProfileCounts(s.currentProfile, m_store);
-    if (!saved) {
-        m_view.showMessage(stringsText(text::kRegistryError), MessageKind::Warning);
-        return;
-    }
-    for (int l = 0; l < kLevelCount; ++l)
-        practice->currentLeft(l) = (*saved)[static_cast<std::size_t>(l)];
-    m_view.requestRepaint();
-    s = std::move(*practice);
-    const int count = static_cast<int>(s.poolList[L].size());
-    s.progressPercentText[L] = playFormat(text::kPracticeProgressFormat, count);
-    setStartCountText(s);
-    m_view.setControlText(control::kLevelLabel, challengeText(levelTexts(level).levelLabel));
-    m_view.setStatusPaneText(TableView::kLevelPane, playFormat(text::kPracticeStatusFormat, count));
-    m_view.setControlText(control::kSolvedNow, s.challengeCountText[L]);
-    m_view.setControlText(control::kProgressPercent, s.progressPercentText[L]);
+    m_table.levelLabel = challengeText(levelTexts(level).levelLabel);
+    setLevelPane(m_way->statusText());
+    m_table.solvedNow = s.challengeCountText[L];
+    m_table.progressPercent = s.progressPercentText[L];
     dealFirstQuestion();
 }
 
@@ -232,72 +177,61 @@ void TablePlay::nextQuestion() {
     const auto level = static_cast<std::size_t>(s.currentLevel);
 
     recordLeavingQuestion(true);
-    m_view.endPlayNote();
-    const NextBooking booking = bookLeavingQuestion(s);
+    m_table.note.reset();
+    const NextBooking booking = m_way->bookLeavingQuestion();
     if (booking.counted) {
-        m_view.setControlText(control::kSolvedNow, s.challengeCountText[level]);
-        m_view.setControlText(control::kProgressPercent, s.progressPercentText[level]);
+        m_table.solvedNow = s.challengeCountText[level];
+        m_table.progressPercent = s.progressPercentText[level];
     }
-    // The cleared cards keep their size from before the repaint: the congratulation's message
-    // box lets the table paint while it is up.
-    if (booking.levelFinished) m_view.keepCardsAtTableSize();
-    m_view.requestRepaint();
+    m_table.chosen.reset();
     if (booking.levelFinished) {
-        const QString congratulation =
-            playText(s.practiceRound ? text::kPracticeComplete : text::kLevelComplete);
+        // The cleared cards keep their size from before the repaint: the congratulation's
+        // message box lets the table paint while it is up.
+        m_table.cards = s.card;
+        show();
+        m_view.requestRepaint();
+        const QString congratulation = m_way->completeText();
         m_view.announce(congratulation);
         m_view.showMessage(congratulation, MessageKind::Information);
-        // Nothing of a question replayed after it was solved (a step result, an operator after
-        // a chosen card) may stay on offer with nothing behind it.
-        putTable(TableState::Congratulated);
+        putQuestion(QuestionPhase::Congratulated);
         showHistoryNote();
+        show();
         return;
     }
 
     dealQuestion(s, m_clock);
     m_history.questionDealt();
-    showQuestion(false);
-    showCardCaptions();
+    showQuestion();
     prepareDealtQuestion(s);
-    putTable(TableState::Dealt);
+    putQuestion(QuestionPhase::Dealt);
     showHistoryNote();
+    show();
+    m_view.requestRepaint();
 }
 
 // A store that cannot be written stops the end where it fails: the table is put away, but the
-// challenge still runs, so closing the game tries to save its progress again.
+// round still runs, so closing the game tries to save its progress again.
 void TablePlay::endChallenge() {
     ChallengeState& s = m_state;
     const QString registryError = stringsText(text::kRegistryError);
 
     recordLeavingQuestion(false);
     clearChallengeTable(s);
-    m_view.stopRotation();
-    putTable(TableState::Idle);
+    putAway();
+    show();
     m_view.requestRepaint();
 
-    if (s.practiceRound) {
-        // Nothing of a practice round is saved, and it finishes no level.
-        finishChallengeEnd(s);
-        returnToIdle();
-        m_view.announce(playText(text::kPracticeEnded));
+    if (!m_way->saveAtEnd()) {
         showHistoryNote();
-        return;
-    }
-    if (!SaveStatus(s, m_store)) {
-        showHistoryNote();
-        m_view.showMessage(registryError, MessageKind::Warning);
-        return;
-    }
-    bookEndOfChallenge(s);
-    if (!SaveProfile(s, s.currentProfile, m_store)) {
-        showHistoryNote();
+        show();
         m_view.showMessage(registryError, MessageKind::Warning);
         return;
     }
     finishChallengeEnd(s);
     returnToIdle();
-    m_view.announce(playText(text::kChallengeEnded));
+    m_view.announce(m_way->endedText());
     showHistoryNote();
+    show();
     if (s.allLevelsDone) {
         m_view.announce(playText(text::kAllLevelsComplete));
         m_view.showMessage(playText(text::kAllLevelsComplete), MessageKind::Information);
@@ -305,12 +239,26 @@ void TablePlay::endChallenge() {
     }
 }
 
-// The end of a challenge after its progress was saved: the menu, the picture and the status
-// bar of an idle window.
+// The table put away at the end of a round: no question, blank captions and step rows.
+void TablePlay::putAway() {
+    TableValue& t = m_table;
+    t.shown = t.rotating = false;
+    t.cards = m_state.card;
+    for (QString& number : t.numbers) number.clear();
+    for (TableValue::StepRow& row : t.steps) row.line = row.result = QString();
+    t.formula = QStringLiteral(" ");
+    t.face = TableValue::Face::Neutral;
+    t.chosen.reset();
+    m_choices.clear();
+}
+
+// The end of a round after its progress was saved: the menu, the logo and the status bar of
+// an idle window.
 void TablePlay::returnToIdle() {
     lockChallengeMenu(false);
-    m_view.showControl(control::kRotatingPicture, false);
-    m_view.setStatusPaneText(TableView::kLevelPane, stringsText(text::kWelcome));
+    m_table.running = false;
+    setLevelPane(stringsText(text::kWelcome));
+    show();
     m_view.requestRepaint();
 }
 
@@ -318,4 +266,33 @@ void TablePlay::recordLeavingQuestion(bool leftWithNext) {
     m_leavingQuestion = true;
     m_history.questionLeft(m_state, leftWithNext);
     m_leavingQuestion = false;
+}
+
+void TablePlay::exitGame() {
+    ChallengeState& s = m_state;
+    if (s.challengeRunning) recordLeavingQuestion(false);
+    if (s.challengeRunning && !s.progressSaved) {
+        if (m_way->saveOnLeaving())
+            s.progressSaved = true;
+        else
+            m_view.showMessage(stringsText(text::kRegistryError), MessageKind::Warning);
+    }
+}
+
+TablePlay::Closing TablePlay::closeGame() {
+    ChallengeState& s = m_state;
+    const QString registryError = stringsText(text::kRegistryError);
+    if (!SaveStatus(s, m_store)) {
+        m_view.showMessage(registryError, MessageKind::Warning);
+        return Closing::StayOpen;
+    }
+    if (!s.challengeRunning) return Closing::Quit;
+    // The game ends from here on, with or without its progress saved.
+    recordLeavingQuestion(false);
+    if (!s.progressSaved && !m_way->saveOnLeaving()) {
+        m_view.showMessage(registryError, MessageKind::Warning);
+        return Closing::Quit;
+    }
+    s.progressSaved = true;
+    return Closing::Close;
 }

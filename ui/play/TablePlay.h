@@ -9,11 +9,13 @@
 #include "core/solver/PlayedSteps.h"
 #include "core/state/ChallengeState.h"
 #include "core/store/KeyValueStore.h"
+#include "ui/play/PlayWay.h"
 #include "ui/play/QuestionChoices.h"
-#include "ui/play/TableStates.h"
+#include "ui/play/TableValue.h"
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -30,7 +32,8 @@ struct PlayServices {
     const MonotonicClock& thinkingClock;
 };
 
-// The play on the game table, from the start of a challenge or a practice round to its end:
+// The play on the game table, from the start of a round (a challenge, a practice round: one
+// PlayWay each) to its end:
 // the deals, the operand and operator choices of the three steps, the answer check, undo, the
 // hints, the thinking time and the history of every question. It changes the game's record
 // and tells the view what to show; it holds no widget.
@@ -44,8 +47,10 @@ public:
     // its history, without loading or writing the profile's progress. The history is read
     // aside; the round starts when it has been read, unless the player went on meanwhile.
     void startPractice();
-    void chooseOperand(int button);
-    void chooseOperator(int button);
+    // An operand by where it comes from (a card, a step's result), an operator by its sign
+    // ('+', '-', '*', '/'); one the table does not offer now is the caller's to prevent.
+    void chooseOperand(OperandSource source);
+    void chooseOperator(char sign);
     void resetQuestion();
     void nextQuestion();
     void endChallenge();
@@ -87,19 +92,33 @@ public:
     // player cannot be thinking.
     ThinkingStopwatch& stopwatch() { return m_stopwatch; }
 
-    // The undo and hint commands follow what is possible now.
+    // Shows the table as it stands, the undo and hint commands following what is possible now.
     void refreshActions();
 
+    // What the table shows now.
+    const TableValue& table() const { return m_table; }
+
 private:
-    void putTable(TableState state, TableTexts texts = TableTexts::Set);
+    WayServices wayServices();
+    // Starts a round of the way, unless the way cannot begin it.
+    void startRound(std::unique_ptr<PlayWay> way);
+    // The value as it stands, to the view.
+    void show();
+    // The states of a question as a whole.
+    enum class QuestionPhase {
+        Dealt,         // as dealt or reset: only the cards on offer
+        Finished,      // the third step is done: only its result button stays lit
+        Congratulated  // the round is complete: nothing to choose, only 结束 usable
+    };
+    // setTexts false keeps the step rows, the formula and the face: the first question of a
+    // run keeps what the table already shows.
+    void putQuestion(QuestionPhase phase, bool setTexts = true);
+    void putAway();
+    void setLevelPane(const QString& text);
     void lockChallengeMenu(bool locked);
-    void showTable();
-    void startPracticeWith(const QuestionList& questions);
     void dealFirstQuestion();
-    void showQuestion(bool keptPictures);
-    void showCardCaptions();
-    void drawSelectionFrame(int id);
-    void enableAvailableOperands();
+    void showQuestion();
+    void offerAvailableOperands();
     void showCompletedStep(const OperandTaken& taken);
     void showAnswer(const AnswerOutcome& answer);
     void recordAnswer(bool right);
@@ -114,6 +133,9 @@ private:
     ThinkingStopwatch m_stopwatch;
     HistoryRecorder m_history;
     QuestionChoices m_choices;
+    TableValue m_table;
+    // The way of the round on the table, or of the last one.
+    std::unique_ptr<PlayWay> m_way;
     std::optional<TablePosition> m_hintedPosition;
     int m_rung = 0;
     int m_practiceRequest = 0;       // the latest practice round asked for

@@ -4,14 +4,11 @@
 #include "core/game/TableHints.h"
 #include "core/history/ThinkingTimeText.h"
 #include "core/state/HintRung.h"
-#include "resources/ResourceIds.h"
 #include "ui/play/PlayTexts.h"
-#include "ui/play/TableControls.h"
 #include "ui/play/TablePlay.h"
 #include "ui/play/TableView.h"
 
 #include <QCoreApplication>
-#include <QRect>
 #include <QString>
 
 #include <algorithm>
@@ -20,14 +17,6 @@
 
 namespace {
 
-constexpr int kFrameGap = 3;
-
-std::optional<OperandSource> operandSourceOf(int id) {
-    for (std::size_t k = 0; k < kOperandButtons.size(); ++k)
-        if (kOperandButtons[k] == id) return static_cast<OperandSource>(k);
-    return std::nullopt;
-}
-
 bool samePosition(const TablePosition& a, const TablePosition& b) {
     return a.freeValues == b.freeValues && a.chosenFirst == b.chosenFirst &&
            a.chosenOp == b.chosenOp;
@@ -35,37 +24,24 @@ bool samePosition(const TablePosition& a, const TablePosition& b) {
 
 }  // namespace
 
-// Moves the one red selection frame to 3 pixels outside the control.
-void TablePlay::drawSelectionFrame(int id) {
-    const QRect r = m_view.controlRect(id);
-    // FrameRect's right and bottom lie just outside the rectangle, as QRect's x + width do.
-    m_state.highlightRect =
-        FrameRect{r.left() - kFrameGap, r.top() - kFrameGap, r.left() + r.width() + kFrameGap,
-                  r.top() + r.height() + kFrameGap};
-    m_state.noHighlight = false;
-    m_view.requestRepaint();
-}
-
 // The number buttons of the unused cards and the result buttons of the unused step results.
-void TablePlay::enableAvailableOperands() {
+void TablePlay::offerAvailableOperands() {
     const ChallengeState& s = m_state;
-    for (std::size_t k = 0; k < kNumberButtons.size(); ++k)
-        if (s.operandAvailable[k] == 1) m_view.enableControl(kNumberButtons[k]);
-    if (s.operandAvailable[4] == 1) m_view.enableControl(kResultButtons[0]);
-    if (s.operandAvailable[5] == 1) m_view.enableControl(kResultButtons[1]);
+    for (std::size_t k = 0; k < m_table.numberOffered.size(); ++k)
+        if (s.operandAvailable[k] == 1) m_table.numberOffered[k] = true;
+    if (s.operandAvailable[4] == 1) m_table.steps[0].resultEnabled = true;
+    if (s.operandAvailable[5] == 1) m_table.steps[1].resultEnabled = true;
 }
 
 // The success sound starts before the happy face shows; the sad face shows before the
 // failure sound.
 void TablePlay::showAnswer(const AnswerOutcome& answer) {
-    if (answer.right) {
-        m_view.playSound(GameSound::AnswerRight);
-        m_view.drawPicture(control::kResultPicture, picture::kRightAnswer);
-    } else {
-        m_view.drawPicture(control::kResultPicture, picture::kWrongAnswer);
-        m_view.playSound(GameSound::AnswerWrong);
-    }
-    m_view.setControlText(control::kFormula, answer.formula);
+    if (answer.right) m_view.playSound(GameSound::AnswerRight);
+    m_table.face = answer.right ? TableValue::Face::Right : TableValue::Face::Wrong;
+    show();
+    if (!answer.right) m_view.playSound(GameSound::AnswerWrong);
+    m_table.formula = answer.formula;
+    show();
     if (answer.right)
         m_view.announce(playText(text::kRightAnswerFormat).arg(answer.formula));
     else
@@ -76,9 +52,9 @@ void TablePlay::showAnswer(const AnswerOutcome& answer) {
 // The completed step in its row and its result as the caption of its result button.
 void TablePlay::showCompletedStep(const OperandTaken& taken) {
     const auto row = static_cast<std::size_t>(taken.operandNumber / 2 - 1);
-    m_view.setControlText(kStepTexts[row], m_state.stepText);
-    m_view.enableControl(kResultButtons[row]);
-    m_view.setControlText(kResultButtons[row], m_state.resultText);
+    m_table.steps[row].line = m_state.stepText;
+    m_table.steps[row].resultEnabled = true;
+    m_table.steps[row].result = m_state.resultText;
     if (taken.answer) showAnswer(*taken.answer);
 }
 
@@ -95,65 +71,63 @@ void TablePlay::recordAnswer(bool right) {
     const ChallengeState& s = m_state;
     const QString timeText = thinkingTimeText(time, s.card);
     if (!s.questionSolved)
-        m_view.showPlayNote(
-            QCoreApplication::translate("TablePlay", "因为已经显示了完整解法，本题答对不计入成绩"));
+        m_table.note =
+            QCoreApplication::translate("TablePlay", "因为已经显示了完整解法，本题答对不计入成绩");
     else
-        m_view.showPlayNote(found ? timeText + QStringLiteral("  ") +
-                                        QuestionChoices::solutionClassText(*found)
-                                  : timeText);
+        m_table.note =
+            found ? timeText + QStringLiteral("  ") + QuestionChoices::solutionClassText(*found)
+                  : timeText;
 }
 
-void TablePlay::chooseOperand(int button) {
-    const std::optional<OperandSource> source = operandSourceOf(button);
-    if (!source) return;
+void TablePlay::chooseOperand(OperandSource source) {
     ChallengeState& s = m_state;
-    m_choices.record(button);
+    m_choices.record(Choice::of(source));
 
-    drawSelectionFrame(button);
-    if (isCard(*source)) m_view.enableControl(control::kReset);
-    for (const int id : kNumberButtons) m_view.enableControl(id, false);
-    m_view.enableControl(kResultButtons[0], false);
-    m_view.enableControl(kResultButtons[1], false);
+    // The one red frame moves to the chosen operand.
+    m_table.chosen = Choice::of(source);
+    if (isCard(source)) m_table.resetOffered = true;
+    m_table.numberOffered.fill(false);
+    m_table.steps[0].resultEnabled = m_table.steps[1].resultEnabled = false;
 
-    const OperandTaken taken = takeOperand(s, *source);
+    const OperandTaken taken = takeOperand(s, source);
+    if (taken.answer && taken.answer->counted) m_way->bookRightAnswer();
     if (taken.divisionByZero) {
+        show();
         m_view.announce(playText(text::kDivisionByZero), TableView::Urgency::Alert);
         m_view.showMessage(playText(text::kDivisionByZero), MessageKind::Warning);
         resetQuestion();
         return;
     }
     if (taken.stepCompleted) {
-        enableAvailableOperands();
+        offerAvailableOperands();
         showCompletedStep(taken);
     }
-    for (const int id : kOperatorButtons) m_view.enableControl(id, !taken.stepCompleted);
+    m_table.operatorOffered.fill(!taken.stepCompleted);
     if (taken.answer) {
-        putTable(TableState::Finished);
+        putQuestion(QuestionPhase::Finished);
+        show();
         recordAnswer(taken.answer->right);
     }
-    refreshActions();
+    show();
 }
 
-void TablePlay::chooseOperator(int button) {
-    for (std::size_t k = 0; k < kOperatorButtons.size(); ++k) {
-        if (kOperatorButtons[k] != button) continue;
-        m_choices.record(button);
-        takeOperator(m_state, kOperatorSigns[k]);
-        for (const int id : kOperatorButtons) m_view.enableControl(id, false);
-        drawSelectionFrame(button);
-        enableAvailableOperands();
-        refreshActions();
-        return;
-    }
+void TablePlay::chooseOperator(char sign) {
+    m_choices.record(Choice::of(sign));
+    takeOperator(m_state, sign);
+    m_table.operatorOffered.fill(false);
+    m_table.chosen = Choice::of(sign);
+    offerAvailableOperands();
+    show();
 }
 
 // The question back to its deal: the reset button, and after a division by zero.
 void TablePlay::resetQuestion() {
     resetQuestionState(m_state);
     m_history.questionReset();
-    m_view.endPlayNote();
+    m_table.note.reset();
+    putQuestion(QuestionPhase::Dealt);
+    show();
     m_view.requestRepaint();
-    putTable(TableState::Dealt);
 }
 
 bool TablePlay::canUndo() const {
@@ -162,18 +136,18 @@ bool TablePlay::canUndo() const {
 
 void TablePlay::undo() {
     if (!canUndo()) return;
-    std::vector<int> kept = m_choices.buttons();
+    std::vector<Choice> kept = m_choices.choices();
     kept.pop_back();
     resetQuestion();
     // At most eight choices come back, so the third step never completes again: no answer
     // check, no sound.
-    for (const int button : kept) {
-        if (operandSourceOf(button))
-            chooseOperand(button);
+    for (const Choice& choice : kept) {
+        if (choice.isOperand())
+            chooseOperand(*choice.operand);
         else
-            chooseOperator(button);
+            chooseOperator(choice.sign);
     }
-    refreshActions();
+    show();
 }
 
 bool TablePlay::canHint() const {
@@ -193,18 +167,19 @@ void TablePlay::hint() {
     const TableHints hints = findTableHints(position, m_state.divisionSign);
     m_view.announce(hints.rungText(m_rung));
     if (!hints.reachable) {
-        m_view.showPlayNote(hints.rungText(m_rung));
+        m_table.note = hints.rungText(m_rung);
+        show();
         return;
     }
     m_state.hintRung = std::max(m_state.hintRung, m_rung);
     m_history.hintShown(m_rung);
     if (m_rung < kWholeSolutionRung)
-        m_view.showPlayNote(hints.rungText(m_rung));
+        m_table.note = hints.rungText(m_rung);
     else
-        m_view.setControlText(control::kFormula, hints.rungText(m_rung));
+        m_table.formula = hints.rungText(m_rung);
+    show();
 }
 
 void TablePlay::refreshActions() {
-    m_view.setCommandEnabled(command::kUndo, canUndo());
-    m_view.setCommandEnabled(command::kHint, canHint());
+    show();
 }

@@ -1,10 +1,38 @@
-#include "ui/play/TableStates.h"
+#pragma once
 
 #include "resources/ResourceIds.h"
 #include "ui/play/TableControls.h"
-#include "ui/play/TableView.h"
 
-namespace {
+#include <vector>
+
+// What the window's controls show in each state the game table is put into as a whole: the
+// enablings, texts and hidden controls a test expects; controls a state does not name keep
+// what they have.
+enum class TableState {
+    Dealt,          // a question as dealt or reset: only the cards on offer
+    Finished,       // the third step is done: only its result button stays lit
+    Congratulated,  // the level is complete: nothing to choose, only 结束 usable
+    Idle,           // no challenge: the table cleared and put away
+};
+
+struct ControlText {
+    int id;
+    const char* text;  // UTF-8
+};
+
+struct TableStateSpec {
+    std::vector<int> hidden;  // in the order they are put away
+    std::vector<int> disabled;
+    std::vector<int> enabled;
+    std::vector<ControlText> texts;
+    bool neutralAnswerPicture = false;  // the result picture back to its blank picture
+};
+
+// Whether the state's texts are expected too: the start of a challenge keeps the texts the
+// table already shows.
+enum class TableTexts { Set, Keep };
+
+namespace expected_table {
 
 using namespace control;
 
@@ -58,9 +86,13 @@ const TableStateSpec kIdle = {
     false,
 };
 
-}  // namespace
+}  // namespace expected_table
 
-const TableStateSpec& tableState(TableState state) {
+inline
+
+    const TableStateSpec&
+    tableState(TableState state) {
+    using namespace expected_table;
     switch (state) {
         case TableState::Dealt:
             return kDealt;
@@ -72,16 +104,4 @@ const TableStateSpec& tableState(TableState state) {
             break;
     }
     return kIdle;
-}
-
-void applyTableState(TableView& view, TableState state, TableTexts texts) {
-    const TableStateSpec& spec = tableState(state);
-    if (texts == TableTexts::Set) {
-        for (const ControlText& t : spec.texts)
-            view.setControlText(t.id, QString::fromUtf8(t.text));
-        if (spec.neutralAnswerPicture) view.setPicture(control::kResultPicture, picture::kNeutral);
-    }
-    for (const int id : spec.hidden) view.showControl(id, false);
-    for (const int id : spec.disabled) view.enableControl(id, false);
-    for (const int id : spec.enabled) view.enableControl(id);
 }

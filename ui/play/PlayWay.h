@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/game/ChallengeCourse.h"
+
+#include <QString>
+
+class KeyValueStore;
+class TableView;
+
+// What a way of playing works with: the game's record, the progress store, and the view for
+// the questions it asks and the failures it reports.
+struct WayServices {
+    ChallengeState& state;
+    KeyValueStore& store;
+    TableView& view;
+};
+
+// One way of playing the table from its start to its end: a challenge of the profile's
+// unsolved questions, a practice round, and whatever follows. The play on the table runs a
+// round through this interface without knowing which way it is: each way decides what is
+// dealt, what a right answer and a question left with 下一题 book, what ends the round and
+// what ending it or leaving the game saves.
+class PlayWay {
+public:
+    virtual ~PlayWay() = default;
+
+    // Puts the round's questions into the working lists and its texts (solved-now count,
+    // progress percentage) on the record, with challengeRunning set. False when the round
+    // cannot start: the way has told the player why, and the game is as the way left it.
+    virtual bool begin() = 0;
+    // Status pane 1 while the round runs.
+    virtual QString statusText() const = 0;
+
+    // After a right answer that counts (no whole solution was shown first).
+    virtual void bookRightAnswer() = 0;
+    // The question on the table leaves with 下一题: it is counted or set aside, and the
+    // working list refilled; levelFinished when nothing is left to deal.
+    virtual NextBooking bookLeavingQuestion() = 0;
+    // Told when the round has nothing left to deal.
+    virtual QString completeText() const = 0;
+
+    // 结束: saves what the round keeps. False when the store failed; the end stops there.
+    virtual bool saveAtEnd() = 0;
+    // Told to assistive technology when the round has ended.
+    virtual QString endedText() const = 0;
+    // Leaving the game while the round runs (退出, closing the window): saves its progress.
+    // False when it could not.
+    virtual bool saveOnLeaving() = 0;
+};
