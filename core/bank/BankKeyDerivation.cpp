@@ -1,7 +1,5 @@
 #include "core/bank/BankKeyDerivation.h"
 
-#include "core/bank/PuzzleBank.h"
-
 #include <QFile>
 
 #include <openssl/evp.h>

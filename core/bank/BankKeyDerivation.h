@@ -10,6 +10,8 @@
 // SQLCipher, so that the key can be handed over ready ("x'…'") and the stretching kept apart
 // from opening the file. The bank file and its passphrase stay as they are.
 
+// The bank's passphrase as shipped; the committed bank file is encrypted with it.
+inline constexpr char kDefaultBankKey[] = "61739584";
 inline constexpr int kBankKeyRounds = 64000;
 inline constexpr int kBankSaltSize = 16;
 using BankCipherKey = std::array<unsigned char, 32>;

@@ -1,13 +1,11 @@
 #pragma once
 
+#include "core/bank/BankKeyDerivation.h"
 #include "core/bank/QuestionValues.h"
 #include "core/state/ChallengeState.h"
 
 #include <QByteArray>
 #include <QString>
-
-// The bank's passphrase as shipped; the committed bank file is encrypted with it.
-inline constexpr char kDefaultBankKey[] = "61739584";
 
 enum class BankLoadResult { Ok, OpenFailed, DatabaseError };
 
