@@ -100,7 +100,12 @@ void buildPracticePool(ChallengeState& s, const QuestionList& questions) {
     s.practiceRound = true;
 }
 
-NextBooking bookLeavingQuestion(ChallengeState& s) {
+namespace {
+
+// Books the question leaving the table: counted when solved, set aside when not; an emptied
+// list takes back the questions set aside. A challenge also keeps the progress it owes the
+// profile and ends the level only when no question of it is left unsolved.
+NextBooking bookLeaving(ChallengeState& s, bool keepsProgress) {
     const int level = s.currentLevel;
     const auto L = static_cast<std::size_t>(level);
     ProfileProgress& p = s.progress[static_cast<std::size_t>(s.currentProfile)];
@@ -108,50 +113,38 @@ NextBooking bookLeavingQuestion(ChallengeState& s) {
 
     QuestionList& skipped = s.skippedList[L];
     clearLeavingQuestion(s, skipped);
-    QuestionList& list = s.levelList[L];
-    s.unsolvedCount = CountOnes(p.flag(level));
+    if (keepsProgress) s.unsolvedCount = CountOnes(p.flag(level));
     if (s.questionSolved) {
         p.solvedNow(level) += 1;
-        p.left(level) -= 1;
         s.challengeCountText[L] =
             formatChallengeCount(challengeCountFormat(s.currentProfile, level), p.solvedNow(level));
-        s.progressPercentText[L] = formatProgressPercent(level, p.left(level));
+        if (keepsProgress) {
+            p.left(level) -= 1;
+            s.progressPercentText[L] = formatProgressPercent(level, p.left(level));
+        }
         booking.counted = true;
     }
     s.questionSolved = false;
     removeFrameState(s);
 
-    if (list.empty() && s.unsolvedCount != 0) {
+    const bool questionsUnsolved = !keepsProgress || s.unsolvedCount != 0;
+    QuestionList& list = s.levelList[L];
+    if (list.empty() && questionsUnsolved) {
         list = skipped;
         skipped.clear();
     }
-    booking.levelFinished = list.empty() && s.unsolvedCount == 0;
+    booking.levelFinished = list.empty() && (!keepsProgress || s.unsolvedCount == 0);
     return booking;
 }
 
-NextBooking bookLeavingPracticeQuestion(ChallengeState& s) {
-    const int level = s.currentLevel;
-    const auto L = static_cast<std::size_t>(level);
-    ProfileProgress& p = s.progress[static_cast<std::size_t>(s.currentProfile)];
-    NextBooking booking;
+}  // namespace
 
-    QuestionList& skipped = s.skippedList[L];
-    clearLeavingQuestion(s, skipped);
-    if (s.questionSolved) {
-        p.solvedNow(level) += 1;
-        s.challengeCountText[L] =
-            formatChallengeCount(challengeCountFormat(s.currentProfile, level), p.solvedNow(level));
-        booking.counted = true;
-    }
-    s.questionSolved = false;
-    removeFrameState(s);
-    QuestionList& list = s.levelList[L];
-    if (list.empty()) {
-        list = skipped;
-        skipped.clear();
-    }
-    booking.levelFinished = list.empty();
-    return booking;
+NextBooking bookLeavingQuestion(ChallengeState& s) {
+    return bookLeaving(s, true);
+}
+
+NextBooking bookLeavingPracticeQuestion(ChallengeState& s) {
+    return bookLeaving(s, false);
 }
 
 void dealQuestion(ChallengeState& s, Clock& clock) {
