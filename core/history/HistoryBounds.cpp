@@ -12,5 +12,8 @@ bool isSaneRecord(const HistoryRecord& q) {
            q.thinkingMs <= kMostThinkingMs && q.hintRung >= 0 && q.hintRung <= kHighestHintRung &&
            q.playedAt.isValid() && q.playedAt.toMSecsSinceEpoch() >= 0 &&
            q.playedAt.toMSecsSinceEpoch() <= kLatestPlayedMs &&
-           std::abs(q.playedAt.offsetFromUtc()) <= kWidestOffsetSeconds;
+           std::abs(q.playedAt.offsetFromUtc()) <= kWidestOffsetSeconds &&
+           (!q.daily || (q.daily->day.isValid() && q.daily->day >= kFirstDailyDay &&
+                         q.daily->day.year() <= 9999 && q.daily->peopleMedianMs >= 0 &&
+                         q.daily->peopleMedianMs <= kMostThinkingMs));
 }

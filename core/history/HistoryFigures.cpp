@@ -10,7 +10,8 @@ HistoryFigures historyFigures(const std::vector<HistoryRecord>& rows, int profil
     HistoryFigures figures;
     std::vector<std::int64_t> solveTimes;
     for (const HistoryRecord& q : rows) {
-        if (q.profile != profile || (level && q.level != *level) || !isSaneRecord(q)) continue;
+        if (q.profile != profile || (level && q.level != *level) || q.daily || !isSaneRecord(q))
+            continue;
         ++figures.played;
         if (q.hintRung > 0) ++figures.hintedQuestions;
         figures.hintRungs += q.hintRung;

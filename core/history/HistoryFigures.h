@@ -19,6 +19,7 @@ struct HistoryFigures {
     bool operator==(const HistoryFigures&) const = default;
 };
 
-// The figures of the profile's questions among the rows, at one level or at all levels.
+// The figures of the profile's questions among the rows, at one level or at all levels; the hand
+// of the day is no level's question and is left out.
 HistoryFigures historyFigures(const std::vector<HistoryRecord>& rows, int profile,
                               std::optional<int> level = std::nullopt);

@@ -1,5 +1,6 @@
 #include "core/history/HistoryQueueFile.h"
 
+#include "core/history/HistoryBounds.h"
 #include "core/sqlite/SqliteConnection.h"
 #include "core/sqlite/SqliteTransaction.h"
 #include "core/store/UserFolders.h"
@@ -10,8 +11,13 @@ namespace {
 
 const std::string kCreate =
     std::string("CREATE TABLE IF NOT EXISTS questions(") + kQuestionColumns + ")";
-const std::string kKeep = std::string("INSERT INTO questions(") + kQuestionColumns +
-                          ") VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)";
+const std::string kKeep = std::string("INSERT INTO questions(") + kQuestionColumns + ") VALUES(" +
+                          kQuestionParameters + ")";
+// A queue file an earlier game kept has the columns before the hand of the day's.
+constexpr int kColumnsBeforeDaily = 14;
+constexpr char kAddDaily[] =
+    "ALTER TABLE questions ADD COLUMN daily_day;"
+    " ALTER TABLE questions ADD COLUMN daily_median_ms;";
 const std::string kMove = std::string("INSERT INTO main.questions(") + kQuestionColumns +
                           ") SELECT " + kQuestionColumns + " FROM queued.questions ORDER BY rowid";
 
@@ -50,6 +56,11 @@ bool insertQuestions(SqliteConnection& db, const char* sql,
         insert.bind(10, std::int64_t{q.playedAt.toMSecsSinceEpoch()});
         insert.bind(11, q.playedAt.offsetFromUtc() / 60);
         insert.bind(12, q.hintRung).bind(13, q.solutionClass).bind(14, q.practice ? 1 : 0);
+        if (q.daily)
+            insert.bind(15, std::int64_t{q.daily->day.toJulianDay() - kFirstDailyDay.toJulianDay()})
+                .bind(16, q.daily->peopleMedianMs);
+        else
+            insert.bindNull(15).bindNull(16);
         if (!insert.run()) return false;
     }
     return true;
@@ -71,7 +82,12 @@ SqliteConnection* HistoryQueueFile::connection(bool create) {
     }
     if (m_db && m_db->servesFileAt(path)) return m_db.get();
     m_db = SqliteConnection::openPrivate(path, create);
-    if (!m_db || !m_db->useSyncedJournal() || !m_db->execute(kCreate.c_str())) m_db.reset();
+    if (!m_db || !m_db->useSyncedJournal() || !m_db->execute(kCreate.c_str())) {
+        m_db.reset();
+        return nullptr;
+    }
+    const std::optional<int> columns = m_db->tableColumnCount(QStringLiteral("questions"));
+    if (!columns || (*columns == kColumnsBeforeDaily && !m_db->execute(kAddDaily))) m_db.reset();
     return m_db.get();
 }
 

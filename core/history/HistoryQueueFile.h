@@ -45,7 +45,7 @@ private:
     std::unique_ptr<SqliteConnection> m_db;
 };
 
-// Inserts the questions with the statement prepared from sql, whose parameters ?1 to ?14 are
+// Inserts the questions with the statement prepared from sql, whose parameters ?1 to ?16 are
 // the columns of kQuestionColumns in their order; false at the first that fails.
 bool insertQuestions(SqliteConnection& db, const char* sql,
                      const std::deque<HistoryRecord>& questions);
@@ -53,4 +53,7 @@ bool insertQuestions(SqliteConnection& db, const char* sql,
 // The columns a question is written in, in the history and in the queue file alike.
 inline constexpr const char* kQuestionColumns =
     "profile, level, question, card1, card2, card3, card4, outcome, thinking_ms, played_ms,"
-    " utc_offset_min, hint_rung, solution_class, practice";
+    " utc_offset_min, hint_rung, solution_class, practice, daily_day, daily_median_ms";
+// Their parameters, in the same order.
+inline constexpr const char* kQuestionParameters =
+    "?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16";

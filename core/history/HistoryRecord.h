@@ -3,6 +3,7 @@
 #include "core/history/QuestionOutcome.h"
 #include "core/state/HintRung.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QString>
 
@@ -10,6 +11,15 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+
+// A question that was the hand of the day: the local date whose hand it is, and people's
+// median time for that hand when it was played.
+struct DailyMark {
+    QDate day;
+    std::int64_t peopleMedianMs = 0;
+
+    bool operator==(const DailyMark&) const = default;
+};
 
 // One question played, as the history keeps it.
 struct HistoryRecord {
@@ -23,6 +33,8 @@ struct HistoryRecord {
     std::optional<QString> solutionClass;
     QDateTime playedAt;     // when the question left the table, with the player's local offset
     bool practice = false;  // played in a practice round
+    // Set for the hand of the day, which the levels' figures leave out.
+    std::optional<DailyMark> daily;
 
     bool operator==(const HistoryRecord&) const = default;
 };

@@ -26,6 +26,14 @@ inline constexpr char kSaneRow[] =
     " AND $hint_rung BETWEEN 0 AND 3 AND $played_ms BETWEEN 0 AND 253402300799999"
     " AND $utc_offset_min BETWEEN -1080 AND 1080 ";
 
+// A row of a level's play, not the hand of the day: what the levels' figures count.
+inline constexpr char kLevelRow[] = " AND $daily_day IS NULL ";
+
+// The bounds of a row of the hand of the day: its date (up to the end of year 9999) and
+// people's median time for its hand.
+inline constexpr char kDailyBounds[] =
+    " AND $daily_day BETWEEN 0 AND 2932896 AND $daily_median_ms BETWEEN 0 AND 86400000 ";
+
 // A row the player solved on their own: answered right, not after the whole solution was shown.
 inline constexpr char kOwnSolve[] = " ($outcome = 'right' AND $hint_rung < 3) ";
 

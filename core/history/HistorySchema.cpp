@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -15,8 +16,8 @@ const std::string kOwn = rowSql(kOwnSolve, "");
 
 // What one sane row adds to the per-day and per-question counts (sign 1), or takes from them
 // (sign -1), as trigger statements on the row named by row ("new." or "old.").
-std::string countRow(const std::string& row, int sign) {
-    const std::string when = rowSql(kSaneRow, row);
+std::string countRow(const std::string& row, int sign, std::string_view counted) {
+    const std::string when = rowSql(counted, row);
     const std::string s = std::to_string(sign);
     const std::string day = rowSql(kLocalDay, row);
     const std::string dayKey =
@@ -47,6 +48,16 @@ std::string countRow(const std::string& row, int sign) {
     return sql;
 }
 
+// The triggers that keep the figures' counts of the rows counted (see countRow).
+std::string countTriggers(std::string_view counted) {
+    return "CREATE TRIGGER questions_added AFTER INSERT ON questions BEGIN " +
+           countRow("new.", 1, counted) + " END;" +
+           "CREATE TRIGGER questions_removed AFTER DELETE ON questions BEGIN " +
+           countRow("old.", -1, counted) + " END;" +
+           "CREATE TRIGGER questions_changed AFTER UPDATE ON questions BEGIN " +
+           countRow("old.", -1, counted) + countRow("new.", 1, counted) + " END;";
+}
+
 // The figures' counts, kept by triggers in the same transaction as each change of the rows.
 // They are first counted in one pass over the table in its order on disk: through an index
 // of a large history every row would be looked up at random, three times as slow.
@@ -69,13 +80,7 @@ std::string countTables() {
            "INSERT INTO play_questions SELECT profile, level, question, card1, card2, card3,"
            " card4, count(*), sum(" +
            kOwn + "), sum(" + rowSql(kMiss, "") + ") FROM questions NOT INDEXED WHERE" + kSane +
-           "GROUP BY 1, 2, 3;"
-           "CREATE TRIGGER questions_added AFTER INSERT ON questions BEGIN " +
-           countRow("new.", 1) + " END;" +
-           "CREATE TRIGGER questions_removed AFTER DELETE ON questions BEGIN " +
-           countRow("old.", -1) + " END;" +
-           "CREATE TRIGGER questions_changed AFTER UPDATE ON questions BEGIN " +
-           countRow("old.", -1) + countRow("new.", 1) + " END;";
+           "GROUP BY 1, 2, 3;" + countTriggers(kSaneRow);
 }
 
 // One own solve as its day's list keeps it: "<ms>:<the four cards in hex, as dealt>;".
@@ -87,8 +92,8 @@ std::string solveEntry(const std::string& row) {
 // What one row adds to its day's list of own solves (sign 1) or takes from it (sign -1), as
 // trigger statements on the row named by row ("new." or "old."). Taking out removes one copy
 // of the row's entry: the first that starts the list or follows another entry's ';'.
-std::string listSolve(const std::string& row, int sign) {
-    const std::string when = rowSql(kOwnSolve, row) + "AND" + rowSql(kSaneRow, row);
+std::string listSolve(const std::string& row, int sign, std::string_view counted) {
+    const std::string when = rowSql(kOwnSolve, row) + "AND" + rowSql(counted, row);
     const std::string day = rowSql(kLocalDay, row);
     const std::string key =
         "profile = " + row + "profile AND level = " + row + "level AND day = " + day;
@@ -104,6 +109,16 @@ std::string listSolve(const std::string& row, int sign) {
            "DELETE FROM play_solves WHERE " + key + " AND solves = '';";
 }
 
+// The triggers that keep the lists of own solves of the rows counted.
+std::string solveTriggers(std::string_view counted) {
+    return "CREATE TRIGGER solves_added AFTER INSERT ON questions BEGIN " +
+           listSolve("new.", 1, counted) + " END;" +
+           "CREATE TRIGGER solves_removed AFTER DELETE ON questions BEGIN " +
+           listSolve("old.", -1, counted) + " END;" +
+           "CREATE TRIGGER solves_changed AFTER UPDATE ON questions BEGIN " +
+           listSolve("old.", -1, counted) + listSolve("new.", 1, counted) + " END;";
+}
+
 // The solve times the figures read: per profile, level and local day, the list of the day's
 // own solves, kept by triggers with every change of the rows. A list is read whole, so a large
 // history's figures come from a few thousand rows, not from one row per solve.
@@ -113,11 +128,34 @@ std::string solveLists() {
            "INSERT INTO play_solves SELECT profile, level," +
            rowSql(kLocalDay, "") + ", group_concat(" + solveEntry("") +
            ", '') FROM questions NOT INDEXED WHERE" + kOwn + "AND" + kSane + "GROUP BY 1, 2, 3;" +
-           "CREATE TRIGGER solves_added AFTER INSERT ON questions BEGIN " + listSolve("new.", 1) +
-           " END;" + "CREATE TRIGGER solves_removed AFTER DELETE ON questions BEGIN " +
-           listSolve("old.", -1) + " END;" +
-           "CREATE TRIGGER solves_changed AFTER UPDATE ON questions BEGIN " +
-           listSolve("old.", -1) + listSolve("new.", 1) + " END;";
+           solveTriggers(kSaneRow);
+}
+
+// The hand of the day's rows are marked with their date and kept out of the levels' figures,
+// which count what they counted before: their triggers and the own solves' index are made
+// again for the rows of the levels alone. No marked row exists yet, so no count changes.
+// A profile's result of a day is its first marked row of that day.
+std::string dailyHands() {
+    const std::string levelRow = std::string(kSaneRow) + kLevelRow;
+    return "ALTER TABLE questions ADD COLUMN daily_day INTEGER;"
+           "ALTER TABLE questions ADD COLUMN daily_median_ms INTEGER;"
+           "DROP TRIGGER questions_added; DROP TRIGGER questions_removed;"
+           " DROP TRIGGER questions_changed; DROP TRIGGER solves_added;"
+           " DROP TRIGGER solves_removed; DROP TRIGGER solves_changed;" +
+           countTriggers(levelRow) + solveTriggers(levelRow) +
+           "DROP INDEX questions_solved;"
+           "CREATE INDEX questions_solved ON questions(profile, level, question, thinking_ms,"
+           " played_ms, utc_offset_min, card1, card2, card3, card4, outcome, hint_rung) WHERE" +
+           kOwn + "AND" + rowSql(levelRow, "") + ";" +
+           "CREATE INDEX questions_daily ON questions(profile, daily_day, id)"
+           " WHERE daily_day IS NOT NULL;"
+           "CREATE VIEW daily_results AS SELECT profile, daily_day AS day," +
+           kOwn +
+           "AS solved, thinking_ms, hint_rung, solution_class,"
+           " daily_median_ms AS people_median_ms FROM questions AS q"
+           " WHERE daily_day IS NOT NULL AND id = (SELECT min(id) FROM questions AS f"
+           " WHERE f.profile = q.profile AND f.daily_day = q.daily_day AND" +
+           rowSql(std::string(kSaneRow) + kDailyBounds, "f.") + ");";
 }
 
 // Step k brings a file of version k to version k + 1. Released steps never change.
@@ -175,6 +213,8 @@ const std::array<std::string, kHistorySchemaVersion> kSteps = {
         kOwn + "AND" + kSane + ";" + countTables(),
 
     solveLists(),
+
+    dailyHands(),
 };
 std::int64_t userVersion(SqliteConnection& db) {
     SqliteStatement query = db.prepare("PRAGMA user_version");

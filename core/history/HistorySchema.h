@@ -13,7 +13,11 @@ class SqliteConnection;
 //      misses), counts of the readable rows kept by triggers on every change of questions
 //   4  play_solves (per profile, level and local day: the player's own solves of the day as
 //      one text, each "<thinking_ms>:<card1..card4 as hex digits>;"), kept the same way
-inline constexpr int kHistorySchemaVersion = 4;
+//   5  daily_day (the local date of a hand of the day as days since 1970-01-01, NULL for the
+//      rows of the levels) and daily_median_ms (people's median time for that hand); the
+//      levels' counts, lists and own solves' index keep to the rows of the levels; the view
+//      daily_results (per profile and day: the day's first marked row, solved or not)
+inline constexpr int kHistorySchemaVersion = 5;
 
 // Brings an open history file, new or written by an older game, to the current layout in
 // one transaction. False when that fails, or when a newer game or another program wrote the

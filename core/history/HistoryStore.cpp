@@ -51,7 +51,8 @@ std::optional<int> intColumn(const SqliteStatement& row, int column) {
 
 constexpr const char* kColumns =
     "SELECT profile, level, question, card1, card2, card3, card4, outcome, thinking_ms,"
-    " played_ms, utc_offset_min, hint_rung, solution_class, practice FROM questions";
+    " played_ms, utc_offset_min, hint_rung, solution_class, practice, daily_day, daily_median_ms"
+    " FROM questions";
 // At one level the index gives the rows in order; all levels are rarely read.
 const std::string kSelectLevel =
     std::string(kColumns) + " WHERE profile = ?1 AND level = ?2 ORDER BY played_ms, id";
@@ -87,6 +88,8 @@ std::optional<HistoryRecord> readRow(const SqliteStatement& row) {
     q.hintRung = *numbers[6];
     if (!row.isNull(12)) q.solutionClass = row.text(12);
     q.practice = row.integer(13) != 0;
+    if (!row.isNull(14))
+        q.daily = DailyMark{kFirstDailyDay.addDays(row.integer(14)), row.integer(15)};
     if (!isSaneRecord(q)) return std::nullopt;
     return q;
 }
@@ -223,8 +226,7 @@ HistoryStore::BatchResult HistoryStore::writeBatch(const std::deque<HistoryRecor
         result = m_queueFile.moveInto(*db) ? WriteResult::Written : failure();
     } else {
         const std::string insert = std::string("INSERT INTO questions(") + kQuestionColumns +
-                                   ") VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12,"
-                                   " ?13, ?14)";
+                                   ") VALUES(" + kQuestionParameters + ")";
         SqliteTransaction transaction(*db);
         result = transaction.isOpen() && insertQuestions(*db, insert.c_str(), batch) &&
                          transaction.commit()
@@ -360,6 +362,14 @@ std::optional<std::vector<PracticeHand>> HistoryStore::practiceHands(int profile
     if (!reader) return std::nullopt;
     // Its reads are a few megabytes; giving them back would cost more time than it saves.
     return readPracticeHands(*reader, profile, level);
+}
+
+std::optional<std::vector<DailyHandResult>> HistoryStore::dailyResults(int profile) {
+    bool absent = false;
+    const std::unique_ptr<SqliteConnection> reader = openReader(absent);
+    if (absent) return std::vector<DailyHandResult>{};
+    if (!reader) return std::nullopt;
+    return readDailyResults(*reader, profile);
 }
 
 bool HistoryStore::clearProfile(int profile) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/history/DailyResults.h"
 #include "core/history/HistoryQueueFile.h"
 #include "core/history/HistoryRecord.h"
 #include "core/history/LevelFigures.h"
@@ -65,6 +66,11 @@ public:
     // The questions of the profile at the level to practise (see readPracticeHands), read as
     // levelFigures reads. An empty list when no history exists; nothing when unreadable.
     std::optional<std::vector<PracticeHand>> practiceHands(int profile, int level);
+    // The profile's results of the hand of the day (see DailyResults.h), read as levelFigures
+    // reads: a question recorded with a DailyMark is its day's result unless the profile
+    // played that day's hand before. An empty list when no history exists; nothing when
+    // unreadable.
+    std::optional<std::vector<DailyHandResult>> dailyResults(int profile);
     // Deletes the profile's questions, also those still queued; true also when it had none.
     // A history another program keeps locked is a failure after a moment, not after the usual
     // wait: the player is waiting for the answer.

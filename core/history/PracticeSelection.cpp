@@ -73,7 +73,8 @@ constexpr char kQuestions[] =
 const std::string kSolveTimes =
     "SELECT question, thinking_ms FROM questions INDEXED BY questions_solved"
     " WHERE profile = ?1 AND level = ?2 AND" +
-    rowSql(kOwnSolve, "") + "AND" + rowSql(kSaneRow, "") + "ORDER BY question, thinking_ms";
+    rowSql(kOwnSolve, "") + "AND" + rowSql(std::string(kSaneRow) + kLevelRow, "") +
+    "ORDER BY question, thinking_ms";
 
 // The median of each question's solve times, in the order of kQuestions.
 bool readMedians(SqliteConnection& db, int profile, int level, std::vector<Candidate>& questions) {
@@ -108,7 +109,7 @@ std::vector<PracticeHand> practiceHands(const std::vector<HistoryRecord>& rows, 
     std::map<std::pair<int, std::string>, std::pair<Candidate, std::vector<std::int64_t>>>
         byQuestion;
     for (const HistoryRecord& q : rows) {
-        if (q.profile != profile || !isSaneRecord(q)) continue;
+        if (q.profile != profile || q.daily || !isSaneRecord(q)) continue;
         auto& [c, solveTimes] = byQuestion[{q.level, q.questionText}];
         c.hand.level = q.level;
         c.hand.questionText = q.questionText;

@@ -28,7 +28,8 @@ inline constexpr int kPracticeRoundSize = 10;
 // them. First the questions never solved but missed, most misses first and, among equal
 // misses, those people solve fastest first; then the solved questions by the largest ratio
 // of the player's median solve time to the people's median, more misses first among equal
-// ratios. A question only left when a challenge ended tells nothing and is not chosen.
+// ratios. A question only left when a challenge ended tells nothing and is not chosen; nor is
+// the hand of the day.
 std::vector<PracticeHand> practiceHands(const std::vector<HistoryRecord>& rows, int profile,
                                         int count = kPracticeRoundSize);
 // The same choice among the profile's questions at the level in the file, grouped per

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -65,7 +66,9 @@ TEST_F(LevelFiguresTest, computedFiguresAgreeWithTheRowsReadBack) {
         if (level == 2) {
             EXPECT_EQ(sql.practiceQuestions, practised);
         }
-        EXPECT_EQ(sql.profileQuestions, static_cast<int>(rows->size()));
+        EXPECT_EQ(sql.profileQuestions,
+                  std::count_if(rows->begin(), rows->end(),
+                                [](const HistoryRecord& q) { return !q.daily; }));
     }
     EXPECT_EQ(figuresAt(5, 0), LevelFigures{});
 }
@@ -137,6 +140,8 @@ TEST_F(LevelFiguresTest, countsFollowEveryChangeOfTheRows) {
                    outcomes[random() % 4], random() % 50'000,
                    kToday.addDays(-static_cast<int>(random() % 80)));
         q.hintRung = static_cast<int>(random() % 4);
+        // Now and then the hand of the day, which no level's figure counts.
+        if (i % 10 == 0) q.daily = DailyMark{q.playedAt.date(), 9'000};
         ASSERT_TRUE(store.record(q));
     }
     const auto agrees = [this](const char* step) {
@@ -148,7 +153,9 @@ TEST_F(LevelFiguresTest, countsFollowEveryChangeOfTheRows) {
         EXPECT_EQ(sql.periods, dailyProgress(*rows, 1, 0));
         EXPECT_EQ(sql.hands, handScatter(*rows, 1, 0));
         EXPECT_EQ(store.practiceHands(1, 0), practiceHands(*rows, 1));
-        EXPECT_EQ(sql.profileQuestions, static_cast<int>(rows->size()));
+        EXPECT_EQ(sql.profileQuestions,
+                  std::count_if(rows->begin(), rows->end(),
+                                [](const HistoryRecord& q) { return !q.daily; }));
     };
     agrees("written");
     // Two solves alike in every way, on the same day: taking out one keeps the other.
@@ -170,6 +177,7 @@ TEST_F(LevelFiguresTest, countsFollowEveryChangeOfTheRows) {
     const QStringList rows =
         rawhistory::query("SELECT count(*) FROM questions WHERE profile = 1 AND thinking_ms >= 0");
     rawhistory::query(
+        "DROP VIEW daily_results;"
         "DROP TABLE play_days; DROP TABLE play_questions; DROP TABLE play_solves;"
         "CREATE TABLE old AS SELECT id, profile, level, question, card1, card2, card3, card4,"
         " outcome, thinking_ms, strftime('%Y-%m-%dT%H:%M:%f', played_ms / 1000.0, 'unixepoch')"

@@ -18,9 +18,10 @@ namespace history_oracle {
 
 inline constexpr std::int64_t kSecond = 1000;
 
-// Rows out of range are left out, which also bounds every time below by a day.
+// Rows out of range are left out, which also bounds every time below by a day; so is the hand
+// of the day.
 inline bool counts(const HistoryRecord& q, int profile, std::optional<int> level) {
-    return q.profile == profile && (!level || q.level == *level) && isSaneRecord(q);
+    return q.profile == profile && (!level || q.level == *level) && !q.daily && isSaneRecord(q);
 }
 
 }  // namespace history_oracle
