@@ -14,7 +14,9 @@
 #include "platform/SoundModule.h"
 #include "ui/dialogs/DlgSet.h"
 #include "ui/dialogs/StatisticsModule.h"
+#include "ui/main/CMyZorbanixApp.h"
 #include "ui/main/CMyZorbanixDlg.h"
+#include "ui/play/TablePlay.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -70,10 +72,21 @@ int main(int argc, char** argv) {
     SteadyMonotonicClock thinkingClock;
     StatisticsModule statisticsModule;
     GameSettings gameSettings;
-    CMyZorbanixDlg window(GameServices{state, store, clock, sounds, messages, history,
-                                       thinkingClock, QDir::currentPath(), statisticsModule,
-                                       gameSettings});
-    window.OnInitDialog();
+    QThreadPool reads;
+    reads.setMaxThreadCount(1);
+    const GameServices game{state,
+                            store,
+                            clock,
+                            sounds,
+                            messages,
+                            history,
+                            thinkingClock,
+                            QDir::currentPath(),
+                            statisticsModule,
+                            gameSettings,
+                            reads};
+    CMyZorbanixDlg window(game);
+    window.OnInitDialog(CMyZorbanixApp::startGame(game, nullptr, &window));
     window.show();
     settle(settleMs);
     printMemory("idle");
@@ -83,7 +96,7 @@ int main(int argc, char** argv) {
         settings.controlAs<QCheckBox>(1075)->click();
     settings.controlAs<QPushButton>(1)->click();
 
-    window.OnStartChallenge();
+    window.play().startChallenge();
     // Card 1 + card 2, then that result + card 3, then that result + card 4: always a
     // complete question, right or wrong.
     constexpr int kPlus = 1008;

@@ -125,7 +125,6 @@ NextBooking bookLeaving(ChallengeState& s, bool keepsProgress) {
         booking.counted = true;
     }
     s.questionSolved = false;
-    removeFrameState(s);
 
     const bool questionsUnsolved = !keepsProgress || s.unsolvedCount != 0;
     QuestionList& list = s.levelList[L];
@@ -156,7 +155,6 @@ void dealQuestion(ChallengeState& s, Clock& clock) {
 void prepareDealtQuestion(ChallengeState& s) {
     resetStepState(s);
     s.answerState = -1;
-    s.noHighlight = true;
 }
 
 void clearChallengeTable(ChallengeState& s) {
@@ -167,7 +165,6 @@ void clearChallengeTable(ChallengeState& s) {
     s.answerState = -1;
     s.poolPosEasy = s.poolPosMid = s.poolPosDif = 0;
     resetStepState(s);
-    removeFrameState(s);
 }
 
 void bookEndOfChallenge(ChallengeState& s) {

@@ -41,8 +41,8 @@ struct NextBooking {
 
 // The state part of Next up to the deal: clears label and cards (drawOffset back to 10),
 // sets an unsolved question aside in skippedList once, counts a solved one (challenge count
-// up, left count down, both texts refreshed), removes the frame, and refills an empty working
-// list from the skipped questions in the order they were left.
+// up, left count down, both texts refreshed), and refills an empty working list from the
+// skipped questions in the order they were left.
 NextBooking bookLeavingQuestion(ChallengeState& s);
 
 // The same for a practice round, which counts what it solved but leaves the level's progress
@@ -53,7 +53,7 @@ NextBooking bookLeavingPracticeQuestion(ChallengeState& s);
 // shown yet.
 void dealQuestion(ChallengeState& s, Clock& clock);
 
-// The step state of a freshly dealt question: all resets, no answer, no frame.
+// The step state of a freshly dealt question: all resets, no answer.
 void prepareDealtQuestion(ChallengeState& s);
 
 // The state parts of ending a challenge. The End handler runs them around its registry
@@ -61,7 +61,7 @@ void prepareDealtQuestion(ChallengeState& s);
 // finishChallengeEnd; a failed write stops it in between.
 
 // Empties label and log, clears cards and the step state, drawOffset 100, no answer, pool
-// positions 0, and removes the frame.
+// positions 0.
 void clearChallengeTable(ChallengeState& s);
 
 // allLevelsDone when no flag text of the current profile holds a "1"; a solved question

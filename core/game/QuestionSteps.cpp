@@ -110,7 +110,6 @@ void takeOperator(ChallengeState& s, char op) {
 }
 
 void resetQuestionState(ChallengeState& s) {
-    removeFrameState(s);
     resetOperands(s);
     resetFractions(s);
     resetFormula(s);

@@ -49,7 +49,7 @@ OperandTaken takeOperand(ChallengeState& s, OperandSource source);
 void takeOperator(ChallengeState& s, char op);
 
 // The state part of resetting the question on the table to its deal (the reset button, and
-// after a division by zero): no frame, all cards free, counters, fractions and formula
+// after a division by zero): all cards free, counters, fractions and formula
 // bookkeeping cleared, no answer. Cards, currentOp, questionSolved, the log and every count
 // of the challenge stay.
 void resetQuestionState(ChallengeState& s);

@@ -21,11 +21,6 @@ void resetFormula(ChallengeState& s) {
     s.step1ResultFirst = s.step1ResultSecond = s.step2ResultFirst = false;
 }
 
-void removeFrameState(ChallengeState& s) {
-    s.highlightRect = FrameRect{};
-    s.noHighlight = true;
-}
-
 void resetStepState(ChallengeState& s) {
     resetOperands(s);
     resetFractions(s);

@@ -13,13 +13,6 @@
 using QuestionList = std::vector<std::string>;
 using LevelLists = std::array<QuestionList, kLevelCount>;
 
-// The selection frame on the main window, in client coordinates (left, top, right, bottom).
-struct FrameRect {
-    int left = 0, top = 0, right = 0, bottom = 0;
-    bool isEmpty() const { return right <= left || bottom <= top; }
-    friend bool operator==(const FrameRect&, const FrameRect&) = default;
-};
-
 // The record of the game: the selection, the challenge and the question on
 // the table, the candidate lists, the nine profiles' progress, the step state of play and the
 // settings. Handlers read and change its fields in place.
@@ -78,8 +71,6 @@ struct ChallengeState {
     int firstSign = 1, secondSign = 1;  // working signs of the fraction arithmetic
     QString stepText, resultText, step1Text, cardAText, cardBText, step2OpText, step3OpText,
         operandOrder, formulaText;
-    bool noHighlight = true;
-    FrameRect highlightRect;
 
     // Settings: kept in memory only, except the level, which the status value carries.
     int divisionSign = 1;  // 0 the "/" choice, 1 the "÷" choice
@@ -87,8 +78,7 @@ struct ChallengeState {
     int shownLevel = 0, shownDivisionSign = 0, shownCardFace = 0;
     bool musicOn = false;
 
-    // Other values of the window kept for the whole run.
-    int rotateAngle = 0;
+    // The queries of the run, counted in status pane 2.
     int queryCount = 0;
 
     // Per-level fields addressed by level 0..2.
@@ -104,8 +94,6 @@ struct ChallengeState {
 void resetOperands(ChallengeState& s);   // operandAvailable = 1, 1, 1, 1, 0, 0
 void resetFractions(ChallengeState& s);  // operands and results 0/1, both counters 0
 void resetFormula(ChallengeState& s);    // formula bookkeeping texts and flags
-// The state part of removing the selection frame; the window repaints without it.
-void removeFrameState(ChallengeState& s);
 // Everything of the question being played, as Next leaves it before a deal and End after a
 // challenge: the operand, fraction and formula resets and an empty resultText.
 void resetStepState(ChallengeState& s);

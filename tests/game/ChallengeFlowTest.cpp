@@ -205,8 +205,6 @@ TEST(NextQuestion, solvedQuestionIsCountedAndItsTextsRefreshed) {
     s.questionLabel = QStringLiteral("label");
     s.card = {1, 2, 3, 4};
     s.questionSolved = true;
-    s.noHighlight = false;
-    s.highlightRect = FrameRect{1, 2, 30, 40};
     s.drawOffset = 20;
 
     const NextBooking booking = bookLeavingQuestion(s);
@@ -222,8 +220,6 @@ TEST(NextQuestion, solvedQuestionIsCountedAndItsTextsRefreshed) {
     EXPECT_TRUE(s.questionLabel.isEmpty());
     EXPECT_EQ(s.card, (std::array<int, 4>{}));
     EXPECT_EQ(s.drawOffset, 10);
-    EXPECT_TRUE(s.noHighlight);
-    EXPECT_EQ(s.highlightRect, FrameRect{});
     EXPECT_EQ(s.unsolvedCount, 479);
 }
 
@@ -345,7 +341,6 @@ TEST(NextQuestion, dealtQuestionStartsWithAFreshStepState) {
     s.step1Text = s.cardAText = s.operandOrder = QStringLiteral("x");
     s.step1ResultFirst = true;
     s.answerState = 0;
-    s.noHighlight = false;
 
     prepareDealtQuestion(s);
 
@@ -358,7 +353,6 @@ TEST(NextQuestion, dealtQuestionStartsWithAFreshStepState) {
     EXPECT_TRUE(s.step1Text.isEmpty() && s.cardAText.isEmpty() && s.operandOrder.isEmpty());
     EXPECT_FALSE(s.step1ResultFirst);
     EXPECT_EQ(s.answerState, -1);
-    EXPECT_TRUE(s.noHighlight);
 }
 
 TEST(ChallengeEnd, solvedQuestionOnTheTableIsCountedOnce) {
@@ -371,8 +365,6 @@ TEST(ChallengeEnd, solvedQuestionOnTheTableIsCountedOnce) {
         "12"
         "9b9b9b9"};
     s.questionSolved = true;
-    s.noHighlight = false;
-    s.highlightRect = FrameRect{1, 1, 9, 9};
     s.operandCount = 3;
 
     clearChallengeTable(s);
@@ -395,8 +387,6 @@ TEST(ChallengeEnd, solvedQuestionOnTheTableIsCountedOnce) {
     EXPECT_EQ(s.answerState, -1);
     EXPECT_EQ(s.poolPosMid, 0);
     EXPECT_EQ(s.operandCount, 0);
-    EXPECT_TRUE(s.noHighlight);
-    EXPECT_EQ(s.highlightRect, FrameRect{});
     EXPECT_EQ(s.shownLevel, 1);
     EXPECT_EQ(s.shownDivisionSign, 0);
     EXPECT_EQ(s.shownCardFace, 0);
@@ -429,8 +419,6 @@ TEST(QuestionReset, resetKeepsTheDealAndWhatWasAlreadyRecorded) {
     takeOperand(s, OperandSource::Card1);
     takeOperator(s, '-');
     s.answerState = 0;
-    s.noHighlight = false;
-    s.highlightRect = FrameRect{5, 5, 50, 50};
 
     resetQuestionState(s);
 
@@ -444,8 +432,6 @@ TEST(QuestionReset, resetKeepsTheDealAndWhatWasAlreadyRecorded) {
     EXPECT_TRUE(s.step2OpText.isEmpty());
     EXPECT_TRUE(s.operandOrder.isEmpty());
     EXPECT_EQ(s.answerState, -1);
-    EXPECT_TRUE(s.noHighlight);
-    EXPECT_EQ(s.highlightRect, FrameRect{});
     EXPECT_EQ(s.card, (std::array<int, 4>{1, 3, 4, 6}));
     EXPECT_EQ(s.currentOp, '-');
     EXPECT_TRUE(s.questionSolved);

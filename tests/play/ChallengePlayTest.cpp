@@ -135,31 +135,58 @@ TEST_F(ChallengePlay, startShowsTheFirstQuestionAndLocksTheMenu) {
     EXPECT_TRUE(view.rotating);
 }
 
-// A complete level asks to restart it: No leaves the table idle with the logo in its middle
-// and the store untouched; Yes writes the fresh text and deals.
+// A complete current level asks to restart it, with the level's own question mark: Yes
+// writes the fresh text, deals, and shows the profile's own format of the fixed 0.00
+// percentage; No leaves the table idle with the logo in its middle and the store untouched.
+// A complete level that is not the current one asks nothing.
 TEST_F(ChallengePlay, restartQuestionForACompleteLevel) {
-    for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
-        SCOPED_TRACE(answer == MessageAnswer::Yes ? "Yes" : "No");
+    struct Case {
+        const char* name;
+        int profile;
+        int level;
+        int completeLevel;
+        MessageAnswer answer;
+        const char* question;  // nullptr: none asked
+        const char* percent;
+    };
+    const std::vector<Case> cases = {
+        {"profile 0, advanced, Yes", 0, 2, 2, MessageAnswer::Yes, "本阶段已经完成，是否重新开始？",
+         "阶段进度：0.00 %"},
+        {"profile 1, advanced, Yes", 1, 2, 2, MessageAnswer::Yes, "本阶段已经完成，是否重新开始？",
+         "阶段进度：0.00%"},
+        {"profile 0, beginner, Yes", 0, 0, 0, MessageAnswer::Yes, "本阶段已经完成，是否重新开始?",
+         "阶段进度：0.00 %"},
+        {"profile 0, advanced, No", 0, 2, 2, MessageAnswer::No, "本阶段已经完成，是否重新开始？",
+         nullptr},
+        {"beginner while intermediate is complete", 0, 0, 1, MessageAnswer::Yes, nullptr,
+         "阶段进度：0.00 %"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         newRun();
-        view.answers = {answer};
+        view.answers = {c.answer};
         std::array<QString, 3> texts = fullTexts();
-        texts[2] = solvedText(2);
-        seedStore(0, 2, texts);
+        texts[static_cast<std::size_t>(c.completeLevel)] = solvedText(c.completeLevel);
+        seedStore(c.profile, c.level, texts);
         openGame();
         start();
-        EXPECT_EQ(view.messages, QStringList{QStringLiteral("本阶段已经完成，是否重新开始？")});
-        if (answer == MessageAnswer::No) {
-            EXPECT_FALSE(state.challengeRunning);
-            EXPECT_TRUE(view.calls.contains(QStringLiteral("logo")));
-            EXPECT_FALSE(visible(control::kNumber1));
-            EXPECT_EQ(menuState(), QStringLiteral("11111101"));
-            EXPECT_EQ(storedValue(profileKeyPath(0), "FlagDif"), solvedText(2));
-        } else {
+
+        EXPECT_EQ(view.messages,
+                  c.question ? QStringList{QString::fromUtf8(c.question)} : QStringList{});
+        EXPECT_EQ(view.messageKinds, c.question ? std::vector<MessageKind>{MessageKind::Question}
+                                                : std::vector<MessageKind>{});
+        const char* flagName = c.level == 0 ? "FlagEasy" : c.level == 1 ? "FlagMid" : "FlagDif";
+        if (c.answer == MessageAnswer::Yes) {
             EXPECT_TRUE(state.challengeRunning);
             EXPECT_FALSE(view.calls.contains(QStringLiteral("logo")));
             EXPECT_TRUE(visible(control::kNumber1));
-            EXPECT_EQ(controlText(control::kProgressPercent), QStringLiteral("阶段进度：0.00 %"));
-            EXPECT_EQ(storedValue(profileKeyPath(0), "FlagDif"), defaultFlagText(2));
+            EXPECT_NE(state.card[0], 0);
+            EXPECT_EQ(controlText(control::kProgressPercent), QString::fromUtf8(c.percent));
+            EXPECT_EQ(storedValue(profileKeyPath(c.profile), flagName), defaultFlagText(c.level));
+        } else {
+            expectIdle();
+            EXPECT_TRUE(view.calls.contains(QStringLiteral("logo")));
+            EXPECT_EQ(storedValue(profileKeyPath(c.profile), flagName), solvedText(c.level));
         }
     }
 }

@@ -14,8 +14,6 @@ TEST(ChallengeState, sharedResetsClearTheirOwnPiecesOnly) {
     s.step1Text = s.formulaText = s.step2OpText = s.step3OpText = QStringLiteral("x");
     s.cardAText = s.cardBText = s.operandOrder = QStringLiteral("x");
     s.step1ResultFirst = s.step1ResultSecond = s.step2ResultFirst = true;
-    s.noHighlight = false;
-    s.highlightRect = FrameRect{1, 2, 3, 4};
 
     ChallengeState operands = s;
     resetOperands(operands);
@@ -38,18 +36,12 @@ TEST(ChallengeState, sharedResetsClearTheirOwnPiecesOnly) {
     EXPECT_FALSE(formula.step1ResultFirst || formula.step1ResultSecond || formula.step2ResultFirst);
     EXPECT_EQ(formula.operandCount, 6);
 
-    ChallengeState frame = s;
-    removeFrameState(frame);
-    EXPECT_TRUE(frame.noHighlight);
-    EXPECT_EQ(frame.highlightRect, FrameRect{});
-
     ChallengeState step = s;
     resetStepState(step);
     EXPECT_EQ(step.operandAvailable, (std::array<int, 6>{1, 1, 1, 1, 0, 0}));
     EXPECT_EQ(step.stepResult, Fraction{});
     EXPECT_TRUE(step.resultText.isEmpty() && step.operandOrder.isEmpty());
     EXPECT_EQ(step.stepText, QStringLiteral("5/2")) << "the step text is not part of it";
-    EXPECT_FALSE(step.noHighlight) << "the frame is removed on its own";
 }
 
 TEST(ChallengeState, markSolvedGoesThroughThePoolIndex) {

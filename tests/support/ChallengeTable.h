@@ -12,6 +12,7 @@
 #include "support/TableClicks.h"
 #include "support/TempDataHome.h"
 #include "support/TestGame.h"
+#include "ui/main/CMyZorbanixApp.h"
 #include "ui/main/CMyZorbanixDlg.h"
 
 #include <QAction>
@@ -73,7 +74,7 @@ protected:
     CMyZorbanixDlg& openWindow() {
         window = std::make_unique<CMyZorbanixDlg>(game.services());
         window->setDesktopSize(QSize(1280, 800));
-        window->OnInitDialog();
+        window->OnInitDialog(CMyZorbanixApp::startGame(window->game(), nullptr, window.get()));
         window->show();
         return *window;
     }

@@ -69,15 +69,15 @@ public:
         ASSERT_TRUE(view.visible(id)) << "button " << id << " is hidden";
         ASSERT_TRUE(view.enabled(id)) << "button " << id << " is disabled";
         if (id == control::kNext)
-            table->nextQuestion();
+            table->OnNext();
         else if (id == control::kReset)
-            table->resetQuestion();
+            table->OnReset();
         else if (id == control::kEnd)
-            table->endChallenge();
+            table->OnEnd();
         else if (const std::optional<char> sign = operatorSignOf(id))
-            table->chooseOperator(*sign);
+            table->SelectOperator(*sign);
         else if (const std::optional<OperandSource> source = operandSourceOf(id))
-            table->chooseOperand(*source);
+            table->SelectOperand(*source);
         else
             FAIL() << "button " << id << " is not a button of play";
     }

@@ -7,6 +7,7 @@
 #include "support/TempDataHome.h"
 #include "support/TestGame.h"
 #include "ui/dialogs/CDlgReport.h"
+#include "ui/main/CMyZorbanixApp.h"
 #include "ui/main/CMyZorbanixDlg.h"
 
 #include <QApplication>
@@ -77,7 +78,7 @@ private:
 TEST_F(DarkPalette, theTablesBlueTextsStayReadable) {
     CMyZorbanixDlg dlg{game.services()};
     dlg.setDesktopSize(QSize(1280, 800));
-    dlg.OnInitDialog();
+    dlg.OnInitDialog(CMyZorbanixApp::startGame(dlg.game(), nullptr, &dlg));
     EXPECT_EQ(dlg.palette().color(QPalette::Window), QColor(239, 239, 239));
     for (const int id : {control::kLevelLabel, control::kProgressPercent, control::kSolvedNow,
                          control::kStepLabel1, control::kStepLabel2, control::kStepLabel3,

@@ -6,6 +6,7 @@
 #include "support/TableDirectory.h"
 #include "support/TempDataHome.h"
 #include "support/TestGame.h"
+#include "ui/main/CMyZorbanixApp.h"
 #include "ui/main/CMyZorbanixDlg.h"
 
 #include <QCloseEvent>
@@ -34,7 +35,7 @@ protected:
     LeavingTheGame() {
         QGuiApplication::setQuitOnLastWindowClosed(false);
         dlg.setDesktopSize(QSize(1280, 800));
-        dlg.OnInitDialog();
+        dlg.OnInitDialog(CMyZorbanixApp::startGame(dlg.game(), nullptr, &dlg));
         dlg.show();
         EXPECT_TRUE(messages.texts.isEmpty());
     }

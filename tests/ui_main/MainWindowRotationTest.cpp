@@ -6,6 +6,7 @@
 #include "support/TableDirectory.h"
 #include "support/TempDataHome.h"
 #include "support/TestGame.h"
+#include "ui/main/CMyZorbanixApp.h"
 #include "ui/main/CMyZorbanixDlg.h"
 
 #include <QFile>
@@ -30,7 +31,7 @@ protected:
     RotatingPicture() {
         quadrantPicture(40).save(folder.filePath(QStringLiteral("rotate.png")));
         dlg.setDesktopSize(QSize(1280, 800));
-        dlg.OnInitDialog();
+        dlg.OnInitDialog(CMyZorbanixApp::startGame(dlg.game(), nullptr, &dlg));
         dlg.show();
     }
 

@@ -17,10 +17,12 @@
 #include "support/TableDirectory.h"
 #include "support/TempDataHome.h"
 #include "support/TestGame.h"
+#include "ui/main/CMyZorbanixApp.h"
 #include "ui/main/CMyZorbanixDlg.h"
 #include "ui/main/MainTable.h"
 #include "ui/main/MainWindowGeometry.h"
 #include "ui/main/ThinkingClockLabel.h"
+#include "ui/play/TablePlay.h"
 
 #include <QAction>
 #include <QDir>
@@ -67,7 +69,7 @@ QStringList menuTexts(const QMenu* menu) {
 TEST_F(MainWindow, geometryAndControlTableOnAScreen800High) {
     CMyZorbanixDlg dlg{game.services()};
     dlg.setDesktopSize(kDesktop800);
-    dlg.OnInitDialog();
+    dlg.OnInitDialog(CMyZorbanixApp::startGame(dlg.game(), nullptr, &dlg));
     EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'|').toStdString();
 
     EXPECT_EQ(dlg.geometry(), QRect(250, 90, 780, 620));
@@ -95,7 +97,7 @@ TEST_F(MainWindow, geometryAndControlTableOnAScreen800High) {
 TEST_F(MainWindow, geometryFollowsTheRealScreen) {
     CMyZorbanixDlg dlg{game.services()};
     ASSERT_EQ(desktopSize(&dlg), QSize(800, 800));
-    dlg.OnInitDialog();
+    dlg.OnInitDialog(CMyZorbanixApp::startGame(dlg.game(), nullptr, &dlg));
     EXPECT_EQ(dlg.geometry(), QRect(10, 90, 780, 620));
 }
 
@@ -104,7 +106,7 @@ TEST_F(MainWindow, geometryFollowsTheRealScreen) {
 TEST_F(MainWindow, idleWindowShowsOnlyTheResultPicture) {
     CMyZorbanixDlg dlg{game.services()};
     dlg.setDesktopSize(kDesktop800);
-    dlg.OnInitDialog();
+    dlg.OnInitDialog(CMyZorbanixApp::startGame(dlg.game(), nullptr, &dlg));
     for (const ControlSpec& spec : mainWindowControls()) {
         ASSERT_NE(dlg.control(spec.id), nullptr) << spec.id;
         EXPECT_EQ(dlg.control(spec.id)->isVisibleTo(&dlg), spec.id == control::kResultPicture)
@@ -135,7 +137,7 @@ TEST_F(MainWindow, statusBarPanes) {
     game.state.queryCount = 0;
     CMyZorbanixDlg dlg{game.services()};
     dlg.setDesktopSize(kDesktop800);
-    dlg.OnInitDialog();
+    dlg.OnInitDialog(CMyZorbanixApp::startGame(dlg.game(), nullptr, &dlg));
     dlg.show();
     ASSERT_NE(dlg.paneStatusBar(), nullptr);
     const QRect bar = dlg.paneStatusBar()->geometry();
@@ -158,7 +160,7 @@ TEST_F(MainWindow, statusBarFitsTheThinkingClock) {
     game.settings.setShowsThinkingClock(true);
     CMyZorbanixDlg dlg{game.services()};
     dlg.setDesktopSize(kDesktop800);
-    dlg.OnInitDialog();
+    dlg.OnInitDialog(CMyZorbanixApp::startGame(dlg.game(), nullptr, &dlg));
     dlg.show();
     PaneStatusBar* bar = dlg.paneStatusBar();
     ThinkingClockLabel* clock = dlg.thinkingClockLabel();
@@ -197,7 +199,7 @@ TEST_F(MainWindow, statusBarFitsTheThinkingClock) {
 TEST_F(MainWindow, menuTextsOrderAndEnabling) {
     CMyZorbanixDlg dlg{game.services()};
     dlg.setDesktopSize(kDesktop800);
-    dlg.OnInitDialog();
+    dlg.OnInitDialog(CMyZorbanixApp::startGame(dlg.game(), nullptr, &dlg));
 
     QStringList titles;
     for (const QAction* action : dlg.menuBar()->actions()) titles << action->text();
@@ -240,7 +242,7 @@ TEST_F(MainWindow, menuTextsOrderAndEnabling) {
 TEST_F(MainWindow, shortcutsOfDisabledItemsAndEscapeDoNothing) {
     CMyZorbanixDlg dlg{game.services()};
     dlg.setDesktopSize(kDesktop800);
-    dlg.OnInitDialog();
+    dlg.OnInitDialog(CMyZorbanixApp::startGame(dlg.game(), nullptr, &dlg));
     dlg.show();
     dlg.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
@@ -270,7 +272,7 @@ TEST_F(MainWindow, restoresTheLastProfileAndLevel) {
         store.writeValue(statusKeyPath(), QStringLiteral("FlagStatus"), QStringLiteral("21")));
     CMyZorbanixDlg dlg{game.services()};
     dlg.setDesktopSize(kDesktop800);
-    dlg.OnInitDialog();
+    dlg.OnInitDialog(CMyZorbanixApp::startGame(dlg.game(), nullptr, &dlg));
     EXPECT_EQ(game.state.currentProfile, 2);
     EXPECT_EQ(game.state.currentLevel, 1);
     EXPECT_EQ(game.state.levelMaster, game.state.levelList);
@@ -298,7 +300,7 @@ TEST_F(MainWindow, aStoreLockedAtStartIsNoFirstStart) {
         ASSERT_TRUE(lock.isLocked());
         CMyZorbanixDlg dlg{game.services()};
         dlg.setDesktopSize(kDesktop800);
-        dlg.OnInitDialog();
+        dlg.OnInitDialog(CMyZorbanixApp::startGame(dlg.game(), nullptr, &dlg));
         EXPECT_EQ(messages.texts, QStringList{QStringLiteral("读写注册表错误! ")});
     }
     EXPECT_EQ(store.readValue(statusKeyPath(), QStringLiteral("FlagStatus")), QStringLiteral("52"));
@@ -343,7 +345,7 @@ TEST_F(MainWindow, aDataFolderThatCannotBeMadeEndsTheStart) {
         game.state = ChallengeState{};
         CMyZorbanixDlg dlg{game.services()};
         dlg.setDesktopSize(kDesktop800);
-        EXPECT_EQ(dlg.DoModal(), 1);
+        EXPECT_EQ(dlg.DoModal(CMyZorbanixApp::startGame(dlg.game(), nullptr, &dlg)), 1);
         qputenv("HOME", oldHome);
         EXPECT_EQ(messages.texts, QStringList{QStringLiteral("读写注册表错误! \n") + c.folder});
         EXPECT_FALSE(dlg.isVisible());
@@ -380,7 +382,7 @@ TEST_F(MainWindow, aStartThatCouldNotReadTheStoreWritesNothingItDidNotRead) {
         {
             StoreWriteLock lock(std::chrono::milliseconds(4500));
             ASSERT_TRUE(lock.isLocked());
-            dlg.OnInitDialog();
+            dlg.OnInitDialog(CMyZorbanixApp::startGame(dlg.game(), nullptr, &dlg));
             EXPECT_EQ(messages.texts, QStringList{QStringLiteral("读写注册表错误! ")});
         }
         if (leaving == QStringLiteral("close")) {
@@ -388,11 +390,11 @@ TEST_F(MainWindow, aStartThatCouldNotReadTheStoreWritesNothingItDidNotRead) {
         } else if (leaving == QStringLiteral("exit")) {
             dlg.OnExit();
         } else {
-            dlg.OnStartChallenge();
+            dlg.play().startChallenge();
             EXPECT_TRUE(game.state.challengeRunning);
             EXPECT_EQ(game.state.currentProfile, 2);
             EXPECT_EQ(game.state.currentLevel, 1);
-            dlg.OnEnd();
+            dlg.play().OnEnd();
             dlg.OnExit();
         }
         EXPECT_TRUE(quitPosted());
@@ -431,7 +433,7 @@ TEST_P(MainWindowInitFailure, stopsWithTheMessage) {
     CMyZorbanixDlg dlg{game.services()};
     dlg.setDesktopSize(kDesktop800);
     const QSize templateSize = dlg.size();
-    dlg.OnInitDialog();
+    dlg.OnInitDialog(CMyZorbanixApp::startGame(dlg.game(), nullptr, &dlg));
 
     EXPECT_EQ(messages.texts, QStringList{QString::fromUtf8(c.message)});
     EXPECT_EQ(messages.kinds, std::vector<MessageKind>{MessageKind::Warning});
@@ -495,7 +497,7 @@ TEST_F(MainWindow, aTamperedBankIsADatabaseError) {
         game.dataDirectory = folder.path();
         CMyZorbanixDlg dlg{game.services()};
         dlg.setDesktopSize(kDesktop800);
-        dlg.OnInitDialog();
+        dlg.OnInitDialog(CMyZorbanixApp::startGame(dlg.game(), nullptr, &dlg));
         dlg.show();
         EXPECT_EQ(messages.texts, QStringList{QStringLiteral("数据库错误！")});
         EXPECT_FALSE(menuItemAt(dlg, 0, 0)->isEnabled());

@@ -1,6 +1,7 @@
-// A whole challenge through the main window over a real store: the start with its restart
-// question, the next question's booking, the congratulations and the end with what it saves.
-#include "core/game/QuestionDraw.h"
+// A whole challenge played through the main window over a real store, by mouse and by key:
+// the end-to-end check that the window's buttons, shortcuts and drawing meet play. Each
+// scenario of play is tested on its own on the controller (tests/play/), and the drawing of a
+// table value in MainWindowPaintingTest.
 #include "core/profiles/ProfileTable.h"
 #include "core/state/ChallengeState.h"
 #include "core/store/ProgressStore.h"
@@ -11,8 +12,6 @@
 #include "support/ChallengeTable.h"
 #include "support/MenuItems.h"
 #include "ui/main/CMyZorbanixDlg.h"
-#include "ui/main/MainTable.h"
-#include "ui/main/MainWindowGeometry.h"
 
 #include <QAction>
 #include <QFont>
@@ -22,17 +21,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cmath>
 #include <vector>
 
 using namespace play;
 
 namespace {
 
-const QString kRegistryError = QStringLiteral("读写注册表错误! ");
 const QString kLevelComplete = QStringLiteral("恭喜您，本阶段已经全部完成！");
-const QString kAllComplete = QStringLiteral(
-    "    您已经成功到达了终点！\n并拥有了坚持不懈，勇于探索的宝贵品质！\n为您点赞！！！");
 const QString kWelcome = QStringLiteral("                          欢 迎 来 到 Zorbanix ！");
 
 // Every control of the game table; only the result picture stays out of this list, it always shows.
@@ -84,27 +79,6 @@ protected:
         EXPECT_TRUE(window->highlightRect.isEmpty());
     }
 
-    // After a declined restart the logo stands centred in its own size, and the idle logo does
-    // not show around it.
-    void expectOnlyTheCentredLogo() {
-        const QImage table = window->table()->grab().toImage();
-        const int w = window->clientWidth();
-        const int h = window->clientHeight();
-        const QImage logo = resourcePicture(picture::kLogo);
-        const QRect centred(QPoint((w - logo.width()) / 2, (h - logo.height()) / 2), logo.size());
-        const QRect idle = logoRect(w, h);
-        const QColor background = table.pixelColor(5, 5);
-        EXPECT_NE(table.pixelColor(centred.center()), background);
-        int probes = 0;
-        for (int y = idle.top(); y <= idle.bottom(); ++y)
-            for (int x = idle.left(); x <= idle.right(); ++x)
-                if (!centred.contains(x, y)) {
-                    ++probes;
-                    ASSERT_EQ(table.pixelColor(x, y), background) << x << "," << y;
-                }
-        EXPECT_GT(probes, 0);
-    }
-
     // The stored texts of a profile keep their lengths.
     void expectStoredLengths(int profile) {
         const QString key = profileKeyPath(profile);
@@ -115,93 +89,6 @@ protected:
 };
 
 }  // namespace
-
-// A complete current level asks to restart it, with the level's own question mark: Yes
-// writes the fresh text and shows the profile's fixed 0.00 percentage; No leaves the window
-// idle. A complete level that is not the current one asks nothing.
-TEST_F(PlayChallenge, restartQuestionForACompleteLevel) {
-    struct Case {
-        const char* name;
-        int profile;
-        int level;
-        int completeLevel;
-        MessageAnswer answer;
-        const char* question;  // nullptr: none asked
-        const char* percent;
-    };
-    const std::vector<Case> cases = {
-        {"profile 0, advanced, Yes", 0, 2, 2, MessageAnswer::Yes, "本阶段已经完成，是否重新开始？",
-         "阶段进度：0.00 %"},
-        {"profile 1, advanced, Yes", 1, 2, 2, MessageAnswer::Yes, "本阶段已经完成，是否重新开始？",
-         "阶段进度：0.00%"},
-        {"profile 0, beginner, Yes", 0, 0, 0, MessageAnswer::Yes, "本阶段已经完成，是否重新开始?",
-         "阶段进度：0.00 %"},
-        {"profile 0, advanced, No", 0, 2, 2, MessageAnswer::No, "本阶段已经完成，是否重新开始？",
-         nullptr},
-        {"beginner while intermediate is complete", 0, 0, 1, MessageAnswer::Yes, nullptr,
-         "阶段进度：0.00 %"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        game.state = ChallengeState{};
-        messages.texts.clear();
-        messages.kinds.clear();
-        messages.answers = {c.answer};
-        std::array<QString, 3> texts = fullTexts();
-        texts[static_cast<std::size_t>(c.completeLevel)] = solvedText(c.completeLevel);
-        seedStore(c.profile, c.level, texts);
-        openWindow();
-        start();
-
-        EXPECT_EQ(messages.texts,
-                  c.question ? QStringList{QString::fromUtf8(c.question)} : QStringList{});
-        EXPECT_EQ(messages.kinds, c.question ? std::vector<MessageKind>{MessageKind::Question}
-                                             : std::vector<MessageKind>{});
-        const char* flagName = c.level == 0 ? "FlagEasy" : c.level == 1 ? "FlagMid" : "FlagDif";
-        if (c.answer == MessageAnswer::Yes) {
-            EXPECT_TRUE(game.state.challengeRunning);
-            EXPECT_EQ(window->controlText(control::kProgressPercent), QString::fromUtf8(c.percent));
-            EXPECT_EQ(storedValue(profileKeyPath(c.profile), flagName), defaultFlagText(c.level));
-            EXPECT_NE(game.state.card[0], 0);
-            EXPECT_TRUE(visible(control::kNumber1));
-        } else {
-            expectIdle();
-            EXPECT_EQ(storedValue(profileKeyPath(c.profile), flagName), solvedText(c.level));
-            expectOnlyTheCentredLogo();
-        }
-        window.reset();
-    }
-}
-
-// The congratulation clears the cards as every other deal does, at their table size: when
-// the last question was the first one dealt, the cards do not shrink to their own size, not
-// even while the message is up.
-TEST_F(PlayChallenge, cardsKeepTheirSizeAtTheCongratulation) {
-    std::array<QString, 3> texts = fullTexts();
-    texts[0] = progressWithUnsolved(0, {3});
-    seedStore(0, 0, texts);
-    openWindow();
-    start();
-    ASSERT_NO_FATAL_FAILURE(solve());
-    std::array<QImage, 4> before;
-    for (std::size_t k = 0; k < 4; ++k)
-        before[k] = window->control(control::kCard1 + static_cast<int>(k))->grab().toImage();
-    // While the message is up, and after it.
-    std::array<QImage, 4> atMessage;
-    messages.onMessage = [&](const QString&) {
-        for (std::size_t k = 0; k < 4; ++k)
-            atMessage[k] = window->control(control::kCard1 + static_cast<int>(k))->grab().toImage();
-    };
-    click(control::kNext);
-    messages.onMessage = nullptr;
-    ASSERT_EQ(messages.texts, QStringList{kLevelComplete});
-    for (std::size_t k = 0; k < 4; ++k) {
-        EXPECT_EQ(atMessage[k], before[k]) << k;
-        EXPECT_EQ(window->control(control::kCard1 + static_cast<int>(k))->grab().toImage(),
-                  before[k])
-            << k;
-    }
-}
 
 // One challenge played through the window as a player plays it, by mouse and by key: the
 // start from its shortcut puts out the table in its fonts, the first question's kept
@@ -343,22 +230,4 @@ TEST_F(PlayChallenge, aChallengePlayedThroughTheWindow) {
     EXPECT_EQ(storedValue(statusKeyPath(), "FlagStatus"), QStringLiteral("31"));
     expectStoredLengths(3);
     EXPECT_EQ(s.shownLevel, 1);
-}
-
-// Only the last clicked button is framed on the screen: choosing an operand and then an
-// operator leaves one red frame, around the operator.
-TEST_F(PlayChallenge, onlyTheLastClickIsFramedOnScreen) {
-    dealOnly({1, 3, 4, 6});
-    ASSERT_FALSE(HasFatalFailure());
-    const FrameRect cardFrame = frameAround(*window, control::kNumber1);
-    clickAll({control::kNumber1, control::kTimes});
-    const FrameRect opFrame = frameAround(*window, control::kTimes);
-    const QImage table = window->table()->grab().toImage();
-    const auto isRed = [&](int x, int y) { return table.pixelColor(x, y) == QColor(255, 0, 0); };
-    const int opMiddle = (opFrame.top + opFrame.bottom) / 2;
-    const int cardMiddle = (cardFrame.top + cardFrame.bottom) / 2;
-    EXPECT_TRUE(isRed(opFrame.left, opMiddle));
-    EXPECT_TRUE(isRed(opFrame.right - 1, opMiddle));
-    EXPECT_FALSE(isRed(cardFrame.left, cardMiddle));
-    EXPECT_FALSE(isRed(cardFrame.right - 1, cardMiddle));
 }

@@ -10,6 +10,7 @@
 #include "platform/MessageResponder.h"
 
 #include <QString>
+#include <QThreadPool>
 
 class PrivateModule;
 
@@ -17,7 +18,8 @@ class PrivateModule;
 // the game's record, the progress store, the calendar of the draws, the sounds, the message
 // boxes, the history of questions played with the clock of their thinking time, and the
 // folder of the bank, the rotating picture and the sound files, the module of the
-// statistics window and the game's own settings.
+// statistics window, the game's own settings, and the one thread that reads away from the
+// interface thread, one read at a time, in the order they were asked for.
 struct GameServices {
     ChallengeState& state;
     KeyValueStore& store;
@@ -29,4 +31,5 @@ struct GameServices {
     QString dataDirectory;
     PrivateModule& statisticsModule;
     GameSettings& settings;
+    QThreadPool& reads;
 };

@@ -1,6 +1,10 @@
 #include "ui/main/CMyZorbanixApp.h"
 
+#include "core/bank/PuzzleBank.h"
 #include "core/bank/PuzzleBankPreload.h"
+#include "core/store/ProgressStore.h"
+#include "core/store/UserFolders.h"
+#include "platform/DataDirectory.h"
 #include "platform/InterfaceLanguage.h"
 #include "platform/MessageBoxes.h"
 #include "platform/MessagesToStandardError.h"
@@ -21,8 +25,8 @@ constexpr std::chrono::milliseconds kSoundPreloadDelay{500};
 // For checking an installed game without anyone at the screen: initialises the window as a
 // start does, prints the data folder and the questions per level, and ends without showing
 // the window. Exit code 0 when the bank loaded and the data folder can be written.
-int checkStart(CMyZorbanixDlg& dlg) {
-    const bool started = dlg.OnInitDialog();
+int checkStart(CMyZorbanixDlg& dlg, GameStart start) {
+    const bool started = dlg.OnInitDialog(start);
     const LevelLists& levels = dlg.state().levelMaster;
     std::printf("data %s\nbank %zu %zu %zu\n", dlg.game().dataDirectory.toLocal8Bit().constData(),
                 levels[0].size(), levels[1].size(), levels[2].size());
@@ -51,6 +55,7 @@ CMyZorbanixApp::CMyZorbanixApp(const QString& dataDirectory, GameSettings& setti
       m_settings(settings),
       m_soundModule(dataDirectory),
       m_sounds(m_soundModule) {
+    m_reads.setMaxThreadCount(1);
     if (qEnvironmentVariableIsSet("ZORBANIX_MESSAGES_TO_STDERR"))
         m_messages = std::make_unique<MessagesToStandardError>();
     else
@@ -80,13 +85,49 @@ int CMyZorbanixApp::InitInstance(PuzzleBankPreload& bank) {
                      problem.toLocal8Bit().constData());
         std::fflush(stderr);
     }
-    CMyZorbanixDlg dlg(GameServices{m_state, m_store, m_clock, m_sounds, *m_messages, m_history,
-                                    m_thinkingClock, m_dataDirectory, m_statisticsModule,
-                                    m_settings});
-    dlg.setBankPreload(&bank);
-    if (qEnvironmentVariableIsSet("ZORBANIX_CHECK_START")) return checkStart(dlg);
+    const GameServices game{m_state,         m_store,         m_clock,
+                            m_sounds,        *m_messages,     m_history,
+                            m_thinkingClock, m_dataDirectory, m_statisticsModule,
+                            m_settings,      m_reads};
+    CMyZorbanixDlg dlg(game);
+    const GameStart started = startGame(game, &bank, &dlg);
+    if (qEnvironmentVariableIsSet("ZORBANIX_CHECK_START")) return checkStart(dlg, started);
     // The sound module loads away from the interface thread once the window is up, long
     // before the first answer can ask for a sound.
     QTimer::singleShot(kSoundPreloadDelay, [this] { m_soundModule.preload(); });
-    return dlg.DoModal();
+    return dlg.DoModal(started);
+}
+
+GameStart CMyZorbanixApp::startGame(const GameServices& game, PuzzleBankPreload* preload,
+                                    QWidget* window) {
+    ChallengeState& s = game.state;
+    const auto registryError = [] {
+        return QCoreApplication::translate("Strings", text::kRegistryError);
+    };
+    BankLoadResult bank =
+        preload ? preload->take(s.levelList)
+                : loadPuzzleBank(s.levelList,
+                                 dataFilePath(game.dataDirectory, QStringLiteral("game24.db")),
+                                 game.settings.bankKey());
+    if (bank == BankLoadResult::Ok && !isPlayableBank(s.levelList)) {
+        for (auto& list : s.levelList) list.clear();
+        bank = BankLoadResult::DatabaseError;
+    }
+    if (bank != BankLoadResult::Ok) {
+        game.messages.show(window, bankFailureMessage(bank), MessageKind::Warning);
+        return GameStart::WithoutBank;
+    }
+    s.levelMaster = s.levelList;
+    // A folder the game cannot make or write would fail every save of the run: it ends here,
+    // the message naming the folder.
+    if (!prepareGameDataFolder()) {
+        game.messages.show(window, registryError() + QLatin1Char('\n') + gameDataFolderName(),
+                           MessageKind::Warning);
+        return GameStart::Stopped;
+    }
+    if (!firstStart(s, game.store) || !LoadStatus(s, game.store)) {
+        game.messages.show(window, registryError(), MessageKind::Warning);
+        return GameStart::WithoutStore;
+    }
+    return GameStart::Ready;
 }

@@ -10,20 +10,25 @@
 #include "platform/MessageResponder.h"
 #include "platform/SingleInstanceLock.h"
 #include "platform/SoundModule.h"
+#include "ui/dialogs/GameServices.h"
 #include "ui/dialogs/StatisticsModule.h"
+#include "ui/main/CMyZorbanixDlg.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QThreadPool>
 #include <QTranslator>
 
 #include <memory>
 
 class PuzzleBankPreload;
+class QWidget;
 
 // The application: keeps other instances of this user session away, owns the game's record
 // and the services of the whole run (the progress store, the clock, the sounds, the message
 // boxes, the history of questions played and the clock of their thinking time, the data
-// folder) and runs the main window with them.
+// folder, the thread of reads away from the interface), starts the game's data and runs the
+// main window with them.
 class CMyZorbanixApp {
 public:
     // The data folder holds the bank, the rotating picture and the sound files; the settings
@@ -33,6 +38,13 @@ public:
     // Runs the game on the bank read by the preload, or refuses a second start with a message;
     // the process's exit code.
     int InitInstance(PuzzleBankPreload& bank);
+
+    // The start of the game's data, before its window is laid out: the bank read into the
+    // level lists (taken from the preload when there is one, else read here) and kept whole in
+    // levelMaster, the data folder made, the store's first start and the last profile and
+    // level read. It stops at the first failure, told in a message over the window.
+    static GameStart startGame(const GameServices& game, PuzzleBankPreload* preload,
+                               QWidget* window);
 
 private:
     SingleInstanceLock m_instanceLock;
@@ -56,4 +68,5 @@ private:
     HistoryStore m_history;
     SteadyMonotonicClock m_thinkingClock;
     StatisticsModule m_statisticsModule;
+    QThreadPool m_reads;
 };

@@ -1,12 +1,7 @@
 #include "ui/main/CMyZorbanixDlg.h"
 
-#include "core/bank/PuzzleBank.h"
-#include "core/bank/PuzzleBankPreload.h"
 #include "core/state/ChallengeState.h"
 #include "core/state/InterfaceLocale.h"
-#include "core/store/ProgressStore.h"
-#include "core/store/UserFolders.h"
-#include "platform/DataDirectory.h"
 #include "platform/DesktopSize.h"
 #include "platform/LightPalette.h"
 #include "platform/LiveStatusLabel.h"
@@ -120,11 +115,11 @@ CMyZorbanixDlg::CMyZorbanixDlg(const GameServices& game, QWidget* parent)
     // assistive technology reads.
     m_announcer = new LiveStatusLabel(m_table);
     m_announcer->setGeometry(0, 0, 0, 0);
-    createControls();
-    createMenu();
-    createCommandMap();
     m_play = std::make_unique<TablePlay>(
         *this, PlayServices{game.state, game.store, game.clock, game.history, game.thinkingClock});
+    createControls();
+    createCommandMap();
+    createMenu();
     m_play->refreshActions();
     new KeyboardPlay(*this, [this](int id) { return buttonControl(id); });
     // After the menus, so that it watches every one of them.
@@ -136,7 +131,6 @@ CMyZorbanixDlg::CMyZorbanixDlg(const GameServices& game, QWidget* parent)
                  kTemplateClientSize.height() + menuBar()->sizeHint().height());
     placeControls(kTemplateClientSize.width(), kTemplateClientSize.height());
 
-    m_reads.setMaxThreadCount(1);
     m_rotationTimer.setInterval(1500);
     m_firstFrameTimer.setInterval(150);
     connect(&m_rotationTimer, &QTimer::timeout, this, [this] { OnTimer(timer::kRotation); });
@@ -145,9 +139,10 @@ CMyZorbanixDlg::CMyZorbanixDlg(const GameServices& game, QWidget* parent)
 
 // The pause filter and the clock label read the stopwatch, which goes before the widgets do.
 CMyZorbanixDlg::~CMyZorbanixDlg() {
-    // A read still running works with the application's history, which outlives the window;
-    // what it would have done after is dropped with the window's posted calls.
-    m_reads.waitForDone();
+    // A read still running works with the application's history, which outlives the window,
+    // but calls back into the window: it ends first, and what it would have done after is
+    // dropped with the window's posted calls.
+    m_game.reads.waitForDone();
     delete m_pauseFilter;
     delete m_clockLabel;
 }
@@ -161,7 +156,8 @@ void CMyZorbanixDlg::createControls() {
         if (spec.kind != MainControlKind::Picture) nameControl(spec.id);
         if (auto* button = qobject_cast<QPushButton*>(widget)) {
             button->setFocusPolicy(Qt::NoFocus);
-            connect(button, &QPushButton::clicked, this, [this, id = spec.id] { OnCommand(id); });
+            if (std::function<void()> click = buttonClick(spec.id))
+                connect(button, &QPushButton::clicked, this, std::move(click));
         }
     }
     // Every repaint draws the cards, the portrait and the answer's face of the table drawn
@@ -215,14 +211,32 @@ void CMyZorbanixDlg::createMenu() {
         // The window carries the action too, so its shortcut works while the menu is closed.
         addAction(action);
         m_commandActions[item.command] = action;
-        connect(action, &QAction::triggered, this, [this, id = item.command] { OnCommand(id); });
+        if (const auto it = m_commands.find(item.command); it != m_commands.end())
+            connect(action, &QAction::triggered, this, it->second);
+    }
+}
+
+std::function<void()> CMyZorbanixDlg::buttonClick(int id) {
+    if (const std::optional<OperandSource> source = operandSourceOf(id))
+        return [this, source = *source] { m_play->SelectOperand(source); };
+    if (const std::optional<char> sign = operatorSignOf(id))
+        return [this, sign = *sign] { m_play->SelectOperator(sign); };
+    switch (id) {
+        case control::kNext:
+            return [this] { m_play->OnNext(); };
+        case control::kReset:
+            return [this] { m_play->OnReset(); };
+        case control::kEnd:
+            return [this] { m_play->OnEnd(); };
+        default:
+            return nullptr;
     }
 }
 
 void CMyZorbanixDlg::createCommandMap() {
     using namespace command;
     m_commands = {
-        {kStartChallenge, [this] { OnStartChallenge(); }},
+        {kStartChallenge, [this] { m_play->startChallenge(); }},
         {kUserSelect, [this] { runUserSelectCommand(this, m_game); }},
         {kSettings,
          [this] {
@@ -245,56 +259,23 @@ void CMyZorbanixDlg::createCommandMap() {
         {command::kUndo, [this] { m_play->undo(); }},
         {command::kHint, [this] { m_play->hint(); }},
         {command::kStatistics, [this] { runStatisticsCommand(this, m_game); }},
-        {command::kPractice, [this] { OnPractice(); }},
-        {control::kNext, [this] { OnNext(); }},
-        {control::kReset, [this] { OnReset(); }},
-        {control::kEnd, [this] { OnEnd(); }},
+        {command::kPractice, [this] { m_play->startPractice(); }},
     };
-    for (const int id : {control::kNumber1, control::kNumber2, control::kNumber3, control::kNumber4,
-                         control::kStepResult1, control::kStepResult2})
-        m_commands[id] = [this, id] { SelectOperand(id); };
-    for (const int id : {control::kPlus, control::kMinus, control::kTimes, control::kDivide})
-        m_commands[id] = [this, id] { SelectOperator(id); };
 }
 
-void CMyZorbanixDlg::OnCommand(int id) {
-    const auto it = m_commands.find(id);
-    if (it != m_commands.end()) it->second();
-}
-
-bool CMyZorbanixDlg::OnInitDialog() {
-    ChallengeState& s = m_game.state;
+bool CMyZorbanixDlg::OnInitDialog(GameStart started) {
     m_largeFont = gameFont(19.2);
     m_smallFont = gameFont(15.6);
-
-    BankLoadResult bank =
-        m_bankPreload
-            ? m_bankPreload->take(s.levelList)
-            : loadPuzzleBank(s.levelList,
-                             dataFilePath(m_game.dataDirectory, QStringLiteral("game24.db")),
-                             m_game.settings.bankKey());
-    m_bankPreload = nullptr;
-    if (bank == BankLoadResult::Ok && !isPlayableBank(s.levelList)) {
-        for (auto& list : s.levelList) list.clear();
-        bank = BankLoadResult::DatabaseError;
-    }
-    if (bank != BankLoadResult::Ok) {
-        m_game.messages.show(this, bankFailureMessage(bank), MessageKind::Warning);
-        lockItemsWithoutBank();
-        return true;
-    }
-    setCommandEnabled(command::kSummary, false);
-    s.levelMaster = s.levelList;
-    // A folder the game cannot make or write would fail every save of the run: it ends here.
-    if (!prepareGameDataFolder()) {
-        m_game.messages.show(
-            this, translatedText(text::kRegistryError) + QLatin1Char('\n') + gameDataFolderName(),
-            MessageKind::Warning);
-        return false;
-    }
-    if (!firstStart(s, m_game.store) || !LoadStatus(s, m_game.store)) {
-        m_game.messages.show(this, translatedText(text::kRegistryError), MessageKind::Warning);
-        return true;
+    switch (started) {
+        case GameStart::Ready:
+            break;
+        case GameStart::WithoutBank:
+            lockItemsWithoutBank();
+            return true;
+        case GameStart::WithoutStore:
+            return true;
+        case GameStart::Stopped:
+            return false;
     }
 
     const QRect frame = mainWindowRect(m_desktopSize.value_or(desktopSize(this)));
@@ -321,8 +302,8 @@ void CMyZorbanixDlg::lockItemsWithoutBank() {
         setCommandEnabled(id, false);
 }
 
-int CMyZorbanixDlg::DoModal() {
-    if (!OnInitDialog()) return 1;
+int CMyZorbanixDlg::DoModal(GameStart started) {
+    if (!OnInitDialog(started)) return 1;
     show();
     return QApplication::exec();
 }
@@ -491,39 +472,10 @@ MessageAnswer CMyZorbanixDlg::showMessage(const QString& text, MessageKind kind)
 }
 
 void CMyZorbanixDlg::readAside(std::function<void()> read, std::function<void()> done) {
-    m_reads.start([this, read = std::move(read), done = std::move(done)] {
+    m_game.reads.start([this, read = std::move(read), done = std::move(done)] {
         read();
         QMetaObject::invokeMethod(this, done, Qt::QueuedConnection);
     });
-}
-
-void CMyZorbanixDlg::OnStartChallenge() {
-    m_play->startChallenge();
-}
-
-void CMyZorbanixDlg::OnPractice() {
-    m_play->startPractice();
-}
-
-void CMyZorbanixDlg::OnNext() {
-    m_play->nextQuestion();
-}
-
-void CMyZorbanixDlg::OnReset() {
-    m_play->resetQuestion();
-}
-
-void CMyZorbanixDlg::OnEnd() {
-    m_play->endChallenge();
-}
-
-void CMyZorbanixDlg::SelectOperand(int id) {
-    if (const std::optional<OperandSource> source = operandSourceOf(id))
-        m_play->chooseOperand(*source);
-}
-
-void CMyZorbanixDlg::SelectOperator(int id) {
-    if (const std::optional<char> sign = operatorSignOf(id)) m_play->chooseOperator(*sign);
 }
 
 void CMyZorbanixDlg::showTable(const TableValue& table) {
@@ -600,5 +552,6 @@ void CMyZorbanixDlg::moveSelectionFrame(std::optional<int> chosenButton) {
                           r.top() + r.height() + kGap};
     }
     highlightRect = frame;
+    noHighlight = frame.isEmpty();
     m_table->setFrame(frame);
 }

@@ -11,7 +11,6 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <array>
@@ -24,7 +23,6 @@ class LiveStatusLabel;
 class MainTable;
 class PaneStatusBar;
 class PictureWidget;
-class PuzzleBankPreload;
 class ThinkingClockLabel;
 class ThinkingPauseFilter;
 class TablePlay;
@@ -34,6 +32,15 @@ class QLabel;
 class QMenu;
 class QPushButton;
 
+// What the application's start made of the game's data before the window is laid out; each
+// failure was told in a message over the window already.
+enum class GameStart {
+    Ready,         // the bank read, the store started and the last profile and level restored
+    WithoutBank,   // nothing to deal: the commands that need the bank or the store are locked
+    WithoutStore,  // the store could not be started or read
+    Stopped,       // the data folder cannot be made or written: the game cannot go on
+};
+
 // The game's main window: the table of cards and buttons, the menu and the status bar. All
 // controls are addressed by their numbers. The play on the table (TablePlay) runs the
 // handlers of play and describes the table in one value, which the window draws in
@@ -41,27 +48,25 @@ class QPushButton;
 class CMyZorbanixDlg : public QMainWindow, public TableView {
     Q_OBJECT
 public:
-    // The window works with the application's record, store, clock, sounds and message boxes,
-    // which outlive it, and hands them on to the dialogs it opens.
+    // The window works with the application's record, store, clock, sounds, message boxes
+    // and thread of reads, which outlive it, and hands them on to the dialogs it opens.
     explicit CMyZorbanixDlg(const GameServices& game, QWidget* parent = nullptr);
     ~CMyZorbanixDlg() override;
 
-    // Loads the bank, prepares the store, sizes the window, lays out the controls and adds
-    // the status bar. A bank or store failure is reported and stops it early: the window
-    // keeps its first size and gets no status bar. False when the game cannot go on at all
-    // (its data folder cannot be made or written): the message names the folder.
-    bool OnInitDialog();
+    // After the application's start of the game's data: sizes the window, lays out the
+    // controls and adds the status bar. After a failed start the window keeps its first size
+    // and gets no status bar, and without a bank the commands that need it are locked. False
+    // when the game cannot go on at all.
+    bool OnInitDialog(GameStart started);
     // Initialises, shows the window and runs the game until it ends; the exit code, 1 when
     // the initialisation could not go on.
-    int DoModal();
+    int DoModal(GameStart started);
 
     const GameServices& game() const { return m_game; }
     ChallengeState& state() const { return m_game.state; }
 
     // The desktop the geometry is computed for, instead of the window's screen.
     void setDesktopSize(QSize size) { m_desktopSize = size; }
-    // A bank already being read, taken by the initialisation instead of reading it there.
-    void setBankPreload(PuzzleBankPreload* preload) { m_bankPreload = preload; }
 
     // Controls by number; nullptr for a number the window does not have.
     QWidget* control(int id) const;
@@ -83,8 +88,9 @@ public:
     // The value drawn last.
     const TableValue& shownTable() const { return m_shownTable; }
     // The one red 3-pixel frame, 3 pixels outside the control of the last choice, in client
-    // coordinates; empty while there is none.
+    // coordinates; empty, and noHighlight true, while there is none.
     FrameRect highlightRect;
+    bool noHighlight = true;
     // The angle of the next frame of the rotating picture, in degrees.
     int rotateAngle = 0;
 
@@ -120,25 +126,15 @@ public:
     void stopRotation();
     bool isTimerRunning(int id) const;
 
-    // Menu commands and button clicks by number.
-    void OnCommand(int id);
-
     void playSound(GameSound sound) override;
     // Through a status line that nobody sees, whose every change assistive technology hears.
     void announce(const QString& text, Urgency urgency = Urgency::Polite) override;
     LiveStatusLabel* announcer() const { return m_announcer; }
     MessageAnswer showMessage(const QString& text, MessageKind kind) override;
-    // On a thread of the window's own, one read at a time, in the order they were asked for.
+    // On the application's thread of reads.
     void readAside(std::function<void()> read, std::function<void()> done) override;
 
-    // The handlers of play hand on to the play on the table.
-    void OnStartChallenge();
-    void OnNext();
-    void OnReset();
-    void OnEnd();
-    void SelectOperand(int id);
-    void SelectOperator(int id);
-    void OnPractice();
+    // The buttons of the table and the menu commands of play go straight to it.
     TablePlay& play() const { return *m_play; }
 
     // Leaving the game: the exit command; the close request is closeEvent().
@@ -158,6 +154,8 @@ private:
     void nameTable();
     void createMenu();
     void createCommandMap();
+    // What a click on a button of the table runs; nothing for other controls.
+    std::function<void()> buttonClick(int id);
     void placeControls(int clientWidth, int clientHeight);
     void lockItemsWithoutBank();
     // The cards of the value, from the one drawn before.
@@ -179,6 +177,7 @@ private:
     std::map<int, QWidget*> m_controls;
     std::array<QMenu*, 3> m_menus{};
     std::map<int, QAction*> m_commandActions;
+    // The menu commands' handlers, by command number.
     std::map<int, std::function<void()>> m_commands;
     PaneStatusBar* m_statusBar = nullptr;
     LiveStatusLabel* m_announcer = nullptr;
@@ -189,8 +188,6 @@ private:
     PictureFile m_rotatePicture;
     QTimer m_firstFrameTimer;
     std::optional<QSize> m_desktopSize;
-    PuzzleBankPreload* m_bankPreload = nullptr;
     int m_clientWidth = 0;
     int m_clientHeight = 0;
-    QThreadPool m_reads;
 };

@@ -1,11 +1,16 @@
 #pragma once
 
-#include "core/state/ChallengeState.h"
-
 #include <QImage>
 #include <QPoint>
 #include <QSize>
 #include <QWidget>
+
+// The selection frame on the main window, in client coordinates (left, top, right, bottom).
+struct FrameRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool isEmpty() const { return right <= left || bottom <= top; }
+    friend bool operator==(const FrameRect&, const FrameRect&) = default;
+};
 
 // The game table: the main window's client area below the menu bar, parent of every control
 // and the surface of the window's own painting. Its coordinates are the client coordinates

@@ -172,7 +172,7 @@ void TablePlay::startRound(std::unique_ptr<PlayWay> way) {
     dealFirstQuestion();
 }
 
-void TablePlay::nextQuestion() {
+void TablePlay::OnNext() {
     ChallengeState& s = m_state;
     const auto level = static_cast<std::size_t>(s.currentLevel);
 
@@ -211,7 +211,7 @@ void TablePlay::nextQuestion() {
 
 // A store that cannot be written stops the end where it fails: the table is put away, but the
 // round still runs, so closing the game tries to save its progress again.
-void TablePlay::endChallenge() {
+void TablePlay::OnEnd() {
     ChallengeState& s = m_state;
     const QString registryError = stringsText(text::kRegistryError);
 

@@ -47,13 +47,14 @@ public:
     // its history, without loading or writing the profile's progress. The history is read
     // aside; the round starts when it has been read, unless the player went on meanwhile.
     void startPractice();
-    // An operand by where it comes from (a card, a step's result), an operator by its sign
-    // ('+', '-', '*', '/'); one the table does not offer now is the caller's to prevent.
-    void chooseOperand(OperandSource source);
-    void chooseOperator(char sign);
-    void resetQuestion();
-    void nextQuestion();
-    void endChallenge();
+    // The handlers of the table's buttons, which the window connects to them directly. An
+    // operand by where it comes from (a card, a step's result), an operator by its sign ('+',
+    // '-', '*', '/'); one the table does not offer now is the caller's to prevent.
+    void SelectOperand(OperandSource source);
+    void SelectOperator(char sign);
+    void OnReset();  // 重  置
+    void OnNext();   // 下一题
+    void OnEnd();    // 结  束
 
     // From the first choice of a question until a right answer.
     bool canUndo() const;

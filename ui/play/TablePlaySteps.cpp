@@ -79,7 +79,7 @@ void TablePlay::recordAnswer(bool right) {
                   : timeText;
 }
 
-void TablePlay::chooseOperand(OperandSource source) {
+void TablePlay::SelectOperand(OperandSource source) {
     ChallengeState& s = m_state;
     m_choices.record(Choice::of(source));
 
@@ -95,7 +95,7 @@ void TablePlay::chooseOperand(OperandSource source) {
         show();
         m_view.announce(playText(text::kDivisionByZero), TableView::Urgency::Alert);
         m_view.showMessage(playText(text::kDivisionByZero), MessageKind::Warning);
-        resetQuestion();
+        OnReset();
         return;
     }
     if (taken.stepCompleted) {
@@ -111,7 +111,7 @@ void TablePlay::chooseOperand(OperandSource source) {
     show();
 }
 
-void TablePlay::chooseOperator(char sign) {
+void TablePlay::SelectOperator(char sign) {
     m_choices.record(Choice::of(sign));
     takeOperator(m_state, sign);
     m_table.operatorOffered.fill(false);
@@ -121,7 +121,7 @@ void TablePlay::chooseOperator(char sign) {
 }
 
 // The question back to its deal: the reset button, and after a division by zero.
-void TablePlay::resetQuestion() {
+void TablePlay::OnReset() {
     resetQuestionState(m_state);
     m_history.questionReset();
     m_table.note.reset();
@@ -138,14 +138,14 @@ void TablePlay::undo() {
     if (!canUndo()) return;
     std::vector<Choice> kept = m_choices.choices();
     kept.pop_back();
-    resetQuestion();
+    OnReset();
     // At most eight choices come back, so the third step never completes again: no answer
     // check, no sound.
     for (const Choice& choice : kept) {
         if (choice.isOperand())
-            chooseOperand(*choice.operand);
+            SelectOperand(*choice.operand);
         else
-            chooseOperator(choice.sign);
+            SelectOperator(choice.sign);
     }
     show();
 }
