@@ -18,6 +18,7 @@ const std::vector<MenuItemSpec>& mainMenuItems() {
         {0, 1, kUserSelect, QT_TRANSLATE_NOOP("MainMenu", "用户选择(&S)\tCtrl+F3"), "Ctrl+F3"},
         {0, 2, kSettings, QT_TRANSLATE_NOOP("MainMenu", "设置(&O)\tCtrl+F5"), "Ctrl+F5"},
         {0, 3, kExit, QT_TRANSLATE_NOOP("MainMenu", "退出(&X)"), ""},
+        {0, 4, kDailyHand, QT_TRANSLATE_NOOP("MainMenu", "每日一题(&D)\tCtrl+D"), "Ctrl+D"},
         {1, 0, kLeaderboard, QT_TRANSLATE_NOOP("MainMenu", "排行榜(&P)"), ""},
         {1, 1, kQuery, QT_TRANSLATE_NOOP("MainMenu", "查询(&F)"), ""},
         {1, 2, kSummary, QT_TRANSLATE_NOOP("MainMenu", "汇总(&R)"), ""},

@@ -153,6 +153,7 @@ inline constexpr int kUndo = 32800;
 inline constexpr int kHint = 32801;
 inline constexpr int kStatistics = 32802;
 inline constexpr int kPractice = 32803;
+inline constexpr int kDailyHand = 32804;
 }  // namespace command
 
 namespace dialog {

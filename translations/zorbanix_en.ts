@@ -127,6 +127,40 @@
     </message>
 </context>
 <context>
+    <name>DailyTexts</name>
+    <message numerus="yes">
+        <source>连续 %d 天</source>
+        <translation>
+            <numerusform>%n-day streak</numerusform>
+            <numerusform>%n-day streak</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>未用提示</source>
+        <translation>no hints</translation>
+    </message>
+    <message>
+        <source>用到第 %1 级提示</source>
+        <translation>hints up to rung %1</translation>
+    </message>
+    <message>
+        <source>未解出，%1</source>
+        <translation>not solved, %1</translation>
+    </message>
+    <message>
+        <source>已解出，用时 %1 秒（玩家中位数 %2 秒），%3</source>
+        <translation>solved in %1 s (players&apos; median %2 s), %3</translation>
+    </message>
+    <message>
+        <source>未玩</source>
+        <translation>not played</translation>
+    </message>
+    <message>
+        <source>Zorbanix 每日一题 %1：%2；%3</source>
+        <translation>Zorbanix hand of the day %1: %2; %3</translation>
+    </message>
+</context>
+<context>
     <name>DialogCommands</name>
     <message>
         <source>注册表读写错误！</source>
@@ -491,6 +525,10 @@
         <source>关于Zorbanix</source>
         <translation>&amp;About Zorbanix</translation>
     </message>
+    <message>
+        <source>每日一题(&amp;D)	Ctrl+D</source>
+        <translation>Hand of the &amp;day	Ctrl+D</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowControls</name>
@@ -592,6 +630,50 @@ Play a few questions at this level first: practice picks the ones you got wrong,
     <message>
         <source>练习结束</source>
         <translation>Practice over</translation>
+    </message>
+    <message>
+        <source>  每 日 一 题 ：%1</source>
+        <translation>  Hand of the day: %1</translation>
+    </message>
+    <message>
+        <source>  每 日 一 题 练 习 ：%1</source>
+        <translation>  Practice: hand of the day of %1</translation>
+    </message>
+    <message>
+        <source>每日一题</source>
+        <translation>Hand of the day</translation>
+    </message>
+    <message>
+        <source>练习：往日的每日一题</source>
+        <translation>Practice: an earlier hand of the day</translation>
+    </message>
+    <message>
+        <source>今天的每日一题解出来了！%1</source>
+        <translation>Today&apos;s hand solved! %1</translation>
+    </message>
+    <message>
+        <source>今天已经玩过每日一题，成绩以第一次为准：%1；%2</source>
+        <translation>You already played today&apos;s hand; your first result counts: %1; %2</translation>
+    </message>
+    <message>
+        <source>今天的每日一题没有解出来。明天再来！</source>
+        <translation>Today&apos;s hand was not solved. Come back tomorrow!</translation>
+    </message>
+    <message>
+        <source>今天的每日一题完成了：%1。明天再来！</source>
+        <translation>Today&apos;s hand is done: %1. Come back tomorrow!</translation>
+    </message>
+    <message>
+        <source>这一天的每日一题练习完了，连续天数不变。</source>
+        <translation>Practice of that day&apos;s hand is over; your streak stays as it was.</translation>
+    </message>
+    <message>
+        <source>题库里找不到这一天的每日一题。</source>
+        <translation>The question bank has no hand for that day.</translation>
+    </message>
+    <message>
+        <source>每日一题结束</source>
+        <translation>Hand of the day over</translation>
     </message>
 </context>
 <context>

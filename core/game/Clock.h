@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDate>
+
 #include <cstdint>
 #include <ctime>
 
@@ -9,6 +11,8 @@ public:
     virtual ~Clock() = default;
     // Seconds since the epoch, low 32 bits.
     virtual std::uint32_t calendarSeconds() = 0;
+    // The local calendar date, whose hand of the day is dealt.
+    virtual QDate localDate() { return QDate::currentDate(); }
 };
 
 // The system's calendar time.

@@ -82,6 +82,7 @@ HistoryRecord HistoryRecorder::recordFor(const ChallengeState& state, bool leftW
     if (right) r.solutionClass = m_solutionClass;
     r.playedAt = playedAt;
     r.practice = state.practiceRound;
+    if (m_mark) m_mark(r);
     return r;
 }
 

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <utility>
 
 // Follows the question on the table from its deal until it leaves, and writes it to the
 // history then. History is a side record: a write that fails never stops play; the player
@@ -51,6 +52,11 @@ public:
     bool questionLeft(const ChallengeState& state, bool leftWithNext,
                       const QDateTime& playedAt = QDateTime::currentDateTime());
 
+    // Adds what the way of playing keeps of a question to each record before it is written
+    // (the hand of the day's mark, its own level).
+    using RecordMark = std::function<void(HistoryRecord&)>;
+    void setRecordMark(RecordMark mark) { m_mark = std::move(mark); }
+
     // A dealt question has not left the table yet.
     bool hasQuestion() const { return m_onTable; }
     // The record questionLeft would write for the state now.
@@ -68,6 +74,7 @@ private:
     HistoryStore& m_store;
     ThinkingStopwatch& m_stopwatch;
     StatusLine m_showStatus;
+    RecordMark m_mark;
     bool m_onTable = false;
     bool m_answeredWrong = false;
     bool m_answeredRight = false;

@@ -260,6 +260,7 @@ void CMyZorbanixDlg::createCommandMap() {
         {command::kHint, [this] { m_play->hint(); }},
         {command::kStatistics, [this] { runStatisticsCommand(this, m_game); }},
         {command::kPractice, [this] { m_play->startPractice(); }},
+        {command::kDailyHand, [this] { m_play->startDailyHand(); }},
     };
 }
 
@@ -297,8 +298,9 @@ bool CMyZorbanixDlg::OnInitDialog(GameStart started) {
 // Without a bank there is nothing to deal, and the store was never prepared: only the query,
 // the settings, the rules, the about box and leaving stay on offer.
 void CMyZorbanixDlg::lockItemsWithoutBank() {
-    for (const int id : {command::kStartChallenge, command::kUserSelect, command::kLeaderboard,
-                         command::kSummary, command::kRestore, command::kPractice})
+    for (const int id :
+         {command::kStartChallenge, command::kUserSelect, command::kLeaderboard, command::kSummary,
+          command::kRestore, command::kPractice, command::kDailyHand})
         setCommandEnabled(id, false);
 }
 

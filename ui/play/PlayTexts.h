@@ -26,6 +26,26 @@ inline constexpr char kPracticeStatusFormat[] =
     QT_TRANSLATE_N_NOOP("PlayTexts", "  练 习 ：本轮共 %d 题");
 inline constexpr char kPracticeProgressFormat[] =
     QT_TRANSLATE_N_NOOP("PlayTexts", "练习：共 %d 题");
+// The hand of the day: status pane 1 with its date, the progress text, and what it tells.
+inline constexpr char kDailyStatusFormat[] = QT_TRANSLATE_NOOP("PlayTexts", "  每 日 一 题 ：%1");
+inline constexpr char kDailyPracticeStatusFormat[] =
+    QT_TRANSLATE_NOOP("PlayTexts", "  每 日 一 题 练 习 ：%1");
+inline constexpr char kDailyProgress[] = QT_TRANSLATE_NOOP("PlayTexts", "每日一题");
+inline constexpr char kDailyPracticeProgress[] =
+    QT_TRANSLATE_NOOP("PlayTexts", "练习：往日的每日一题");
+inline constexpr char kDailySolvedFormat[] =
+    QT_TRANSLATE_NOOP("PlayTexts", "今天的每日一题解出来了！%1");
+inline constexpr char kDailyAlreadyPlayedFormat[] =
+    QT_TRANSLATE_NOOP("PlayTexts", "今天已经玩过每日一题，成绩以第一次为准：%1；%2");
+inline constexpr char kDailyNotSolvedComplete[] =
+    QT_TRANSLATE_NOOP("PlayTexts", "今天的每日一题没有解出来。明天再来！");
+inline constexpr char kDailySolvedComplete[] =
+    QT_TRANSLATE_NOOP("PlayTexts", "今天的每日一题完成了：%1。明天再来！");
+inline constexpr char kDailyPracticeComplete[] =
+    QT_TRANSLATE_NOOP("PlayTexts", "这一天的每日一题练习完了，连续天数不变。");
+inline constexpr char kNoDailyHand[] =
+    QT_TRANSLATE_NOOP("PlayTexts", "题库里找不到这一天的每日一题。");
+inline constexpr char kDailyEnded[] = QT_TRANSLATE_NOOP("PlayTexts", "每日一题结束");
 // Told to assistive technology only: what the faces and the sounds of an answer say, with the
 // formula, and the end of a challenge or practice round.
 inline constexpr char kRightAnswerFormat[] = QT_TRANSLATE_NOOP("PlayTexts", "答对了：%1");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game/ChallengeCourse.h"
+#include "core/history/HistoryRecord.h"
 
 #include <QString>
 
@@ -31,8 +32,16 @@ public:
     // Status pane 1 while the round runs.
     virtual QString statusText() const = 0;
 
+    // Deals the next question onto the record: by default the draw from the active level's
+    // working list.
+    virtual void deal(ChallengeState& s, Clock& clock) { dealQuestion(s, clock); }
     // After a right answer that counts (no whole solution was shown first).
     virtual void bookRightAnswer() = 0;
+    // Told after a right answer, beside its thinking time: what the way makes of it; empty
+    // for nothing.
+    virtual QString rightAnswerNews() const { return {}; }
+    // What the way adds to the history's record of a question that leaves the table.
+    virtual void markRecord(HistoryRecord& /*record*/) const {}
     // The question on the table leaves with 下一题: it is counted or set aside, and the
     // working list refilled; levelFinished when nothing is left to deal.
     virtual NextBooking bookLeavingQuestion() = 0;

@@ -41,6 +41,7 @@ std::vector<std::pair<int, bool>> commandStates(const TableValue& t) {
             {command::kRestore, c.restore},
             {command::kSummary, c.summary},
             {command::kPractice, c.practice},
+            {command::kDailyHand, c.daily},
             {command::kUndo, c.undo},
             {command::kHint, c.hint}};
 }

@@ -9,6 +9,7 @@
 #include "core/store/ProgressStore.h"
 #include "resources/Strings.h"
 #include "ui/play/ChallengeWay.h"
+#include "ui/play/DailyWay.h"
 #include "ui/play/PlayTexts.h"
 #include "ui/play/PracticeWay.h"
 #include "ui/play/TableView.h"
@@ -38,6 +39,7 @@ TablePlay::TablePlay(TableView& view, const PlayServices& services)
       m_way(std::make_unique<ChallengeWay>(wayServices())) {
     m_table.levelPane = stringsText(text::kWelcome);
     m_table.cardFace = m_state.cardFace;
+    m_history.setRecordMark([this](HistoryRecord& record) { m_way->markRecord(record); });
 }
 
 // The undo and hint commands follow what is possible now.
@@ -101,7 +103,7 @@ void TablePlay::putQuestion(QuestionPhase phase, bool setTexts) {
 
 void TablePlay::lockChallengeMenu(bool locked) {
     TableValue::Commands& c = m_table.commands;
-    c.startChallenge = c.settings = c.userSelect = c.restore = c.practice = !locked;
+    c.startChallenge = c.settings = c.userSelect = c.restore = c.practice = c.daily = !locked;
     c.summary = locked;
 }
 
@@ -118,7 +120,7 @@ void TablePlay::showQuestion() {
 // The first question of a round on the table, the menu locked and the picture turning.
 void TablePlay::dealFirstQuestion() {
     ChallengeState& s = m_state;
-    dealQuestion(s, m_clock);
+    m_way->deal(s, m_clock);
     m_history.questionDealt();
     m_table.running = m_table.shown = m_table.rotating = true;
     // The first question of a run keeps the texts the table already shows.
@@ -139,7 +141,7 @@ void TablePlay::startChallenge() {
 
 void TablePlay::startPractice() {
     if (m_state.challengeRunning) return;
-    const int request = ++m_practiceRequest;
+    const int request = ++m_asideRequest;
     const int profile = m_state.currentProfile;
     const int level = m_state.currentLevel;
     auto hands = std::make_shared<std::optional<std::vector<PracticeHand>>>();
@@ -149,13 +151,34 @@ void TablePlay::startPractice() {
         [this, hands, request, profile, level] {
             // The player may have gone on meanwhile: a later request, a challenge, another
             // profile or level each make this choice of questions stale.
-            if (request != m_practiceRequest || m_state.challengeRunning ||
+            if (request != m_asideRequest || m_state.challengeRunning ||
                 m_state.currentProfile != profile || m_state.currentLevel != level)
                 return;
             QuestionList questions;
             if (*hands)
                 for (const PracticeHand& hand : **hands) questions.push_back(hand.questionText);
             startRound(std::make_unique<PracticeWay>(wayServices(), std::move(questions)));
+        });
+}
+
+void TablePlay::startDailyHand(std::optional<QDate> practiceDay) {
+    if (m_state.challengeRunning) return;
+    const int request = ++m_asideRequest;
+    const int profile = m_state.currentProfile;
+    const QDate today = m_clock.localDate();
+    const QDate day = practiceDay.value_or(today);
+    auto results = std::make_shared<std::optional<std::vector<DailyHandResult>>>();
+    HistoryStore& history = m_historyStore;
+    m_view.readAside(
+        [&history, results, profile] { *results = history.dailyResults(profile); },
+        [this, results, request, profile, day, today] {
+            if (request != m_asideRequest || m_state.challengeRunning ||
+                m_state.currentProfile != profile)
+                return;
+            // A history that cannot be read still lets the hand be played: its
+            // question is recorded when the file can be written again.
+            startRound(std::make_unique<DailyWay>(
+                wayServices(), day, today, results->value_or(std::vector<DailyHandResult>{})));
         });
 }
 
@@ -199,7 +222,7 @@ void TablePlay::OnNext() {
         return;
     }
 
-    dealQuestion(s, m_clock);
+    m_way->deal(s, m_clock);
     m_history.questionDealt();
     showQuestion();
     prepareDealtQuestion(s);

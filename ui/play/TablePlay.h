@@ -13,6 +13,7 @@
 #include "ui/play/QuestionChoices.h"
 #include "ui/play/TableValue.h"
 
+#include <QDate>
 #include <QString>
 
 #include <memory>
@@ -47,6 +48,9 @@ public:
     // its history, without loading or writing the profile's progress. The history is read
     // aside; the round starts when it has been read, unless the player went on meanwhile.
     void startPractice();
+    // The hand of the day of the active profile: today's, or a past day's as practice. The
+    // profile's day results are read aside first, as for a practice round.
+    void startDailyHand(std::optional<QDate> practiceDay = std::nullopt);
     // The handlers of the table's buttons, which the window connects to them directly. An
     // operand by where it comes from (a card, a step's result), an operator by its sign ('+',
     // '-', '*', '/'); one the table does not offer now is the caller's to prevent.
@@ -139,7 +143,7 @@ private:
     std::unique_ptr<PlayWay> m_way;
     std::optional<TablePosition> m_hintedPosition;
     int m_rung = 0;
-    int m_practiceRequest = 0;       // the latest practice round asked for
+    int m_asideRequest = 0;          // the latest round asked for that is read aside first
     QString m_historyNote;           // a failed history write, not told yet
     bool m_leavingQuestion = false;  // a question is being written to the history
 };

@@ -77,6 +77,11 @@ void TablePlay::recordAnswer(bool right) {
         m_table.note =
             found ? timeText + QStringLiteral("  ") + QuestionChoices::solutionClassText(*found)
                   : timeText;
+    const QString news = m_way->rightAnswerNews();
+    if (news.isEmpty()) return;
+    m_table.note = *m_table.note + QStringLiteral("  ") + news;
+    show();
+    m_view.announce(news);
 }
 
 void TablePlay::SelectOperand(OperandSource source) {

@@ -39,6 +39,7 @@ struct TableValue {
         bool restore = true;
         bool summary = false;
         bool practice = true;
+        bool daily = true;
         bool undo = false;
         bool hint = false;
         friend bool operator==(const Commands&, const Commands&) = default;
