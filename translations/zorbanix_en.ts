@@ -127,6 +127,65 @@
     </message>
 </context>
 <context>
+    <name>DailyCalendar</name>
+    <message>
+        <source>已解出</source>
+        <translation>solved</translation>
+    </message>
+    <message>
+        <source>用提示解出</source>
+        <translation>solved with hints</translation>
+    </message>
+    <message>
+        <source>玩过，未解出</source>
+        <translation>played, not solved</translation>
+    </message>
+    <message>
+        <source>错过</source>
+        <translation>missed</translation>
+    </message>
+    <message>
+        <source>没有记录</source>
+        <translation>no hand played</translation>
+    </message>
+    <message>
+        <source>上个月</source>
+        <translation>&amp;Previous month</translation>
+    </message>
+    <message>
+        <source>下个月</source>
+        <translation>&amp;Next month</translation>
+    </message>
+    <message>
+        <source>练习选中的这一天</source>
+        <translation>Pr&amp;actise the chosen day</translation>
+    </message>
+    <message>
+        <source>复制今天的成绩</source>
+        <translation>Copy today&apos;s &amp;result</translation>
+    </message>
+    <message>
+        <source>当前：%1</source>
+        <translation>Current: %1</translation>
+    </message>
+    <message>
+        <source>最长：%1</source>
+        <translation>Longest: %1</translation>
+    </message>
+    <message>
+        <source>%1年%2月</source>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>（今天）</source>
+        <translation> (today)</translation>
+    </message>
+</context>
+<context>
     <name>DailyTexts</name>
     <message numerus="yes">
         <source>连续 %d 天</source>
@@ -1056,6 +1115,14 @@ Progress in the game stays as it is.</translation>
     <message>
         <source>正在读取记录……</source>
         <translation>Reading the history…</translation>
+    </message>
+    <message>
+        <source>难度统计</source>
+        <translation>&amp;Figures by level</translation>
+    </message>
+    <message>
+        <source>每日一题</source>
+        <translation>Hand of the &amp;day</translation>
     </message>
 </context>
 <context>

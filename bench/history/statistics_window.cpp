@@ -110,7 +110,7 @@ int closeMidRead(HistoryStore& history, MessageResponder& messages, StatisticsMo
         longestBlock = 0;
         if (dialog) dialog->reject();
     });
-    window->run(&game, history, messages, kMostPlayedProfile, 0);
+    window->run(&game, history, messages, kMostPlayedProfile, 0, false);
     const qint64 returned = closing.elapsed();
     settle(1000);
     QTextStream(stdout) << "closed " << closeAfter << " ms after opening, "
@@ -185,7 +185,7 @@ int main(int argc, char** argv) {
             dialog->reject();
         });
         watch.start();
-        window->run(&game, history, messages, kMostPlayedProfile, 0);
+        window->run(&game, history, messages, kMostPlayedProfile, 0, false);
         settle(1000);
         out << "; after closing " << memoryText() << "\n";
     }

@@ -372,6 +372,18 @@ std::optional<std::vector<DailyHandResult>> HistoryStore::dailyResults(int profi
     return readDailyResults(*reader, profile);
 }
 
+QFuture<std::optional<std::vector<DailyHandResult>>> HistoryStore::dailyResultsAside(int profile) {
+    using Results = std::optional<std::vector<DailyHandResult>>;
+    auto promise = std::make_shared<QPromise<Results>>();
+    QFuture<Results> results = promise->future();
+    promise->start();
+    m_reads->pool.start([this, promise, profile] {
+        promise->addResult(dailyResults(profile));
+        promise->finish();
+    });
+    return results;
+}
+
 bool HistoryStore::clearProfile(int profile) {
     waitForQueued();
     const std::lock_guard lock(m_writer->connectionMutex);

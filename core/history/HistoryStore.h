@@ -71,6 +71,8 @@ public:
     // played that day's hand before. An empty list when no history exists; nothing when
     // unreadable.
     std::optional<std::vector<DailyHandResult>> dailyResults(int profile);
+    // dailyResults on a thread of the store's own, as levelFiguresAside.
+    QFuture<std::optional<std::vector<DailyHandResult>>> dailyResultsAside(int profile);
     // Deletes the profile's questions, also those still queued; true also when it had none.
     // A history another program keeps locked is a failure after a moment, not after the usual
     // wait: the player is waiting for the answer.

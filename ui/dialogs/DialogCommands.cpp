@@ -82,15 +82,15 @@ void runAboutCommand(QWidget* owner) {
 }
 
 // For the active profile and level, whether a challenge runs or not: it only reads the history.
-void runStatisticsCommand(QWidget* owner, const GameServices& game) {
+std::optional<QDate> runStatisticsCommand(QWidget* owner, const GameServices& game) {
     auto* const window = game.statisticsModule.as<StatisticsWindowRunner>();
     if (!window) {
         game.messages.show(
             owner,
             QCoreApplication::translate("DialogCommands", "无法打开统计窗口：找不到统计模块。"),
             MessageKind::Warning);
-        return;
+        return std::nullopt;
     }
-    window->run(owner, game.history, game.messages, game.state.currentProfile,
-                game.state.currentLevel);
+    return window->run(owner, game.history, game.messages, game.state.currentProfile,
+                       game.state.currentLevel, !game.state.challengeRunning);
 }

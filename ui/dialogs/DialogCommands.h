@@ -2,9 +2,11 @@
 
 #include "ui/dialogs/GameServices.h"
 
+#include <QDate>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -18,7 +20,7 @@ void runSummaryCommand(QWidget* owner, const GameServices& game);      // comman
 void runRestoreCommand(QWidget* owner, const GameServices& game);      // command::kRestore
 void runUserSelectCommand(QWidget* owner, const GameServices& game);   // command::kUserSelect
 // command::kStatistics, from the statistics module; a module that cannot be loaded is said so
-// in a warning.
-void runStatisticsCommand(QWidget* owner, const GameServices& game);
+// in a warning. The past day chosen there to be played as practice, if any.
+std::optional<QDate> runStatisticsCommand(QWidget* owner, const GameServices& game);
 void runRulesCommand(QWidget* owner);  // command::kRules, CDlgText
 void runAboutCommand(QWidget* owner);  // command::kAbout, CDlgAbout

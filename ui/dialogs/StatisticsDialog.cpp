@@ -5,6 +5,7 @@
 #include "core/profiles/ProfileTable.h"
 #include "core/state/InterfaceLocale.h"
 #include "platform/MessageResponder.h"
+#include "ui/dialogs/DailyCalendar.h"
 #include "ui/dialogs/StatisticsCharts.h"
 
 #include <QChart>
@@ -100,7 +101,7 @@ QString StatisticsDialog::clearFailedText() {
 }
 
 StatisticsDialog::StatisticsDialog(HistoryStore& history, MessageResponder& messages, int profile,
-                                   int level, QWidget* owner)
+                                   int level, QWidget* owner, bool mayPlay)
     : QDialog(owner), m_history(history), m_messages(messages), m_profile(profile), m_level(level) {
     setWindowTitle(QCoreApplication::translate("StatisticsDialog", "历史统计 - %1")
                        .arg(profileInfo(profile).name));
@@ -166,16 +167,42 @@ StatisticsDialog::StatisticsDialog(HistoryStore& history, MessageResponder& mess
     bottom->addStretch();
     bottom->addWidget(close);
 
+    auto* levelsPage = new QWidget;
+    auto* levelsColumn = new QVBoxLayout(levelsPage);
+    levelsColumn->addLayout(top);
+    levelsColumn->addWidget(m_pages, 1);
+    m_daily = new DailyCalendar(QDate::currentDate(), mayPlay);
+    m_topTabs = new QTabWidget;
+    m_topTabs->addTab(levelsPage, QCoreApplication::translate("StatisticsDialog", "难度统计"));
+    m_topTabs->addTab(m_daily, QCoreApplication::translate("StatisticsDialog", "每日一题"));
+
     auto* column = new QVBoxLayout(this);
-    column->addLayout(top);
-    column->addWidget(m_pages, 1);
+    column->addWidget(m_topTabs, 1);
     column->addLayout(bottom);
-    resize(760, 560);
+    resize(760, 600);
 
     connect(m_levelBox, &QComboBox::currentIndexChanged, this, [this](int i) { showLevel(i); });
     connect(m_clearButton, &QPushButton::clicked, this, [this] { clearHistory(); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_daily, &DailyCalendar::practiceRequested, this, [this](QDate day) {
+        m_practiceDay = day;
+        accept();
+    });
     reload();
+    reloadDaily();
+}
+
+void StatisticsDialog::reloadDaily() {
+    const int request = ++m_dailyRequest;
+    using Results = std::optional<std::vector<DailyHandResult>>;
+    auto* watcher = new QFutureWatcher<Results>(this);
+    connect(watcher, &QFutureWatcher<Results>::finished, this, [this, watcher, request] {
+        watcher->deleteLater();
+        if (request != m_dailyRequest) return;
+        const QFuture<Results> results = watcher->future();
+        m_daily->setResults(results.resultCount() > 0 ? results.result() : Results());
+    });
+    watcher->setFuture(m_history.dailyResultsAside(m_profile));
 }
 
 // A read still running goes on on the store's thread, which outlives the window, and its
@@ -274,4 +301,5 @@ void StatisticsDialog::clearHistory() {
     if (!m_history.clearProfile(m_profile))
         m_messages.show(this, clearFailedText(), MessageKind::Warning);
     reload();
+    reloadDaily();
 }

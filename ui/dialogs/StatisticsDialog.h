@@ -3,6 +3,7 @@
 #include "core/history/HistoryFigures.h"
 #include "core/history/LevelFigures.h"
 
+#include <QDate>
 #include <QDialog>
 #include <QString>
 
@@ -10,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+class DailyCalendar;
 class HistoryStore;
 class MessageResponder;
 class QChart;
@@ -36,8 +38,9 @@ public:
     enum class Figure { Played, Solved, SuccessRate, MedianTime, BestTime, Hints };
     enum class Chart { SolveTimes, DailyProgress, HandScatter };
 
+    // mayPlay: a past day's hand of the day may be chosen to be played (no round runs).
     StatisticsDialog(HistoryStore& history, MessageResponder& messages, int profile, int level,
-                     QWidget* owner = nullptr);
+                     QWidget* owner = nullptr, bool mayPlay = false);
     ~StatisticsDialog() override;
 
     int level() const { return m_level; }
@@ -55,6 +58,11 @@ public:
     // The chart on its page; nullptr when the page shows a note instead (nothing solved).
     QChart* chart(Chart which) const;
     QPushButton* clearButton() const { return m_clearButton; }
+    // The hand of the day's streaks and calendar, on a page of their own.
+    DailyCalendar* dailyCalendar() const { return m_daily; }
+    QTabWidget* pages() const { return m_topTabs; }
+    // The past day chosen on the calendar to be played as practice; the window closed then.
+    std::optional<QDate> practiceDay() const { return m_practiceDay; }
 
     // Asks, and on Yes deletes every question of the profile (all levels).
     void clearHistory();
@@ -69,6 +77,8 @@ public:
 private:
     // Asks a worker for the figures of the level now chosen.
     void reload();
+    // Asks a worker for the profile's results of the hand of the day.
+    void reloadDaily();
     void fill();
     void showChart(Chart which, QChart* chart);
 
@@ -89,4 +99,8 @@ private:
     QTabWidget* m_tabs = nullptr;
     std::array<QStackedWidget*, 3> m_chartPages{};
     QPushButton* m_clearButton = nullptr;
+    QTabWidget* m_topTabs = nullptr;
+    DailyCalendar* m_daily = nullptr;
+    int m_dailyRequest = 0;
+    std::optional<QDate> m_practiceDay;
 };

@@ -11,12 +11,16 @@ namespace {
 constexpr int kGiveBackDelayMs = 200;
 }  // namespace
 
-void StatisticsModuleEntry::run(QWidget* owner, HistoryStore& history, MessageResponder& messages,
-                                int profile, int level) {
+std::optional<QDate> StatisticsModuleEntry::run(QWidget* owner, HistoryStore& history,
+                                                MessageResponder& messages, int profile, int level,
+                                                bool mayPlay) {
+    std::optional<QDate> practiceDay;
     {
-        StatisticsDialog dialog(history, messages, profile, level, owner);
+        StatisticsDialog dialog(history, messages, profile, level, owner, mayPlay);
         dialog.exec();
+        practiceDay = dialog.practiceDay();
     }
     // What the charts and figures freed goes back to the system: about 5 ms of work.
     QTimer::singleShot(kGiveBackDelayMs, QCoreApplication::instance(), giveBackFreedMemory);
+    return practiceDay;
 }

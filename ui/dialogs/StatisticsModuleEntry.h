@@ -11,6 +11,6 @@ class StatisticsModuleEntry : public QObject, public StatisticsWindowRunner {
     Q_INTERFACES(StatisticsWindowRunner)
 
 public:
-    void run(QWidget* owner, HistoryStore& history, MessageResponder& messages, int profile,
-             int level) override;
+    std::optional<QDate> run(QWidget* owner, HistoryStore& history, MessageResponder& messages,
+                             int profile, int level, bool mayPlay) override;
 };

@@ -258,7 +258,11 @@ void CMyZorbanixDlg::createCommandMap() {
         {kAbout, [this] { runAboutCommand(this); }},
         {command::kUndo, [this] { m_play->undo(); }},
         {command::kHint, [this] { m_play->hint(); }},
-        {command::kStatistics, [this] { runStatisticsCommand(this, m_game); }},
+        {command::kStatistics,
+         [this] {
+             if (const std::optional<QDate> day = runStatisticsCommand(this, m_game))
+                 m_play->startDailyHand(*day);
+         }},
         {command::kPractice, [this] { m_play->startPractice(); }},
         {command::kDailyHand, [this] { m_play->startDailyHand(); }},
     };
