@@ -82,7 +82,8 @@ TEST_F(DailyPlay, todaysHandIsTheDatesAndLeavesProgressAlone) {
     ASSERT_NO_FATAL_FAILURE(solve());
     const QString solved = QStringLiteral("今天的每日一题解出来了！连续 1 天");
     EXPECT_TRUE(levelPane().contains(QStringLiteral("玩家中位数"))) << levelPane().toStdString();
-    EXPECT_TRUE(levelPane().endsWith(solved)) << levelPane().toStdString();
+    EXPECT_TRUE(levelPane().startsWith(solved + QStringLiteral("  用时 ")))
+        << levelPane().toStdString();
     EXPECT_TRUE(view.announcements.contains(solved)) << view.announcements.join('|').toStdString();
     click(control::kNext);
     EXPECT_EQ(view.messages,
@@ -163,8 +164,8 @@ TEST_F(DailyPlay, aDaysFirstResultStandsAndHintsAreKept) {
     ASSERT_NO_FATAL_FAILURE(giveUpAndEnd());
     ASSERT_NO_FATAL_FAILURE(playDay(day));
     ASSERT_NO_FATAL_FAILURE(solve());
-    EXPECT_TRUE(
-        levelPane().endsWith(QStringLiteral("成绩以第一次为准：未解出，未用提示；连续 0 天")))
+    EXPECT_TRUE(levelPane().startsWith(QStringLiteral(
+        "今天已经玩过每日一题，成绩以第一次为准：未解出，未用提示；连续 0 天  用时 ")))
         << levelPane().toStdString();
     click(control::kEnd);
     ASSERT_EQ(results().size(), 1u);

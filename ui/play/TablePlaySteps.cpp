@@ -77,9 +77,11 @@ void TablePlay::recordAnswer(bool right) {
         m_table.note =
             found ? timeText + QStringLiteral("  ") + QuestionChoices::solutionClassText(*found)
                   : timeText;
+    // What the way makes of the answer comes first: a narrow status pane cuts off the class of
+    // solutions rather than it.
     const QString news = m_way->rightAnswerNews();
     if (news.isEmpty()) return;
-    m_table.note = *m_table.note + QStringLiteral("  ") + news;
+    m_table.note = news + QStringLiteral("  ") + *m_table.note;
     show();
     m_view.announce(news);
 }
