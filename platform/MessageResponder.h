@@ -24,3 +24,19 @@ protected:
     virtual MessageAnswer answer(QWidget* owner, const QString& text, MessageKind kind,
                                  const QString& caption) = 0;
 };
+
+// The messages as real message boxes, with the standard buttons.
+class MessageBoxes final : public MessageResponder {
+protected:
+    MessageAnswer answer(QWidget* owner, const QString& text, MessageKind kind,
+                         const QString& caption) override;
+};
+
+// Prints every message to standard error ("caption: text") instead of showing it, and
+// answers OK or No. For runs without anyone at the screen, such as the game's own tests of
+// the program as a whole; the game uses it when ZORBANIX_MESSAGES_TO_STDERR is set.
+class MessagesToStandardError final : public MessageResponder {
+protected:
+    MessageAnswer answer(QWidget* owner, const QString& text, MessageKind kind,
+                         const QString& caption) override;
+};

@@ -14,7 +14,7 @@
 #include "HistoryGenerator.h"
 #include "core/history/HistorySchema.h"
 #include "core/history/HistoryStore.h"
-#include "platform/MessagesToStandardError.h"
+#include "platform/MessageResponder.h"
 #include "ui/dialogs/StatisticsModule.h"
 
 #include <QAbstractEventDispatcher>

@@ -1,9 +1,9 @@
 #include "core/history/HistoryFigures.h"
 
 #include "core/history/HistoryBounds.h"
-#include "core/history/MedianTime.h"
 
 #include <algorithm>
+#include <numeric>
 
 HistoryFigures historyFigures(const std::vector<HistoryRecord>& rows, int profile,
                               std::optional<int> level) {
@@ -25,4 +25,13 @@ HistoryFigures historyFigures(const std::vector<HistoryRecord>& rows, int profil
         figures.bestSolveMs = *std::min_element(solveTimes.begin(), solveTimes.end());
     figures.medianSolveMs = medianMs(std::move(solveTimes));
     return figures;
+}
+
+std::optional<std::int64_t> medianMs(std::vector<std::int64_t> times) {
+    if (times.empty()) return std::nullopt;
+    // Partly ordered only: the middle one in its place, the shorter ones before it.
+    const auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
+    std::nth_element(times.begin(), middle, times.end());
+    if (times.size() % 2 == 1) return *middle;
+    return std::midpoint(*std::max_element(times.begin(), middle), *middle);
 }

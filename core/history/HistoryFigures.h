@@ -23,3 +23,7 @@ struct HistoryFigures {
 // of the day is no level's question and is left out.
 HistoryFigures historyFigures(const std::vector<HistoryRecord>& rows, int profile,
                               std::optional<int> level = std::nullopt);
+
+// The median of some times in milliseconds (the lower-rounded mean of the two middle ones
+// for an even count); nothing for no times.
+std::optional<std::int64_t> medianMs(std::vector<std::int64_t> times);

@@ -1,7 +1,7 @@
 #include "core/history/LevelFigures.h"
 
+#include "core/history/HistoryFigures.h"
 #include "core/history/HumanFigures.h"
-#include "core/history/MedianTime.h"
 #include "core/sqlite/SqliteConnection.h"
 
 #include <algorithm>

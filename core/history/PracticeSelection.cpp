@@ -1,9 +1,9 @@
 #include "core/history/PracticeSelection.h"
 
 #include "core/history/HistoryBounds.h"
+#include "core/history/HistoryFigures.h"
 #include "core/history/HistoryRowFilter.h"
 #include "core/history/HumanFigures.h"
-#include "core/history/MedianTime.h"
 #include "core/sqlite/SqliteConnection.h"
 
 #include <algorithm>

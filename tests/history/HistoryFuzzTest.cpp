@@ -4,7 +4,6 @@
 #include "core/history/HistoryFigures.h"
 #include "core/history/HistorySeries.h"
 #include "core/history/HistoryStore.h"
-#include "core/history/MedianTime.h"
 #include "core/history/PracticeSelection.h"
 #include "support/HistorySeriesOracle.h"
 #include "support/TempDataHome.h"

@@ -1,4 +1,4 @@
-#include "platform/MessageBoxes.h"
+#include "platform/MessageResponder.h"
 #include "platform/QtTranslation.h"
 
 #include <QAbstractButton>

@@ -4,10 +4,10 @@
 // the history are checked against.
 
 #include "core/history/HistoryBounds.h"
+#include "core/history/HistoryFigures.h"
 #include "core/history/HistoryRecord.h"
 #include "core/history/HistorySeries.h"
 #include "core/history/HumanFigures.h"
-#include "core/history/MedianTime.h"
 
 #include <algorithm>
 #include <map>

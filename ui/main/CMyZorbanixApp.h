@@ -2,7 +2,7 @@
 
 #include "core/game/Clock.h"
 #include "core/history/HistoryStore.h"
-#include "core/history/SteadyMonotonicClock.h"
+#include "core/history/MonotonicClock.h"
 #include "core/settings/GameSettings.h"
 #include "core/state/ChallengeState.h"
 #include "core/store/SqliteKeyValueStore.h"

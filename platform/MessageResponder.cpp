@@ -1,7 +1,9 @@
-#include "platform/MessageBoxes.h"
+#include "platform/MessageResponder.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
+
+#include <cstdio>
 
 MessageAnswer MessageBoxes::answer(QWidget* owner, const QString& text, MessageKind kind,
                                    const QString& caption) {
@@ -16,4 +18,13 @@ MessageAnswer MessageBoxes::answer(QWidget* owner, const QString& text, MessageK
     QMessageBox box(icon, title, text, QMessageBox::Ok, owner);
     box.exec();
     return MessageAnswer::Ok;
+}
+
+MessageAnswer MessagesToStandardError::answer(QWidget*, const QString& text, MessageKind kind,
+                                              const QString& caption) {
+    const QString title = caption.isEmpty() ? QCoreApplication::applicationName() : caption;
+    std::fprintf(stderr, "%s: %s\n", title.toLocal8Bit().constData(),
+                 text.toLocal8Bit().constData());
+    std::fflush(stderr);
+    return kind == MessageKind::Question ? MessageAnswer::No : MessageAnswer::Ok;
 }
