@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 // The statistics of a profile's questions. Times are of the questions answered right.
@@ -27,3 +28,5 @@ HistoryFigures historyFigures(const std::vector<HistoryRecord>& rows, int profil
 // The median of some times in milliseconds (the lower-rounded mean of the two middle ones
 // for an even count); nothing for no times.
 std::optional<std::int64_t> medianMs(std::vector<std::int64_t> times);
+// The same, reordering the times where they are.
+std::optional<std::int64_t> medianMsInPlace(std::span<std::int64_t> times);

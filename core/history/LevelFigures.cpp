@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <numeric>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,7 +27,8 @@ constexpr char kProfileCount[] =
     "SELECT coalesce(sum(played), 0) FROM play_days WHERE profile = ?1";
 
 // The player's own solves at the level, in one list per local day (see HistorySchema.h).
-constexpr char kSolves[] = "SELECT day, solves FROM play_solves WHERE profile = ?1 AND level = ?2";
+constexpr char kSolves[] =
+    "SELECT day, solves FROM play_solves WHERE profile = ?1 AND level = ?2 ORDER BY day";
 
 std::int64_t dayNumber(QDate day) {
     return kEpochDay.daysTo(day);
@@ -52,7 +55,11 @@ int periodDays(QDate start, std::int64_t key, std::int64_t recentFrom, bool week
 
 // The cards of a hand in ascending order, one key for every order they were dealt in.
 std::int64_t handKey(std::array<int, 4> cards) {
-    std::sort(cards.begin(), cards.end());
+    // Five compare-and-swaps order four cards; called once a solve, unlike a general sort.
+    constexpr std::array<std::pair<std::size_t, std::size_t>, 5> kNetwork{
+        {{0, 1}, {2, 3}, {0, 2}, {1, 3}, {1, 2}}};
+    for (const auto& [i, j] : kNetwork)
+        if (cards[j] < cards[i]) std::swap(cards[i], cards[j]);
     std::int64_t key = 0;
     for (int card : cards) key = key * 16 + card;
     return key;
@@ -155,47 +162,71 @@ void fillBins(std::vector<std::int64_t>& times, LevelFigures& out) {
 }
 
 // Medians per period and per hand, the median and best time and the bins, from the lists of
-// the days' solves.
+// the days' solves. The solves are kept in one list in order of day, so that a period's times
+// are one run of it; each hand's times are gathered into one more list, a run per hand.
 bool readSolves(SqliteConnection& db, int profile, int level,
                 const std::map<std::int64_t, std::size_t>& periodOfDay, LevelFigures& out) {
     SqliteStatement days = db.prepare(kSolves);
     days.bind(1, profile).bind(2, level);
+    const auto solved = static_cast<std::size_t>(out.figures.solved);
     std::vector<std::int64_t> times;
-    times.reserve(static_cast<std::size_t>(out.figures.solved));
-    std::vector<std::vector<std::int64_t>> periodTimes(out.periods.size());
-    // Each hand's times, found through its key: four cards of four bits each.
+    times.reserve(solved);
+    std::vector<std::uint16_t> handOfTime;  // at the same place as its time
+    handOfTime.reserve(solved);
+    constexpr std::size_t kNoSolves = static_cast<std::size_t>(-1);
+    std::vector<std::pair<std::size_t, std::size_t>> periodRuns(out.periods.size(),
+                                                                {kNoSolves, kNoSolves});
+    // Each hand's number, found through its key: four cards of four bits each.
     std::vector<int> handIndex(std::size_t{1} << 16, -1);
-    std::vector<std::pair<std::int64_t, std::vector<std::int64_t>>> handTimes;
+    std::vector<std::int64_t> handKeys;
+    std::vector<std::size_t> handCounts;
     while (days.next()) {
         const auto found = periodOfDay.find(days.integer(0));
         if (found == periodOfDay.end()) return false;  // the counts were not kept
-        std::vector<std::int64_t>& inPeriod = periodTimes[found->second];
+        auto& run = periodRuns[found->second];
+        if (run.first == kNoSolves) run.first = times.size();
+        // Days come in order, so a period's days follow each other.
+        if (run.second != kNoSolves && run.second != times.size()) return false;
         const std::optional<std::string> list = days.narrowText(1);
         const bool read =
             list && forEachSolve(*list, [&](std::int64_t t, std::array<int, 4> cards) {
-                times.push_back(t);
-                inPeriod.push_back(t);
                 const std::int64_t key = handKey(cards);
                 int& index = handIndex[static_cast<std::size_t>(key)];
                 if (index < 0) {
-                    index = static_cast<int>(handTimes.size());
-                    handTimes.push_back({key, {}});
+                    index = static_cast<int>(handKeys.size());
+                    handKeys.push_back(key);
+                    handCounts.push_back(0);
                 }
-                handTimes[static_cast<std::size_t>(index)].second.push_back(t);
+                ++handCounts[static_cast<std::size_t>(index)];
+                times.push_back(t);
+                handOfTime.push_back(static_cast<std::uint16_t>(index));
             });
         if (!read) return false;
+        run.second = times.size();
     }
     if (days.failed()) return false;
 
-    for (std::size_t k = 0; k < periodTimes.size(); ++k)
-        out.periods[k].medianSolveMs = medianMs(std::move(periodTimes[k]));
-    for (auto& [key, handSolves] : handTimes) {
-        const std::array<int, 4> cards = handCards(key);
+    std::vector<std::size_t> handStarts(handKeys.size() + 1, 0);
+    std::partial_sum(handCounts.begin(), handCounts.end(), handStarts.begin() + 1);
+    std::vector<std::int64_t> byHand(times.size());
+    {
+        std::vector<std::size_t> next(handStarts.begin(), handStarts.end() - 1);
+        for (std::size_t k = 0; k < times.size(); ++k) byHand[next[handOfTime[k]]++] = times[k];
+    }
+    const std::span<std::int64_t> allTimes(times);
+    for (std::size_t k = 0; k < periodRuns.size(); ++k) {
+        const auto [first, last] = periodRuns[k];
+        if (first != kNoSolves)
+            out.periods[k].medianSolveMs = medianMsInPlace(allTimes.subspan(first, last - first));
+    }
+    for (std::size_t h = 0; h < handKeys.size(); ++h) {
+        const std::array<int, 4> cards = handCards(handKeys[h]);
         const auto people = humanFiguresFor(cards);
         if (!people) continue;
-        const int n = static_cast<int>(handSolves.size());
+        const std::span<std::int64_t> handSolves(byHand.data() + handStarts[h], handCounts[h]);
         out.hands.push_back({cards, people->medianSeconds,
-                             static_cast<double>(*medianMs(std::move(handSolves))) / 1000.0, n});
+                             static_cast<double>(*medianMsInPlace(handSolves)) / 1000.0,
+                             static_cast<int>(handSolves.size())});
     }
     std::sort(out.hands.begin(), out.hands.end(), [](const HandPoint& a, const HandPoint& b) {
         if (a.humanMedianSeconds != b.humanMedianSeconds)
@@ -206,7 +237,7 @@ bool readSolves(SqliteConnection& db, int profile, int level,
     HistoryFigures& f = out.figures;
     if (!times.empty()) {
         f.bestSolveMs = *std::min_element(times.begin(), times.end());
-        f.medianSolveMs = medianMs(times);
+        f.medianSolveMs = medianMsInPlace(times);
     }
     fillBins(times, out);
     return true;
