@@ -19,6 +19,7 @@ const std::vector<MenuItemSpec>& mainMenuItems() {
         {0, 2, kSettings, QT_TRANSLATE_NOOP("MainMenu", "设置(&O)\tCtrl+F5"), "Ctrl+F5"},
         {0, 3, kExit, QT_TRANSLATE_NOOP("MainMenu", "退出(&X)"), ""},
         {0, 4, kDailyHand, QT_TRANSLATE_NOOP("MainMenu", "每日一题(&D)\tCtrl+D"), "Ctrl+D"},
+        {0, 5, kTimedRound, QT_TRANSLATE_NOOP("MainMenu", "限时赛(&M)\tCtrl+F8"), "Ctrl+F8"},
         {1, 0, kLeaderboard, QT_TRANSLATE_NOOP("MainMenu", "排行榜(&P)"), ""},
         {1, 1, kQuery, QT_TRANSLATE_NOOP("MainMenu", "查询(&F)"), ""},
         {1, 2, kSummary, QT_TRANSLATE_NOOP("MainMenu", "汇总(&R)"), ""},
@@ -27,6 +28,7 @@ const std::vector<MenuItemSpec>& mainMenuItems() {
         {1, 5, kHint, QT_TRANSLATE_NOOP("MainMenu", "提示(&T)\tH"), "H"},
         {1, 6, kStatistics, QT_TRANSLATE_NOOP("MainMenu", "统计(&S)\tF9"), "F9"},
         {1, 7, kPractice, QT_TRANSLATE_NOOP("MainMenu", "练习(&L)"), ""},
+        {1, 8, kBestRounds, QT_TRANSLATE_NOOP("MainMenu", "限时赛最佳成绩(&B)"), ""},
         {2, 0, kRules, QT_TRANSLATE_NOOP("MainMenu", "Zorbanix攻略(V)\tCtrl+T"), "Ctrl+T"},
         {2, 1, kAbout, QT_TRANSLATE_NOOP("MainMenu", "关于Zorbanix"), ""},
     };

@@ -154,6 +154,8 @@ inline constexpr int kHint = 32801;
 inline constexpr int kStatistics = 32802;
 inline constexpr int kPractice = 32803;
 inline constexpr int kDailyHand = 32804;
+inline constexpr int kTimedRound = 32805;
+inline constexpr int kBestRounds = 32806;
 }  // namespace command
 
 namespace dialog {

@@ -2,6 +2,76 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>BestRoundsDialog</name>
+    <message>
+        <source>初级</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>中级</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>限时赛最佳成绩</source>
+        <translation>Best timed rounds</translation>
+    </message>
+    <message>
+        <source>历史记录无法读取。</source>
+        <translation>The history cannot be read.</translation>
+    </message>
+    <message>
+        <source>还没有玩过限时赛。</source>
+        <translation>No timed round has been played yet.</translation>
+    </message>
+    <message>
+        <source>每位用户在每个难度和时长下的最佳一轮：答对多者在前，答对一样多时人们的速度快者在前。</source>
+        <translation>Each player's best round at each level and length: the most questions solved first, then the faster people's pace.</translation>
+    </message>
+    <message>
+        <source>难度</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>时长</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>用户</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>答对</source>
+        <translation>Solved</translation>
+    </message>
+    <message>
+        <source>人们的速度</source>
+        <translation>People's pace</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message numerus="yes">
+        <source>%d 分钟</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 倍</source>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>关闭(&amp;C)</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
     <name>CDlgReport</name>
     <message numerus="yes">
         <source><byte value="xd"/>
@@ -588,6 +658,14 @@
         <source>每日一题(&amp;D)	Ctrl+D</source>
         <translation>Hand of the &amp;day	Ctrl+D</translation>
     </message>
+    <message>
+        <source>限时赛(&amp;M)	Ctrl+F8</source>
+        <translation>&amp;Timed round…	Ctrl+F8</translation>
+    </message>
+    <message>
+        <source>限时赛最佳成绩(&amp;B)</source>
+        <translation>&amp;Best timed rounds</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowControls</name>
@@ -733,6 +811,101 @@ Play a few questions at this level first: practice picks the ones you got wrong,
     <message>
         <source>每日一题结束</source>
         <translation>Hand of the day over</translation>
+    </message>
+    <message numerus="yes">
+        <source>  限 时 赛 ：%d 分钟</source>
+        <translation>
+            <numerusform>  Timed round: %n minute</numerusform>
+            <numerusform>  Timed round: %n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>答对 %d 题</source>
+        <translation>
+            <numerusform>Solved: %n question</numerusform>
+            <numerusform>Solved: %n questions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>跳过 %d 题</source>
+        <translation>
+            <numerusform>Skipped: %n question</numerusform>
+            <numerusform>Skipped: %n questions</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>剩余 %1</source>
+        <translation>Left %1</translation>
+    </message>
+    <message>
+        <source>暂停 %1</source>
+        <translation>Paused %1</translation>
+    </message>
+    <message>
+        <source>还剩 1 分钟</source>
+        <translation>One minute left</translation>
+    </message>
+    <message numerus="yes">
+        <source>还剩 %d 秒</source>
+        <translation>
+            <numerusform>%n second left</numerusform>
+            <numerusform>%n seconds left</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>时间到！</source>
+        <translation>Time's up!</translation>
+    </message>
+    <message>
+        <source>这一难度的题目已经全部出完！</source>
+        <translation>Every question of this level has been dealt!</translation>
+    </message>
+    <message>
+        <source>限时赛结束</source>
+        <translation>Timed round over</translation>
+    </message>
+    <message>
+        <source>限时赛结束（%1，%2）</source>
+        <translation>Timed round over (%1, %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%d 分钟</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>人们的速度：%1 倍</source>
+        <translation>People's pace: %1×</translation>
+    </message>
+    <message>
+        <source>个人最佳：%1，人们的速度 %2 倍</source>
+        <translation>Personal best: %1, people's pace %2×</translation>
+    </message>
+    <message>
+        <source>本轮创下了新的个人最佳！</source>
+        <translation>This round is a new personal best!</translation>
+    </message>
+    <message>
+        <source>本轮没有超过个人最佳。</source>
+        <translation>This round did not beat the personal best.</translation>
+    </message>
+    <message>
+        <source>本轮成绩未能写入历史记录，个人最佳没有改变。</source>
+        <translation>This round could not be written to the history; the personal best is unchanged.</translation>
+    </message>
+    <message>
+        <source>初级</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>中级</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Hard</translation>
     </message>
 </context>
 <context>
@@ -1332,6 +1505,53 @@ Progress in the game stays as it is.</translation>
     <message>
         <source>用时 %.1f 秒（玩家中位数 %.1f 秒）</source>
         <translation>Time: %1 s (players&apos; median: %2 s)</translation>
+    </message>
+</context>
+<context>
+    <name>TimedRoundDialog</name>
+    <message>
+        <source>限时赛</source>
+        <translation>Timed round</translation>
+    </message>
+    <message>
+        <source>时  长</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>1 分钟(&amp;1)</source>
+        <translation>&amp;1 minute</translation>
+    </message>
+    <message>
+        <source>3 分钟(&amp;3)</source>
+        <translation>&amp;3 minutes</translation>
+    </message>
+    <message>
+        <source>5 分钟(&amp;5)</source>
+        <translation>&amp;5 minutes</translation>
+    </message>
+    <message>
+        <source>难  度</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>初级(&amp;E)</source>
+        <translation>&amp;Easy</translation>
+    </message>
+    <message>
+        <source>中级(&amp;M)</source>
+        <translation>&amp;Medium</translation>
+    </message>
+    <message>
+        <source>高级(&amp;A)</source>
+        <translation>H&amp;ard</translation>
+    </message>
+    <message>
+        <source>开始(&amp;S)</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

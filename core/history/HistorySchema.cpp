@@ -215,6 +215,18 @@ const std::array<std::string, kHistorySchemaVersion> kSteps = {
     solveLists(),
 
     dailyHands(),
+
+    "CREATE TABLE rounds("
+    " id INTEGER PRIMARY KEY,"
+    " kind TEXT NOT NULL,"
+    " profile INTEGER NOT NULL,"
+    " level INTEGER NOT NULL,"
+    " length_s INTEGER NOT NULL,"
+    " solved INTEGER NOT NULL,"
+    " skipped INTEGER NOT NULL,"
+    " people_ms INTEGER NOT NULL,"
+    " used_ms INTEGER NOT NULL,"
+    " played_ms INTEGER NOT NULL);",
 };
 std::int64_t userVersion(SqliteConnection& db) {
     SqliteStatement query = db.prepare("PRAGMA user_version");

@@ -17,7 +17,9 @@ class SqliteConnection;
 //      rows of the levels) and daily_median_ms (people's median time for that hand); the
 //      levels' counts, lists and own solves' index keep to the rows of the levels; the view
 //      daily_results (per profile and day: the day's first marked row, solved or not)
-inline constexpr int kHistorySchemaVersion = 5;
+//   6  rounds(id, kind, profile, level, length_s, solved, skipped, people_ms, used_ms,
+//      played_ms): whole rounds as they ended, kind 'timed' for a timed round
+inline constexpr int kHistorySchemaVersion = 6;
 
 // Brings an open history file, new or written by an older game, to the current layout in
 // one transaction. False when that fails, or when a newer game or another program wrote the

@@ -390,6 +390,26 @@ bool HistoryStore::clearProfile(int profile) {
     if (!fileIdentityAt(filePath())) return m_queueFile.forget(profile);
     SqliteConnection* db = connection(Purpose::Write, kClearBusyWait);
     if (!db) return false;
-    return db->prepare("DELETE FROM questions WHERE profile = ?1").bind(1, profile).run() &&
-           m_queueFile.forget(profile);
+    SqliteTransaction transaction(*db);
+    return transaction.isOpen() &&
+           db->prepare("DELETE FROM questions WHERE profile = ?1").bind(1, profile).run() &&
+           db->prepare("DELETE FROM rounds WHERE profile = ?1").bind(1, profile).run() &&
+           transaction.commit() && m_queueFile.forget(profile);
+}
+
+bool HistoryStore::recordTimedRound(const TimedRoundRecord& round) {
+    if (!isSaneTimedRound(round) || !isWritablePlace()) return false;
+    waitForQueued();
+    const std::lock_guard lock(m_writer->connectionMutex);
+    SqliteConnection* db = connection(Purpose::Write, kWriteBusyWait);
+    return db && writeTimedRound(*db, round);
+}
+
+std::optional<std::vector<TimedRoundRecord>> HistoryStore::bestTimedRounds() {
+    waitForQueued();
+    const std::lock_guard lock(m_writer->connectionMutex);
+    if (!fileIdentityAt(filePath())) return std::vector<TimedRoundRecord>{};
+    SqliteConnection* db = connection(Purpose::Read);
+    if (!db) return std::nullopt;
+    return readBestTimedRounds(*db);
 }

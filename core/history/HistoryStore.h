@@ -5,6 +5,7 @@
 #include "core/history/HistoryRecord.h"
 #include "core/history/LevelFigures.h"
 #include "core/history/PracticeSelection.h"
+#include "core/history/TimedRoundRows.h"
 
 #include <QDate>
 #include <QFuture>
@@ -73,7 +74,14 @@ public:
     std::optional<std::vector<DailyHandResult>> dailyResults(int profile);
     // dailyResults on a thread of the store's own, as levelFiguresAside.
     QFuture<std::optional<std::vector<DailyHandResult>>> dailyResultsAside(int profile);
-    // Deletes the profile's questions, also those still queued; true also when it had none.
+    // Writes a timed round that has ended, at once, after the questions queued before it.
+    // False when it is out of range (see isSaneTimedRound) or could not be written.
+    bool recordTimedRound(const TimedRoundRecord& round);
+    // The best timed round of every profile, level and length (see readBestTimedRounds); an
+    // empty list when no history exists yet, nothing when the file cannot be read.
+    std::optional<std::vector<TimedRoundRecord>> bestTimedRounds();
+    // Deletes the profile's questions and rounds, also the questions still queued; true also
+    // when it had none.
     // A history another program keeps locked is a failure after a moment, not after the usual
     // wait: the player is waiting for the answer.
     bool clearProfile(int profile);

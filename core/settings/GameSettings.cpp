@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -26,6 +27,10 @@ struct Entry {
 constexpr Entry kBankKey = {"bank/key", kDefaultBankKey};
 constexpr Entry kShowClock = {"play/showClock", "false"};
 constexpr Entry kLanguage = {"interface/language", "system"};
+constexpr Entry kTimedLevel = {"timed/level", "0"};
+constexpr Entry kTimedMinutes = {"timed/minutes", "3"};
+// The lengths a timed round is offered in.
+constexpr std::array<int, 3> kTimedMinuteChoices = {1, 3, 5};
 
 // The language values in the order of GameSettings::Language.
 constexpr std::array<const char*, 3> kLanguageValues = {"system", "zh", "en"};
@@ -83,4 +88,21 @@ GameSettings::Language GameSettings::language() const {
 bool GameSettings::setLanguage(Language language) {
     return write(*m_file, kLanguage,
                  QString::fromLatin1(kLanguageValues[static_cast<std::size_t>(language)]));
+}
+
+GameSettings::TimedRoundChoice GameSettings::timedRoundChoice() const {
+    TimedRoundChoice choice;
+    bool ok = false;
+    const int level = read(*m_file, kTimedLevel).toInt(&ok);
+    if (ok && level >= 0 && level < 3) choice.level = level;
+    const int minutes = read(*m_file, kTimedMinutes).toInt(&ok);
+    if (ok && std::find(kTimedMinuteChoices.begin(), kTimedMinuteChoices.end(), minutes) !=
+                  kTimedMinuteChoices.end())
+        choice.minutes = minutes;
+    return choice;
+}
+
+bool GameSettings::setTimedRoundChoice(TimedRoundChoice choice) {
+    const bool level = write(*m_file, kTimedLevel, choice.level);
+    return write(*m_file, kTimedMinutes, choice.minutes) && level;
 }

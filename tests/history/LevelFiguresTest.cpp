@@ -177,7 +177,7 @@ TEST_F(LevelFiguresTest, countsFollowEveryChangeOfTheRows) {
     const QStringList rows =
         rawhistory::query("SELECT count(*) FROM questions WHERE profile = 1 AND thinking_ms >= 0");
     rawhistory::query(
-        "DROP VIEW daily_results;"
+        "DROP VIEW daily_results; DROP TABLE rounds;"
         "DROP TABLE play_days; DROP TABLE play_questions; DROP TABLE play_solves;"
         "CREATE TABLE old AS SELECT id, profile, level, question, card1, card2, card3, card4,"
         " outcome, thinking_ms, strftime('%Y-%m-%dT%H:%M:%f', played_ms / 1000.0, 'unixepoch')"

@@ -72,6 +72,15 @@ TEST_F(SettingsFile, eachSettingHasItsDefaultAndIsWrittenAtOnce) {
          [](const GameSettings& s) { return QString::number(static_cast<int>(s.language())); },
          [](GameSettings& s) { s.setLanguage(GameSettings::Language::System); }, "2", "0",
          "language=system"},
+        {"timed round",
+         [](const GameSettings& s) {
+             const GameSettings::TimedRoundChoice c = s.timedRoundChoice();
+             return QStringLiteral("%1 %2").arg(c.level).arg(c.minutes);
+         },
+         [](GameSettings& s) {
+             s.setTimedRoundChoice({2, 5});
+         },
+         "0 3", "2 5", "minutes=5"},
     };
     GameSettings settings;
     EXPECT_EQ(settings.bankKey(), QByteArray("61739584"));
@@ -89,14 +98,20 @@ TEST_F(SettingsFile, eachSettingHasItsDefaultAndIsWrittenAtOnce) {
               QStringList{QStringLiteral("Zorbanix.ini")});
 }
 
-// Values written by hand are read: a passphrase of the player's, a language by its code, and a
-// language the game does not know, which falls back to the system's.
+// Values written by hand are read: a passphrase of the player's, a language by its code, a
+// language the game does not know, which falls back to the system's, and a timed round's
+// choice out of range.
 TEST_F(SettingsFile, valuesWrittenByHandAreRead) {
     writeFile("Zorbanix.ini", "[bank]\nkey=other passphrase\n[interface]\nlanguage=zh\n");
     EXPECT_EQ(GameSettings().bankKey(), QByteArray("other passphrase"));
     EXPECT_EQ(GameSettings().language(), GameSettings::Language::Chinese);
     writeFile("Zorbanix.ini", "[interface]\nlanguage=fr\n");
     EXPECT_EQ(GameSettings().language(), GameSettings::Language::System);
+    // A timed round's level or length out of range falls back to its default alone.
+    writeFile("Zorbanix.ini", "[timed]\nlevel=1\nminutes=4\n");
+    EXPECT_EQ(GameSettings().timedRoundChoice(), (GameSettings::TimedRoundChoice{1, 3}));
+    writeFile("Zorbanix.ini", "[timed]\nlevel=3\nminutes=1\n");
+    EXPECT_EQ(GameSettings().timedRoundChoice(), (GameSettings::TimedRoundChoice{0, 1}));
 }
 
 // Values of Zorbanix.conf are carried over once, a value already in Zorbanix.ini wins, and

@@ -55,7 +55,7 @@ public:
         const TableValue was = table;
         table = t;
         if (t.shown || was.shown) {
-            for (const int id : kTableControls) controls[id].visible = t.shown;
+            for (const int id : kTableControls) controls[id].visible = t.shown && !t.covered;
             for (const ControlLook& look : controlLooks(t)) {
                 if (look.text) controls[look.id].text = *look.text;
                 if (look.enabled) controls[look.id].enabled = *look.enabled;

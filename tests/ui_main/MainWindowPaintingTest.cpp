@@ -215,7 +215,7 @@ TEST_F(Painting, eachValueFallsOntoItsControls) {
              t.formula = QStringLiteral(" ");
              t.nextOffered = true;
              t.levelPane = QStringLiteral("level");
-             t.commands = {false, false, false, false, true, false, false, true};
+             t.commands = {false, false, false, false, true, false, false, false, true};
          },
          {{control::kNumber1, true, true, "1"},
           {control::kNumber4, true, true, "6"},

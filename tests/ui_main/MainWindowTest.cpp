@@ -195,8 +195,8 @@ TEST_F(MainWindow, statusBarFitsTheThinkingClock) {
 
 // The menu: three drop-downs in order, every text, "汇总(&R)" greyed at start, the
 // shortcuts on their items. Undo and hints come after the original items of 数据 and wait for
-// a challenge; statistics and practice follow them and are on offer while idle, as is the
-// hand of the day at the end of 开始.
+// a challenge; statistics, practice and the best timed rounds follow them and are on offer
+// while idle, as are the hand of the day and the timed round at the end of 开始.
 TEST_F(MainWindow, menuTextsOrderAndEnabling) {
     CMyZorbanixDlg dlg{game.services()};
     dlg.setDesktopSize(kDesktop800);
@@ -207,10 +207,11 @@ TEST_F(MainWindow, menuTextsOrderAndEnabling) {
     EXPECT_EQ(titles, (QStringList{"开始(&G)", "数据(&D)", "帮助(&H)"}));
     EXPECT_EQ(menuTexts(dlg.dropDown(0)),
               (QStringList{"开始挑战(&N)\tCtrl+F2", "用户选择(&S)\tCtrl+F3", "设置(&O)\tCtrl+F5",
-                           "退出(&X)", "每日一题(&D)\tCtrl+D"}));
-    EXPECT_EQ(menuTexts(dlg.dropDown(1)),
-              (QStringList{"排行榜(&P)", "查询(&F)", "汇总(&R)", "恢复至初始状态",
-                           "撤销(&U)\tCtrl+Z", "提示(&T)\tH", "统计(&S)\tF9", "练习(&L)"}));
+                           "退出(&X)", "每日一题(&D)\tCtrl+D", "限时赛(&M)\tCtrl+F8"}));
+    EXPECT_EQ(
+        menuTexts(dlg.dropDown(1)),
+        (QStringList{"排行榜(&P)", "查询(&F)", "汇总(&R)", "恢复至初始状态", "撤销(&U)\tCtrl+Z",
+                     "提示(&T)\tH", "统计(&S)\tF9", "练习(&L)", "限时赛最佳成绩(&B)"}));
     EXPECT_EQ(menuTexts(dlg.dropDown(2)), (QStringList{"Zorbanix攻略(V)\tCtrl+T", "关于Zorbanix"}));
 
     for (int m = 0; m < 3; ++m)
@@ -226,7 +227,8 @@ TEST_F(MainWindow, menuTextsOrderAndEnabling) {
          {Shortcut{0, 0, QKeySequence("Ctrl+F2")}, Shortcut{0, 1, QKeySequence("Ctrl+F3")},
           Shortcut{0, 2, QKeySequence("Ctrl+F5")}, Shortcut{2, 0, QKeySequence("Ctrl+T")},
           Shortcut{0, 3, {}}, Shortcut{1, 5, QKeySequence("H")}, Shortcut{1, 6, QKeySequence("F9")},
-          Shortcut{1, 7, {}}, Shortcut{0, 4, QKeySequence("Ctrl+D")}})
+          Shortcut{1, 7, {}}, Shortcut{0, 4, QKeySequence("Ctrl+D")},
+          Shortcut{0, 5, QKeySequence("Ctrl+F8")}, Shortcut{1, 8, {}}})
         EXPECT_EQ(menuItemAt(dlg, s.menu, s.position)->shortcut(), s.keys);
     EXPECT_EQ(menuItemAt(dlg, 1, 4)->shortcuts(),
               (QList<QKeySequence>{QKeySequence("Ctrl+Z"), QKeySequence("Backspace")}));

@@ -3,6 +3,7 @@
 #include "core/store/ProgressStore.h"
 #include "platform/PrivateModule.h"
 #include "platform/QuitMessage.h"
+#include "ui/dialogs/BestRoundsDialog.h"
 #include "ui/dialogs/CDlgAbout.h"
 #include "ui/dialogs/CDlgReport.h"
 #include "ui/dialogs/CDlgRestore.h"
@@ -33,6 +34,11 @@ void runQueryCommand(QWidget* owner, const GameServices& game,
 
 void runLeaderboardCommand(QWidget* owner, const GameServices& game) {
     CDlgSort dialog(game.state, game.store, game.messages, owner);
+    dialog.exec();
+}
+
+void runBestRoundsCommand(QWidget* owner, const GameServices& game) {
+    BestRoundsDialog dialog(game.history.bestTimedRounds(), owner);
     dialog.exec();
 }
 

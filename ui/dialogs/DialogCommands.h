@@ -16,6 +16,7 @@ void runSettingsCommand(QWidget* owner, const GameServices& game);  // command::
 void runQueryCommand(QWidget* owner, const GameServices& game,
                      const std::function<void(const QString&)>& setQueryPaneText);
 void runLeaderboardCommand(QWidget* owner, const GameServices& game);  // command::kLeaderboard
+void runBestRoundsCommand(QWidget* owner, const GameServices& game);   // command::kBestRounds
 void runSummaryCommand(QWidget* owner, const GameServices& game);      // command::kSummary
 void runRestoreCommand(QWidget* owner, const GameServices& game);      // command::kRestore
 void runUserSelectCommand(QWidget* owner, const GameServices& game);   // command::kUserSelect

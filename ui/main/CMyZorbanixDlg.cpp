@@ -16,6 +16,7 @@
 #include "resources/Strings.h"
 #include "ui/dialogs/DialogCommands.h"
 #include "ui/dialogs/GameFont.h"
+#include "ui/dialogs/TimedRoundDialog.h"
 #include "ui/main/KeyboardPlay.h"
 #include "ui/main/MainTable.h"
 #include "ui/main/MainWindowGeometry.h"
@@ -24,6 +25,7 @@
 #include "ui/main/ThinkingPauseFilter.h"
 #include "ui/play/TableControls.h"
 #include "ui/play/TablePlay.h"
+#include "ui/play/TimedWay.h"
 
 #include <QAction>
 #include <QApplication>
@@ -123,7 +125,8 @@ CMyZorbanixDlg::CMyZorbanixDlg(const GameServices& game, QWidget* parent)
     m_play->refreshActions();
     new KeyboardPlay(*this, [this](int id) { return buttonControl(id); });
     // After the menus, so that it watches every one of them.
-    m_pauseFilter = new ThinkingPauseFilter(*this, m_play->stopwatch(), this);
+    m_pauseFilter = new ThinkingPauseFilter(
+        *this, [this](PauseReason reason, bool held) { m_play->holdWindow(reason, held); }, this);
 
     // Until the initialisation sizes the window, it has the size and layout of its template.
     menuBar()->adjustSize();
@@ -135,6 +138,8 @@ CMyZorbanixDlg::CMyZorbanixDlg(const GameServices& game, QWidget* parent)
     m_firstFrameTimer.setInterval(150);
     connect(&m_rotationTimer, &QTimer::timeout, this, [this] { OnTimer(timer::kRotation); });
     connect(&m_firstFrameTimer, &QTimer::timeout, this, [this] { OnTimer(timer::kFirstFrame); });
+    m_roundTicks.setInterval(100);
+    connect(&m_roundTicks, &QTimer::timeout, this, [this] { m_play->tick(); });
 }
 
 // The pause filter and the clock label read the stopwatch, which goes before the widgets do.
@@ -265,6 +270,8 @@ void CMyZorbanixDlg::createCommandMap() {
          }},
         {command::kPractice, [this] { m_play->startPractice(); }},
         {command::kDailyHand, [this] { m_play->startDailyHand(); }},
+        {command::kTimedRound, [this] { OnTimedRound(); }},
+        {command::kBestRounds, [this] { runBestRoundsCommand(this, m_game); }},
     };
 }
 
@@ -304,7 +311,7 @@ bool CMyZorbanixDlg::OnInitDialog(GameStart started) {
 void CMyZorbanixDlg::lockItemsWithoutBank() {
     for (const int id :
          {command::kStartChallenge, command::kUserSelect, command::kLeaderboard, command::kSummary,
-          command::kRestore, command::kPractice, command::kDailyHand})
+          command::kRestore, command::kPractice, command::kDailyHand, command::kTimedRound})
         setCommandEnabled(id, false);
 }
 
@@ -337,6 +344,15 @@ void CMyZorbanixDlg::createStatusBar() {
         m_play->stopwatch(), [this] { return m_play->questionOnTable(); }, m_statusBar);
     m_clockLabel->hide();
     followThinkingClockSetting();
+    // Read at a glance: the bar's text, bold and half as large again.
+    m_roundClock = new QLabel(m_statusBar);
+    QFont large = m_roundClock->font();
+    large.setBold(true);
+    large.setPointSizeF(large.pointSizeF() * 1.5);
+    m_roundClock->setFont(large);
+    m_roundClock->setMinimumWidth(
+        m_roundClock->fontMetrics().horizontalAdvance(roundTimeText(5 * 60, true)) + 8);
+    m_roundClock->hide();
     layout()->activate();
 }
 
@@ -484,13 +500,23 @@ void CMyZorbanixDlg::readAside(std::function<void()> read, std::function<void()>
     });
 }
 
+void CMyZorbanixDlg::OnTimedRound() {
+    if (m_game.state.challengeRunning) return;
+    const GameSettings::TimedRoundChoice last = m_game.settings.timedRoundChoice();
+    const std::optional<TimedRoundDialog::Choice> choice =
+        TimedRoundDialog::choose(this, last.level, last.minutes);
+    if (!choice) return;
+    m_game.settings.setTimedRoundChoice({choice->level, choice->minutes});
+    m_play->startTimedRound(choice->level, choice->minutes);
+}
+
 void CMyZorbanixDlg::showTable(const TableValue& table) {
     const TableValue was = m_shownTable;
     m_shownTable = table;
     const TableValue& t = m_shownTable;
 
     if (t.shown || was.shown) {
-        for (const int id : kTableControls) showControl(id, t.shown);
+        for (const int id : kTableControls) showControl(id, t.shown && !t.covered);
         if (t.shown && !was.shown) {
             for (const ControlSpec& spec : mainWindowControls())
                 if (spec.font != ControlFont::None)
@@ -512,8 +538,25 @@ void CMyZorbanixDlg::showTable(const TableValue& table) {
     m_table->setLogoShown(!t.running);
 
     setStatusPaneText(kLevelPane, t.note.value_or(t.levelPane));
+    showRoundTime(t);
     for (const auto& [command, enabled] : commandStates(t)) setCommandEnabled(command, enabled);
     nameTable();
+}
+
+void CMyZorbanixDlg::showRoundTime(const TableValue& t) {
+    if (t.roundTime && !m_roundTicks.isActive()) m_roundTicks.start();
+    if (!t.roundTime) m_roundTicks.stop();
+    if (!m_roundClock) return;
+    const bool shown = t.roundTime.has_value();
+    if (shown) m_roundClock->setText(roundTimeText(t.roundTime->secondsLeft, t.roundTime->paused));
+    if (shown == m_roundClock->isVisibleTo(m_statusBar)) return;
+    if (shown) {
+        m_statusBar->addPermanentWidget(m_roundClock);
+        m_roundClock->show();
+    } else {
+        m_statusBar->removeWidget(m_roundClock);
+    }
+    m_statusBar->fitWithin(m_clientWidth, kLevelPane);
 }
 
 // Cards dealt onto a table just put out are the pictures their controls keep; later deals

@@ -135,6 +135,8 @@ public:
     void readAside(std::function<void()> read, std::function<void()> done) override;
 
     // The buttons of the table and the menu commands of play go straight to it.
+    // Asks for the length and level of a timed round, then starts it, unless a round runs.
+    void OnTimedRound();
     TablePlay& play() const { return *m_play; }
 
     // Leaving the game: the exit command; the close request is closeEvent().
@@ -143,6 +145,9 @@ public:
     // In the status bar while the setting asks for it; nullptr before there is a status bar.
     ThinkingClockLabel* thinkingClockLabel() const { return m_clockLabel; }
     void followThinkingClockSetting();
+    // The time left of a round against the clock, large, in the status bar while it runs;
+    // nullptr before there is a status bar.
+    QLabel* roundClockLabel() const { return m_roundClock; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -168,12 +173,17 @@ private:
     void moveSelectionFrame(std::optional<int> chosenButton);
     void createStatusBar();
     void OnTimer(int id);
+    // The round clock in the status bar, and the ticks of play that keep it, as the value has
+    // a round's time or none.
+    void showRoundTime(const TableValue& table);
 
     GameServices m_game;
     MainTable* m_table = nullptr;
     std::unique_ptr<TablePlay> m_play;
     ThinkingPauseFilter* m_pauseFilter = nullptr;
     ThinkingClockLabel* m_clockLabel = nullptr;
+    QLabel* m_roundClock = nullptr;
+    QTimer m_roundTicks;
     std::map<int, QWidget*> m_controls;
     std::array<QMenu*, 3> m_menus{};
     std::map<int, QAction*> m_commandActions;

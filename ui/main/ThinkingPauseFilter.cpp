@@ -1,33 +1,33 @@
 #include "ui/main/ThinkingPauseFilter.h"
 
-#include "core/history/ThinkingStopwatch.h"
-
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QWidget>
 
-namespace {
-
-void holdIf(ThinkingStopwatch& stopwatch, PauseReason reason, bool hold) {
-    if (hold)
-        stopwatch.pause(reason);
-    else
-        stopwatch.resume(reason);
-}
-
-}  // namespace
+#include <utility>
 
 ThinkingPauseFilter::ThinkingPauseFilter(QWidget& window, ThinkingStopwatch& stopwatch,
                                          QObject* parent)
-    : QObject(parent), m_window(&window), m_stopwatch(stopwatch) {
+    : ThinkingPauseFilter(
+          window,
+          [&stopwatch](PauseReason reason, bool held) {
+              if (held)
+                  stopwatch.pause(reason);
+              else
+                  stopwatch.resume(reason);
+          },
+          parent) {}
+
+ThinkingPauseFilter::ThinkingPauseFilter(QWidget& window, Hold hold, QObject* parent)
+    : QObject(parent), m_window(&window), m_hold(std::move(hold)) {
     window.installEventFilter(this);
     for (QMenu* menu : window.findChildren<QMenu*>()) watchMenu(menu);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) { followApplicationState(state); });
     followWindowState();
     followApplicationState(QGuiApplication::applicationState());
-    holdIf(m_stopwatch, PauseReason::ModalDialog, QGuiApplication::modalWindow() != nullptr);
+    m_hold(PauseReason::ModalDialog, QGuiApplication::modalWindow() != nullptr);
 }
 
 void ThinkingPauseFilter::watchMenu(QMenu* menu) {
@@ -45,10 +45,10 @@ bool ThinkingPauseFilter::eventFilter(QObject* watched, QEvent* event) {
                 followWindowState();
                 break;
             case QEvent::WindowBlocked:
-                m_stopwatch.pause(PauseReason::ModalDialog);
+                m_hold(PauseReason::ModalDialog, true);
                 break;
             case QEvent::WindowUnblocked:
-                m_stopwatch.resume(PauseReason::ModalDialog);
+                m_hold(PauseReason::ModalDialog, false);
                 break;
             default:
                 break;
@@ -59,22 +59,21 @@ bool ThinkingPauseFilter::eventFilter(QObject* watched, QEvent* event) {
 
 void ThinkingPauseFilter::followWindowState() {
     if (!m_window) return;
-    holdIf(m_stopwatch, PauseReason::WindowInactive, !m_window->isActiveWindow());
+    m_hold(PauseReason::WindowInactive, !m_window->isActiveWindow());
     // A hidden window is as far from the player's eyes as a minimised one.
-    holdIf(m_stopwatch, PauseReason::WindowMinimised,
-           m_window->isMinimized() || !m_window->isVisible());
+    m_hold(PauseReason::WindowMinimised, m_window->isMinimized() || !m_window->isVisible());
 }
 
 void ThinkingPauseFilter::followApplicationState(Qt::ApplicationState state) {
-    holdIf(m_stopwatch, PauseReason::NotInForeground, state != Qt::ApplicationActive);
+    m_hold(PauseReason::NotInForeground, state != Qt::ApplicationActive);
 }
 
 // Moving from one drop-down to the next may show the new one before the old one hides, so
 // the open menus are counted.
 void ThinkingPauseFilter::menuShown() {
-    if (m_openMenus++ == 0) m_stopwatch.pause(PauseReason::MenuOpen);
+    if (m_openMenus++ == 0) m_hold(PauseReason::MenuOpen, true);
 }
 
 void ThinkingPauseFilter::menuHidden() {
-    if (m_openMenus > 0 && --m_openMenus == 0) m_stopwatch.resume(PauseReason::MenuOpen);
+    if (m_openMenus > 0 && --m_openMenus == 0) m_hold(PauseReason::MenuOpen, false);
 }

@@ -52,6 +52,34 @@ inline constexpr char kRightAnswerFormat[] = QT_TRANSLATE_NOOP("PlayTexts", "答
 inline constexpr char kWrongAnswerFormat[] = QT_TRANSLATE_NOOP("PlayTexts", "答错了：%1");
 inline constexpr char kChallengeEnded[] = QT_TRANSLATE_NOOP("PlayTexts", "挑战结束");
 inline constexpr char kPracticeEnded[] = QT_TRANSLATE_NOOP("PlayTexts", "练习结束");
+// A timed round: status pane 1 with its length in minutes, the solved-now and progress texts
+// with its counts, the news of its clock, and what its result window says.
+inline constexpr char kTimedStatusFormat[] =
+    QT_TRANSLATE_N_NOOP("PlayTexts", "  限 时 赛 ：%d 分钟");
+inline constexpr char kTimedSolvedFormat[] = QT_TRANSLATE_N_NOOP("PlayTexts", "答对 %d 题");
+inline constexpr char kTimedSkippedFormat[] = QT_TRANSLATE_N_NOOP("PlayTexts", "跳过 %d 题");
+inline constexpr char kTimeLeftFormat[] = QT_TRANSLATE_NOOP("PlayTexts", "剩余 %1");
+inline constexpr char kTimePausedFormat[] = QT_TRANSLATE_NOOP("PlayTexts", "暂停 %1");
+inline constexpr char kOneMinuteLeft[] = QT_TRANSLATE_NOOP("PlayTexts", "还剩 1 分钟");
+inline constexpr char kSecondsLeftFormat[] = QT_TRANSLATE_N_NOOP("PlayTexts", "还剩 %d 秒");
+inline constexpr char kTimeUp[] = QT_TRANSLATE_NOOP("PlayTexts", "时间到！");
+inline constexpr char kTimedComplete[] =
+    QT_TRANSLATE_NOOP("PlayTexts", "这一难度的题目已经全部出完！");
+inline constexpr char kTimedEnded[] = QT_TRANSLATE_NOOP("PlayTexts", "限时赛结束");
+inline constexpr char kTimedResultTitleFormat[] =
+    QT_TRANSLATE_NOOP("PlayTexts", "限时赛结束（%1，%2）");
+inline constexpr char kMinutesFormat[] = QT_TRANSLATE_N_NOOP("PlayTexts", "%d 分钟");
+inline constexpr char kPeoplePaceFormat[] = QT_TRANSLATE_NOOP("PlayTexts", "人们的速度：%1 倍");
+inline constexpr char kPersonalBestFormat[] =
+    QT_TRANSLATE_NOOP("PlayTexts", "个人最佳：%1，人们的速度 %2 倍");
+inline constexpr char kBestBeaten[] = QT_TRANSLATE_NOOP("PlayTexts", "本轮创下了新的个人最佳！");
+inline constexpr char kBestNotBeaten[] = QT_TRANSLATE_NOOP("PlayTexts", "本轮没有超过个人最佳。");
+inline constexpr char kRoundNotSaved[] =
+    QT_TRANSLATE_NOOP("PlayTexts", "本轮成绩未能写入历史记录，个人最佳没有改变。");
+// The levels by name.
+inline constexpr char kEasyLevel[] = QT_TRANSLATE_NOOP("PlayTexts", "初级");
+inline constexpr char kMediumLevel[] = QT_TRANSLATE_NOOP("PlayTexts", "中级");
+inline constexpr char kHardLevel[] = QT_TRANSLATE_NOOP("PlayTexts", "高级");
 }  // namespace text
 
 inline QString playText(const char* source) {

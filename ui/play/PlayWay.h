@@ -5,7 +5,10 @@
 
 #include <QString>
 
+#include <optional>
+
 class KeyValueStore;
+class TimedRound;
 class TableView;
 
 // What a way of playing works with: the game's record, the progress store, and the view for
@@ -55,4 +58,16 @@ public:
     // Leaving the game while the round runs (退出, closing the window): saves its progress.
     // False when it could not.
     virtual bool saveOnLeaving() = 0;
+
+    // Whether hints are on offer during the round.
+    virtual bool offersHints() const { return true; }
+    // Whether a right answer that counts deals the next question at once, as 下一题 would.
+    virtual bool dealsAfterRightAnswer() const { return false; }
+    // The clock of a round played against one; nullptr for a round without.
+    virtual TimedRound* roundClock() { return nullptr; }
+    // The level the saved status keeps while the round plays another one.
+    virtual std::optional<int> keptLevel() const { return std::nullopt; }
+    // After the round has ended and the table is idle again: what the way tells the player
+    // of the round as a whole.
+    virtual void roundEnded() {}
 };

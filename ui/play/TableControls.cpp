@@ -42,6 +42,7 @@ std::vector<std::pair<int, bool>> commandStates(const TableValue& t) {
             {command::kSummary, c.summary},
             {command::kPractice, c.practice},
             {command::kDailyHand, c.daily},
+            {command::kTimedRound, c.timedRound},
             {command::kUndo, c.undo},
             {command::kHint, c.hint}};
 }

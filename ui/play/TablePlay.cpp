@@ -13,6 +13,7 @@
 #include "ui/play/PlayTexts.h"
 #include "ui/play/PracticeWay.h"
 #include "ui/play/TableView.h"
+#include "ui/play/TimedWay.h"
 
 #include <QString>
 
@@ -26,6 +27,7 @@ TablePlay::TablePlay(TableView& view, const PlayServices& services)
       m_store(services.store),
       m_clock(services.clock),
       m_historyStore(services.history),
+      m_monotonicClock(services.thinkingClock),
       m_stopwatch(services.thinkingClock),
       m_history(services.history, m_stopwatch,
                 [this](const QString& text) {
@@ -103,7 +105,8 @@ void TablePlay::putQuestion(QuestionPhase phase, bool setTexts) {
 
 void TablePlay::lockChallengeMenu(bool locked) {
     TableValue::Commands& c = m_table.commands;
-    c.startChallenge = c.settings = c.userSelect = c.restore = c.practice = c.daily = !locked;
+    c.startChallenge = c.settings = c.userSelect = c.restore = c.practice = c.daily = c.timedRound =
+        !locked;
     c.summary = locked;
 }
 
@@ -182,9 +185,81 @@ void TablePlay::startDailyHand(std::optional<QDate> practiceDay) {
         });
 }
 
+void TablePlay::startTimedRound(int level, int minutes) {
+    if (m_state.challengeRunning) return;
+    startRound(std::make_unique<TimedWay>(wayServices(), m_historyStore, m_monotonicClock, level,
+                                          minutes));
+}
+
+namespace {
+
+// The reasons that hold a round's time still: the player cannot see the table. A menu open
+// over the table leaves it in sight, so the time runs on.
+bool holdsRoundTime(PauseReason reason) {
+    return reason != PauseReason::MenuOpen;
+}
+
+constexpr PauseReason kPauseReasons[] = {PauseReason::WindowInactive, PauseReason::WindowMinimised,
+                                         PauseReason::ModalDialog, PauseReason::MenuOpen,
+                                         PauseReason::NotInForeground};
+
+}  // namespace
+
+TimedRound* TablePlay::runningClock() {
+    TimedRound* round = m_state.challengeRunning && m_way ? m_way->roundClock() : nullptr;
+    return round && !round->isFinished() ? round : nullptr;
+}
+
+void TablePlay::holdWindow(PauseReason reason, bool held) {
+    const auto bit = static_cast<unsigned>(reason);
+    m_heldReasons = held ? (m_heldReasons | bit) : (m_heldReasons & ~bit);
+    if (held)
+        m_stopwatch.pause(reason);
+    else
+        m_stopwatch.resume(reason);
+    TimedRound* round = runningClock();
+    if (!round || !holdsRoundTime(reason)) return;
+    if (held)
+        round->pause(reason);
+    else
+        round->resume(reason);
+    followRoundClock();
+}
+
+void TablePlay::followRoundClock() {
+    TimedRound* round = runningClock();
+    if (!round) return;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(round->remaining());
+    const TableValue::RoundTime time{static_cast<int>((left.count() + 999) / 1000),
+                                     round->isPaused()};
+    if (m_table.roundTime == time && m_table.covered == time.paused) return;
+    m_table.roundTime = time;
+    m_table.covered = time.paused;
+    show();
+}
+
+void TablePlay::tick() {
+    TimedRound* round = runningClock();
+    if (!round) return;
+    if (const std::optional<int> warning = round->nextWarning())
+        m_view.announce(*warning == 60 ? playText(text::kOneMinuteLeft)
+                                       : playFormat(text::kSecondsLeftFormat, *warning));
+    if (round->isTimeUp()) {
+        m_view.announce(playText(text::kTimeUp));
+        OnEnd();
+        return;
+    }
+    followRoundClock();
+}
+
 void TablePlay::startRound(std::unique_ptr<PlayWay> way) {
     if (!way->begin()) return;
     m_way = std::move(way);
+    // A round against the clock starts held for whatever keeps the player from the table now.
+    if (TimedRound* round = m_way->roundClock())
+        for (const PauseReason reason : kPauseReasons)
+            if ((m_heldReasons & static_cast<unsigned>(reason)) != 0 && holdsRoundTime(reason))
+                round->pause(reason);
     ChallengeState& s = m_state;
     const int level = s.currentLevel;
     const auto L = static_cast<std::size_t>(level);
@@ -193,11 +268,17 @@ void TablePlay::startRound(std::unique_ptr<PlayWay> way) {
     m_table.solvedNow = s.challengeCountText[L];
     m_table.progressPercent = s.progressPercentText[L];
     dealFirstQuestion();
+    followRoundClock();
 }
 
 void TablePlay::OnNext() {
     ChallengeState& s = m_state;
     const auto level = static_cast<std::size_t>(s.currentLevel);
+    // Once a round's time is up, nothing more is dealt.
+    if (TimedRound* round = runningClock(); round && round->isTimeUp()) {
+        tick();
+        return;
+    }
 
     recordLeavingQuestion(true);
     m_table.note.reset();
@@ -219,6 +300,8 @@ void TablePlay::OnNext() {
         putQuestion(QuestionPhase::Congratulated);
         showHistoryNote();
         show();
+        // A round against the clock ends with its last question.
+        if (runningClock()) OnEnd();
         return;
     }
 
@@ -260,12 +343,15 @@ void TablePlay::OnEnd() {
         m_view.showMessage(playText(text::kAllLevelsComplete), MessageKind::Information);
         s.allLevelsDone = false;
     }
+    m_way->roundEnded();
 }
 
 // The table put away at the end of a round: no question, blank captions and step rows.
 void TablePlay::putAway() {
     TableValue& t = m_table;
     t.shown = t.rotating = false;
+    t.roundTime.reset();
+    t.covered = false;
     t.cards = m_state.card;
     for (QString& number : t.numbers) number.clear();
     for (TableValue::StepRow& row : t.steps) row.line = row.result = QString();
@@ -305,7 +391,13 @@ void TablePlay::exitGame() {
 TablePlay::Closing TablePlay::closeGame() {
     ChallengeState& s = m_state;
     const QString registryError = stringsText(text::kRegistryError);
-    if (!SaveStatus(s, m_store)) {
+    // A round played at a level of its own saves the player's level, not the round's.
+    const int playedLevel = s.currentLevel;
+    if (const std::optional<int> kept = s.challengeRunning ? m_way->keptLevel() : std::nullopt)
+        s.currentLevel = *kept;
+    const bool statusSaved = SaveStatus(s, m_store);
+    s.currentLevel = playedLevel;
+    if (!statusSaved) {
         m_view.showMessage(registryError, MessageKind::Warning);
         return Closing::StayOpen;
     }

@@ -9,6 +9,7 @@
 #include "core/solver/PlayedSteps.h"
 #include "core/state/ChallengeState.h"
 #include "core/store/KeyValueStore.h"
+#include "core/timed/TimedRound.h"
 #include "ui/play/PlayWay.h"
 #include "ui/play/QuestionChoices.h"
 #include "ui/play/TableValue.h"
@@ -51,6 +52,16 @@ public:
     // The hand of the day of the active profile: today's, or a past day's as practice. The
     // profile's day results are read aside first, as for a practice round.
     void startDailyHand(std::optional<QDate> practiceDay = std::nullopt);
+    // A timed round of the level (0 to 2), minutes long (1, 3 or 5), unless a round runs.
+    void startTimedRound(int level, int minutes);
+    // A round against the clock looks at it: tells the warnings due, ends the round once its
+    // time is up, and shows the time left. The window calls it several times a second while
+    // the table shows a round's time.
+    void tick();
+    // The player cannot be looking at the table (held) or can again, for this reason: the
+    // thinking time stands still, and the time of a round against the clock too, for every
+    // reason but an open menu, with the table covered.
+    void holdWindow(PauseReason reason, bool held);
     // The handlers of the table's buttons, which the window connects to them directly. An
     // operand by where it comes from (a card, a step's result), an operator by its sign ('+',
     // '-', '*', '/'); one the table does not offer now is the caller's to prevent.
@@ -128,6 +139,10 @@ private:
     void showAnswer(const AnswerOutcome& answer);
     void recordAnswer(bool right);
     void returnToIdle();
+    // The running round's clock, when it has one and it still runs.
+    TimedRound* runningClock();
+    // The time left and the covering of the table as the clock stands; shown when changed.
+    void followRoundClock();
     void showHistoryNote();
 
     TableView& m_view;
@@ -135,6 +150,7 @@ private:
     KeyValueStore& m_store;
     Clock& m_clock;
     HistoryStore& m_historyStore;
+    const MonotonicClock& m_monotonicClock;
     ThinkingStopwatch m_stopwatch;
     HistoryRecorder m_history;
     QuestionChoices m_choices;
@@ -144,6 +160,7 @@ private:
     std::optional<TablePosition> m_hintedPosition;
     int m_rung = 0;
     int m_asideRequest = 0;          // the latest round asked for that is read aside first
+    unsigned m_heldReasons = 0;      // the PauseReasons the window holds now
     QString m_historyNote;           // a failed history write, not told yet
     bool m_leavingQuestion = false;  // a question is being written to the history
 };

@@ -116,6 +116,7 @@ void TablePlay::SelectOperand(OperandSource source) {
         recordAnswer(taken.answer->right);
     }
     show();
+    if (taken.answer && taken.answer->counted && m_way->dealsAfterRightAnswer()) OnNext();
 }
 
 void TablePlay::SelectOperator(char sign) {
@@ -158,7 +159,8 @@ void TablePlay::undo() {
 }
 
 bool TablePlay::canHint() const {
-    return m_state.challengeRunning && m_state.card[0] != 0 && m_state.answerState != 1;
+    return m_state.challengeRunning && m_way->offersHints() && m_state.card[0] != 0 &&
+           m_state.answerState != 1;
 }
 
 void TablePlay::hint() {

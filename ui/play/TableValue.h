@@ -42,6 +42,7 @@ struct TableValue {
         bool daily = true;
         bool undo = false;
         bool hint = false;
+        bool timedRound = true;
         friend bool operator==(const Commands&, const Commands&) = default;
     };
 
@@ -72,6 +73,18 @@ struct TableValue {
     bool resetOffered = false;
     bool nextOffered = false;
     bool endOffered = true;
+
+    // The time left of a round against the clock, in whole seconds rounded up, and whether
+    // it stands still; nothing for a round without one.
+    struct RoundTime {
+        int secondsLeft = 0;
+        bool paused = false;
+        friend bool operator==(const RoundTime&, const RoundTime&) = default;
+    };
+    std::optional<RoundTime> roundTime;
+    // The table's controls are hidden while the round's time stands still, so that its
+    // question cannot be studied meanwhile.
+    bool covered = false;
 
     // Status pane 1, and a note of play over it until the question changes.
     QString levelPane;
