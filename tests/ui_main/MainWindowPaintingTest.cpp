@@ -215,7 +215,11 @@ TEST_F(Painting, eachValueFallsOntoItsControls) {
              t.formula = QStringLiteral(" ");
              t.nextOffered = true;
              t.levelPane = QStringLiteral("level");
-             t.commands = {false, false, false, false, true, false, false, false, true};
+             // A round locks the commands that would start another and opens the summary.
+             TableValue::Commands& c = t.commands;
+             c.startChallenge = c.userSelect = c.settings = c.restore = c.practice = c.daily =
+                 c.timedRound = false;
+             c.summary = c.hint = true;
          },
          {{control::kNumber1, true, true, "1"},
           {control::kNumber4, true, true, "6"},
