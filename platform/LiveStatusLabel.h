@@ -3,11 +3,12 @@
 #include <QLabel>
 #include <QString>
 
-// A line of status that assistive technology hears when it changes, as a live region does on
-// the web: each new text goes out as a name change and a text update of the label, and an urgent
-// one (a wrong answer, a division by zero) as an alert as well. Qt 6.4 has no announcement event
-// of its own; its AT-SPI bridge passes the name change on (object:property-change:accessible-name)
-// and drops the other two for a label.
+// A line of status that a screen reader speaks each time it changes, as a live region does on
+// the web. Qt 6.4 has no announcement event of its own, and Orca drops name and text changes
+// of a label that does not have the focus; what it does speak is an object of the role
+// notification that becomes showing. So the line is a notification over assistive technology,
+// named by its text, and each announcement shows it again: a state change "showing" with the
+// new name. An urgent text (a wrong answer, a division by zero) is sent as an alert as well.
 class LiveStatusLabel : public QLabel {
     Q_OBJECT
 public:

@@ -2,12 +2,25 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QWidget>
 
 #include <cstdio>
 
+namespace {
+
+// A box is named by its title over assistive technology: the title of the window it belongs to
+// ("Zorbanix"), rather than the program's file name.
+QString boxTitle(const QWidget* owner, const QString& caption) {
+    if (!caption.isEmpty()) return caption;
+    if (owner && !owner->window()->windowTitle().isEmpty()) return owner->window()->windowTitle();
+    return QStringLiteral("Zorbanix");
+}
+
+}  // namespace
+
 MessageAnswer MessageBoxes::answer(QWidget* owner, const QString& text, MessageKind kind,
                                    const QString& caption) {
-    const QString title = caption.isEmpty() ? QCoreApplication::applicationName() : caption;
+    const QString title = boxTitle(owner, caption);
     if (kind == MessageKind::Question) {
         QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
                         owner);

@@ -907,6 +907,38 @@ Play a few questions at this level first: practice picks the ones you got wrong,
         <source>高级</source>
         <translation>Hard</translation>
     </message>
+    <message>
+        <source>挑战开始：%1，%2</source>
+        <translation>New challenge: %1, %2</translation>
+    </message>
+    <message>
+        <source>练习开始：%1，%2</source>
+        <translation>Practice round: %1, %2</translation>
+    </message>
+    <message>
+        <source>新题：%1，%2，%3，%4</source>
+        <translation>Cards: %1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>步骤一：%1 = %2</source>
+        <translation>Step 1: %1 = %2</translation>
+    </message>
+    <message>
+        <source>步骤二：%1 = %2</source>
+        <translation>Step 2: %1 = %2</translation>
+    </message>
+    <message>
+        <source>步骤三：%1 = %2</source>
+        <translation>Step 3: %1 = %2</translation>
+    </message>
+    <message>
+        <source>已撤销上一个选择</source>
+        <translation>Last choice taken back</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
 </context>
 <context>
     <name>ProfileTable</name>
@@ -1451,6 +1483,18 @@ Progress in the game stays as it is.</translation>
         <source>牌桌</source>
         <translation>Card table</translation>
     </message>
+    <message>
+        <source>第一步结果：%1</source>
+        <translation>Result of step 1: %1</translation>
+    </message>
+    <message>
+        <source>第二步结果：%1</source>
+        <translation>Result of step 2: %1</translation>
+    </message>
+    <message>
+        <source>第三步结果：%1</source>
+        <translation>Result of step 3: %1</translation>
+    </message>
 </context>
 <context>
     <name>TableHints</name>
@@ -1494,6 +1538,10 @@ Progress in the game stays as it is.</translation>
     <message>
         <source>用时 %.1f 秒</source>
         <translation>Time: %1 s</translation>
+    </message>
+    <message>
+        <source>思考用时</source>
+        <translation>Thinking time</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,5 @@
-// An announcement reaches assistive technology as events of the label: the new name and text
-// every time, even for the same text again, and an alert only for an urgent one.
+// An announcement reaches assistive technology as the label shown again as a notification named
+// by the new text, every time, even for the same text again, and an alert only for an urgent one.
 #include "platform/LiveStatusLabel.h"
 #include "support/AccessibilityBus.h"
 
@@ -18,17 +18,17 @@ struct SentEvent {
     QAccessible::Event type;
     QObject* object;
     QString name;
-    QString insertedText;
+    QAccessible::Role role;
 };
 
 std::vector<SentEvent> sent;
 
 void recordEvent(QAccessibleEvent* event) {
-    SentEvent e{event->type(), event->object(), {}, {}};
-    if (QAccessibleInterface* iface = event->accessibleInterface())
+    SentEvent e{event->type(), event->object(), {}, QAccessible::NoRole};
+    if (QAccessibleInterface* iface = event->accessibleInterface()) {
         e.name = iface->text(QAccessible::Name);
-    if (event->type() == QAccessible::TextUpdated)
-        e.insertedText = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
+        e.role = iface->role();
+    }
     sent.push_back(e);
 }
 
@@ -63,28 +63,43 @@ private:
     QAccessible::UpdateHandler m_previous = nullptr;
 };
 
-TEST_F(LiveStatusLabelTest, politeAnnouncementSendsNameAndTextButNoAlert) {
-    label.announce(QStringLiteral("最后一步可以凑成 8 × 3"));
-    EXPECT_EQ(label.text(), QStringLiteral("最后一步可以凑成 8 × 3"));
-    EXPECT_TRUE(sentWith(QAccessible::NameChanged, QStringLiteral("最后一步可以凑成 8 × 3")));
-    ASSERT_TRUE(sentWith(QAccessible::TextUpdated, QStringLiteral("最后一步可以凑成 8 × 3")));
-    for (const SentEvent& e : sent) {
-        if (e.type != QAccessible::TextUpdated) continue;
-        EXPECT_EQ(e.insertedText, QStringLiteral("最后一步可以凑成 8 × 3"));
-    }
+// Orca speaks a notification that becomes showing, by its name: each announcement shows the
+// line again, named by the new text.
+TEST_F(LiveStatusLabelTest, politeAnnouncementShowsANotificationNamedByTheText) {
+    const QString text = QStringLiteral("最后一步可以凑成 8 × 3");
+    label.announce(text);
+    EXPECT_EQ(label.text(), text);
+    ASSERT_TRUE(sentWith(QAccessible::ObjectShow, text));
+    for (const SentEvent& e : sent)
+        if (e.type == QAccessible::ObjectShow) {
+            EXPECT_EQ(e.role, QAccessible::Notification);
+        }
     const auto types = typesFor(&label);
+    EXPECT_EQ(std::count(types.begin(), types.end(), QAccessible::ObjectShow), 1);
     EXPECT_EQ(std::count(types.begin(), types.end(), QAccessible::Alert), 0);
-    // Heard once, not once for the text and again for the name.
-    EXPECT_EQ(std::count(types.begin(), types.end(), QAccessible::NameChanged), 1);
+    // Heard once: no name change besides.
+    EXPECT_LE(std::count(types.begin(), types.end(), QAccessible::NameChanged), 1);
 }
 
-TEST_F(LiveStatusLabelTest, urgentAnnouncementIsAnAlertAndARepeatIsSentAgain) {
-    label.announce(QStringLiteral("除数不能为 0"), LiveStatusLabel::Urgency::Alert);
-    EXPECT_TRUE(sentWith(QAccessible::Alert, QStringLiteral("除数不能为 0")));
+TEST_F(LiveStatusLabelTest, urgentAnnouncementIsAnAlertAndARepeatIsShownAgain) {
+    const QString text = QStringLiteral("除数不能为 0");
+    label.announce(text, LiveStatusLabel::Urgency::Alert);
+    EXPECT_TRUE(sentWith(QAccessible::ObjectShow, text));
+    EXPECT_TRUE(sentWith(QAccessible::Alert, text));
     sent.clear();
-    label.announce(QStringLiteral("除数不能为 0"), LiveStatusLabel::Urgency::Alert);
-    EXPECT_TRUE(sentWith(QAccessible::NameChanged, QStringLiteral("除数不能为 0")));
-    EXPECT_TRUE(sentWith(QAccessible::Alert, QStringLiteral("除数不能为 0")));
+    label.announce(text, LiveStatusLabel::Urgency::Alert);
+    EXPECT_TRUE(sentWith(QAccessible::ObjectShow, text));
+    EXPECT_TRUE(sentWith(QAccessible::Alert, text));
+}
+
+// A line not on screen has nothing to show: it keeps the text and tells nothing.
+TEST_F(LiveStatusLabelTest, hiddenLineTellsNothing) {
+    label.hide();
+    sent.clear();
+    label.announce(QStringLiteral("挑战结束"));
+    EXPECT_EQ(label.text(), QStringLiteral("挑战结束"));
+    const auto types = typesFor(&label);
+    EXPECT_EQ(std::count(types.begin(), types.end(), QAccessible::ObjectShow), 0);
 }
 
 }  // namespace

@@ -84,7 +84,9 @@ TEST_F(DailyPlay, todaysHandIsTheDatesAndLeavesProgressAlone) {
     EXPECT_TRUE(levelPane().contains(QStringLiteral("玩家中位数"))) << levelPane().toStdString();
     EXPECT_TRUE(levelPane().startsWith(solved + QStringLiteral("  用时 ")))
         << levelPane().toStdString();
-    EXPECT_TRUE(view.announcements.contains(solved)) << view.announcements.join('|').toStdString();
+    // Told with the answer.
+    EXPECT_TRUE(view.announcements.last().contains(solved))
+        << view.announcements.join('|').toStdString();
     click(control::kNext);
     EXPECT_EQ(view.messages,
               QStringList{QStringLiteral("今天的每日一题完成了：连续 1 天。明天再来！")});

@@ -165,7 +165,20 @@ TEST_F(PlayQuestion, rightAnswerThroughFractions) {
     const QString formula = QStringLiteral("6 ÷ (1 - (3  ÷  4)) = 24");
     EXPECT_EQ(controlText(control::kFormula), formula);
     EXPECT_EQ(soundsAndFaces(), (QStringList{"sound right", "right face"}));
-    EXPECT_EQ(view.announcements, QStringList{QStringLiteral("答对了：") + formula});
+    // Told after the deal: each step with its result, the last with the answer and its note.
+    ASSERT_EQ(view.announcements.size(), 4);
+    EXPECT_TRUE(view.announcements[0].startsWith(QStringLiteral("挑战开始：Orlantis，难度：")))
+        << view.announcements[0].toStdString();
+    EXPECT_TRUE(view.announcements[0].endsWith(QStringLiteral("。新题：%1，%2，%3，%4")
+                                                   .arg(card[0])
+                                                   .arg(card[1])
+                                                   .arg(card[2])
+                                                   .arg(card[3])));
+    EXPECT_EQ(
+        view.announcements.mid(1),
+        (QStringList{QStringLiteral("步骤一：3 ÷ 4 = 3/4"), QStringLiteral("步骤二：1 - 3/4 = 1/4"),
+                     QStringLiteral("步骤三：6 ÷ 1/4 = 24。答对了：6 ÷ (1 - (3 ÷ 4)) = 24。") +
+                         levelPane()}));
     EXPECT_EQ(s.answerState, 1);
     EXPECT_TRUE(s.questionSolved);
     EXPECT_EQ(progressMark(), u'0');
@@ -199,8 +212,11 @@ TEST_F(PlayQuestion, wrongAnswerShowsItsFormulaAndSadFace) {
         controlText(control::kFormula),
         QStringLiteral("((%1  +  %2) + %3) + %4 = 14").arg(c[0]).arg(c[1]).arg(c[2]).arg(c[3]));
     EXPECT_EQ(soundsAndFaces(), (QStringList{"sad face", "sound wrong"}));
-    EXPECT_EQ(view.announcements,
-              QStringList{QStringLiteral("alert 答错了：") + controlText(control::kFormula)});
+    // Urgent, with the formula; no note follows a wrong answer.
+    EXPECT_EQ(
+        view.announcements.last(),
+        QStringLiteral("alert 步骤三：%1 + %2 = 14。答错了：").arg(c[0] + c[1] + c[2]).arg(c[3]) +
+            controlText(control::kFormula).simplified());
     EXPECT_EQ(s.answerState, 0);
     EXPECT_FALSE(s.questionSolved);
     EXPECT_EQ(progressMark(), u'1');
@@ -237,7 +253,7 @@ TEST_F(PlayQuestion, divisionByZeroResetsTheQuestion) {
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(view.messages, QStringList{kDivisionByZero});
         EXPECT_EQ(view.messageKinds, std::vector<MessageKind>{MessageKind::Warning});
-        EXPECT_EQ(view.announcements, QStringList{QStringLiteral("alert ") + kDivisionByZero});
+        EXPECT_EQ(view.announcements.last(), QStringLiteral("alert ") + kDivisionByZero);
         expectBoardAsDealt();
         EXPECT_TRUE(sounds().isEmpty());
         ASSERT_NO_FATAL_FAILURE(solve());

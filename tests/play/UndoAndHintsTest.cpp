@@ -7,6 +7,7 @@
 #include "resources/ResourceIds.h"
 #include "support/PlayedTable.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -203,10 +204,17 @@ TEST_F(UndoAndHints, hintsClimbThreeRungsForTheSameTable) {
     hint();
     EXPECT_EQ(hintPane(), QString::fromUtf8(kNoWayToTwentyFourText));
     EXPECT_EQ(state.hintRung, 3);
-    // Every hint is told to assistive technology as it is shown, the third in the formula line.
-    ASSERT_EQ(view.announcements.size(), 6);
-    EXPECT_EQ(view.announcements[2], way);
-    EXPECT_EQ(view.announcements[5], hintPane());
+    // Every hint is told to assistive technology as it is shown, the third in the formula line,
+    // between the start, the deal and the finished steps.
+    const QStringList hints = view.announcements.filter(QRegularExpression(
+        QStringLiteral("^(最后一步可以凑成 |下一步：|%1|%2)")
+            .arg(QRegularExpression::escape(way),
+                 QRegularExpression::escape(QString::fromUtf8(kNoWayToTwentyFourText)))));
+    ASSERT_EQ(hints.size(), 6) << view.announcements.join(u'|').toStdString();
+    EXPECT_EQ(hints[2], way);
+    EXPECT_EQ(hints[5], hintPane());
+    EXPECT_EQ(view.announcements.last(), hintPane());
+    EXPECT_EQ(view.announcements.filter(QStringLiteral("步骤")).size(), 2);
 }
 
 // A question answered after the whole way was shown plays on with the happy face but is not

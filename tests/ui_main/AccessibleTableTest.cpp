@@ -136,8 +136,8 @@ protected:
         clickAll(
             {cardButton(game.state.card, 13), control::kMinus, cardButton(game.state.card, 11)});
         read = walkTree(window.get());
-        EXPECT_EQ(read[control::kStepResult1].name,
-                  english ? QStringLiteral("Result of step 1 2") : QStringLiteral("第一步结果 2"));
+        EXPECT_EQ(read[control::kStepResult1].name, english ? QStringLiteral("Result of step 1: 2")
+                                                            : QStringLiteral("第一步结果：2"));
         EXPECT_EQ(read[control::kStepText1].name, QStringLiteral("13 - 11"));
     }
 };

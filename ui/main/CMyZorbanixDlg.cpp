@@ -21,6 +21,7 @@
 #include "ui/main/MainTable.h"
 #include "ui/main/MainWindowGeometry.h"
 #include "ui/main/TableAccessibleNames.h"
+#include "ui/main/TableFocus.h"
 #include "ui/main/ThinkingClockLabel.h"
 #include "ui/main/ThinkingPauseFilter.h"
 #include "ui/play/TableControls.h"
@@ -120,6 +121,7 @@ CMyZorbanixDlg::CMyZorbanixDlg(const GameServices& game, QWidget* parent)
     m_play = std::make_unique<TablePlay>(
         *this, PlayServices{game.state, game.store, game.clock, game.history, game.thinkingClock});
     createControls();
+    m_tableFocus = new TableFocus(*m_table, [this](int id) { return buttonControl(id); });
     createCommandMap();
     createMenu();
     m_play->refreshActions();
@@ -160,7 +162,6 @@ void CMyZorbanixDlg::createControls() {
         m_controls[spec.id] = widget;
         if (spec.kind != MainControlKind::Picture) nameControl(spec.id);
         if (auto* button = qobject_cast<QPushButton*>(widget)) {
-            button->setFocusPolicy(Qt::NoFocus);
             if (std::function<void()> click = buttonClick(spec.id))
                 connect(button, &QPushButton::clicked, this, std::move(click));
         }
@@ -191,13 +192,25 @@ void CMyZorbanixDlg::createControls() {
 // Assistive technology reads a control by the name set here, from its text or its picture,
 // each time either changes.
 void CMyZorbanixDlg::nameControl(int id) {
-    setAccessibleNameOnce(control(id), tableControlName(id, controlText(id)));
+    setAccessibleNameOnce(control(id),
+                          numberButtonName(id).value_or(tableControlName(id, controlText(id))));
+}
+
+// A number button of a question on the table reads as its card does ("12, queen of clubs").
+std::optional<QString> CMyZorbanixDlg::numberButtonName(int id) const {
+    const TableValue& t = m_shownTable;
+    for (std::size_t k = 0; k < kNumberButtons.size(); ++k)
+        if (kNumberButtons[k] == id && t.shown && t.cards[k] != 0 && !controlText(id).isEmpty())
+            return pictureName(
+                cardPictureResource(t.cardFace, static_cast<int>(k) + 1, t.cards[k]));
+    return std::nullopt;
 }
 
 void CMyZorbanixDlg::nameTable() {
     const TableValue& t = m_shownTable;
     setAccessibleNameOnce(m_table, tableName(t.running));
     if (!t.running) return;
+    for (const int id : kNumberButtons) nameControl(id);
     for (int k = 0; k < 4; ++k)
         setAccessibleNameOnce(control(control::kCard1 + k),
                               pictureName(cardPictureResource(
@@ -511,6 +524,7 @@ void CMyZorbanixDlg::OnTimedRound() {
 }
 
 void CMyZorbanixDlg::showTable(const TableValue& table) {
+    m_tableFocus->prepare(table);
     const TableValue was = m_shownTable;
     m_shownTable = table;
     const TableValue& t = m_shownTable;
@@ -541,6 +555,7 @@ void CMyZorbanixDlg::showTable(const TableValue& table) {
     showRoundTime(t);
     for (const auto& [command, enabled] : commandStates(t)) setCommandEnabled(command, enabled);
     nameTable();
+    m_tableFocus->follow(t, was);
 }
 
 void CMyZorbanixDlg::showRoundTime(const TableValue& t) {

@@ -23,6 +23,7 @@ class LiveStatusLabel;
 class MainTable;
 class PaneStatusBar;
 class PictureWidget;
+class TableFocus;
 class ThinkingClockLabel;
 class ThinkingPauseFilter;
 class TablePlay;
@@ -155,6 +156,7 @@ protected:
 private:
     void createControls();
     void nameControl(int id);
+    std::optional<QString> numberButtonName(int id) const;
     // The cards by the pictures the game state shows, and the table by the logo while idle.
     void nameTable();
     void createMenu();
@@ -181,6 +183,7 @@ private:
     MainTable* m_table = nullptr;
     std::unique_ptr<TablePlay> m_play;
     ThinkingPauseFilter* m_pauseFilter = nullptr;
+    TableFocus* m_tableFocus = nullptr;
     ThinkingClockLabel* m_clockLabel = nullptr;
     QLabel* m_roundClock = nullptr;
     QTimer m_roundTicks;

@@ -55,6 +55,13 @@ QString playingCardName(const Suit& suit, int value) {
     }
 }
 
+// A result button by its step, with the result once there is one: "第一步结果：9", so that the
+// step's number and the result do not run together.
+QString resultName(const char* empty, const char* withResult, const QString& result) {
+    const QString value = result.trimmed();
+    return value.isEmpty() ? translated(empty) : translated(withResult).arg(value);
+}
+
 }  // namespace
 
 QString tableControlName(int id, const QString& text) {
@@ -68,17 +75,14 @@ QString tableControlName(int id, const QString& text) {
         case control::kDivide:
             return QCoreApplication::translate("TableAccessibleNames", "除");
         case control::kStepResult1:
-            return (QCoreApplication::translate("TableAccessibleNames", "第一步结果") +
-                    QLatin1Char(' ') + text)
-                .trimmed();
+            return resultName(QT_TRANSLATE_NOOP("TableAccessibleNames", "第一步结果"),
+                              QT_TRANSLATE_NOOP("TableAccessibleNames", "第一步结果：%1"), text);
         case control::kStepResult2:
-            return (QCoreApplication::translate("TableAccessibleNames", "第二步结果") +
-                    QLatin1Char(' ') + text)
-                .trimmed();
+            return resultName(QT_TRANSLATE_NOOP("TableAccessibleNames", "第二步结果"),
+                              QT_TRANSLATE_NOOP("TableAccessibleNames", "第二步结果：%1"), text);
         case control::kStepResult3:
-            return (QCoreApplication::translate("TableAccessibleNames", "第三步结果") +
-                    QLatin1Char(' ') + text)
-                .trimmed();
+            return resultName(QT_TRANSLATE_NOOP("TableAccessibleNames", "第三步结果"),
+                              QT_TRANSLATE_NOOP("TableAccessibleNames", "第三步结果：%1"), text);
         case control::kStepText1:
         case control::kStepText2:
         case control::kStepText3:

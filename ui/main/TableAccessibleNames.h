@@ -6,7 +6,7 @@
 // language.
 
 // A control showing this text: the operators as words (加, 减, 乘, 除), the result buttons
-// with their step ("第一步结果 8"), letter-spaced captions as they read; other texts as shown.
+// with their step ("第一步结果：8"), letter-spaced captions as they read; other texts as shown.
 QString tableControlName(int id, const QString& text);
 
 // A picture by its resource number: a card by its value and, on a playing card, its suit and

@@ -3,6 +3,8 @@
 #include "core/history/ThinkingStopwatch.h"
 #include "core/state/InterfaceLocale.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPalette>
@@ -17,11 +19,40 @@ namespace {
 // Nearly three hours: longer thoughts widen the label past the room kept for it.
 constexpr std::chrono::milliseconds kWidestTime{9'999'900};
 
+// The clock as assistive technology reads it when asked: named by the time it shows now.
+class AccessibleThinkingClock : public QAccessibleWidget {
+public:
+    explicit AccessibleThinkingClock(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+        const QString shown = static_cast<const QLabel*>(widget())->text();
+        return shown.isEmpty() ? widget()->accessibleName() : shown;
+    }
+};
+
+QAccessibleInterface* thinkingClockFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("ThinkingClockLabel") && object && object->isWidgetType())
+        return new AccessibleThinkingClock(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
 }  // namespace
 
 ThinkingClockLabel::ThinkingClockLabel(const ThinkingStopwatch& stopwatch,
                                        QuestionOnTable questionOnTable, QWidget* parent)
     : QLabel(parent), m_stopwatch(stopwatch), m_questionOnTable(std::move(questionOnTable)) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(thinkingClockFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    // A label without a name of its own tells assistive technology of every new text, ten times
+    // a second here. Named, it tells nothing; its name is read as the time it shows when a
+    // screen reader asks, or when Tab brings the focus to it.
+    setAccessibleName(QCoreApplication::translate("ThinkingClockLabel", "思考用时"));
+    setFocusPolicy(Qt::TabFocus);
     m_timer.setInterval(100);
     connect(&m_timer, &QTimer::timeout, this, [this] { refresh(); });
     setMinimumWidth(widestTextWidth());

@@ -11,7 +11,9 @@ class ThinkingStopwatch;
 
 // The running thinking time of the question on the table, for the status bar: "用时 12.4 秒"
 // while it counts, greyed as "暂停 12.4 秒" while something holds it still, the time that
-// stands after the answer, and nothing while no question is on the table.
+// stands after the answer, and nothing while no question is on the table. Assistive technology
+// hears no change of it (that would be ten a second); it reads the time shown when it asks, or
+// when Tab brings the focus to the clock.
 class ThinkingClockLabel : public QLabel {
     Q_OBJECT
 public:

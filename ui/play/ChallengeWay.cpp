@@ -1,7 +1,9 @@
 #include "ui/play/ChallengeWay.h"
 
 #include "core/game/ChallengeTexts.h"
+#include "core/profiles/ProfileTable.h"
 #include "core/store/ProgressStore.h"
+#include "platform/PlainCaption.h"
 #include "resources/Strings.h"
 #include "ui/play/PlayTexts.h"
 #include "ui/play/TableView.h"
@@ -58,6 +60,14 @@ void ChallengeWay::bookRightAnswer() {
 
 NextBooking ChallengeWay::bookLeavingQuestion() {
     return ::bookLeavingQuestion(m_game.state);
+}
+
+// The profile by name and the level as the table's label reads it ("难度：初级").
+QString ChallengeWay::startedText() const {
+    const ChallengeState& s = m_game.state;
+    return playText(text::kChallengeStartedFormat)
+        .arg(profileInfo(s.currentProfile).name,
+             plainCaption(challengeText(levelTexts(s.currentLevel).levelLabel)));
 }
 
 QString ChallengeWay::completeText() const {

@@ -11,6 +11,7 @@ public:
 
     bool begin() override;
     QString statusText() const override;
+    QString startedText() const override;
     void bookRightAnswer() override;
     NextBooking bookLeavingQuestion() override;
     QString completeText() const override;

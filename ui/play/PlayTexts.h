@@ -4,7 +4,10 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
+
+#include <initializer_list>
 
 // Messages of play, in UTF-8, marked for translation in the context "PlayTexts"; playText gives
 // one in the interface's language.
@@ -80,10 +83,33 @@ inline constexpr char kRoundNotSaved[] =
 inline constexpr char kEasyLevel[] = QT_TRANSLATE_NOOP("PlayTexts", "初级");
 inline constexpr char kMediumLevel[] = QT_TRANSLATE_NOOP("PlayTexts", "中级");
 inline constexpr char kHardLevel[] = QT_TRANSLATE_NOOP("PlayTexts", "高级");
+// The start of a round, with the profile's name and the level ("难度：初级").
+inline constexpr char kChallengeStartedFormat[] =
+    QT_TRANSLATE_NOOP("PlayTexts", "挑战开始：%1，%2");
+inline constexpr char kPracticeStartedFormat[] = QT_TRANSLATE_NOOP("PlayTexts", "练习开始：%1，%2");
+// A dealt question: the four numbers in the order of the number buttons.
+inline constexpr char kDealtFormat[] = QT_TRANSLATE_NOOP("PlayTexts", "新题：%1，%2，%3，%4");
+// A finished step with its result.
+inline constexpr const char* kStepDoneFormats[] = {
+    QT_TRANSLATE_NOOP("PlayTexts", "步骤一：%1 = %2"),
+    QT_TRANSLATE_NOOP("PlayTexts", "步骤二：%1 = %2"),
+    QT_TRANSLATE_NOOP("PlayTexts", "步骤三：%1 = %2"),
+};
+inline constexpr char kChoiceUndone[] = QT_TRANSLATE_NOOP("PlayTexts", "已撤销上一个选择");
+// Between two pieces of news told at once.
+inline constexpr char kNewsSeparator[] = QT_TRANSLATE_NOOP("PlayTexts", "。");
 }  // namespace text
 
 inline QString playText(const char* source) {
     return QCoreApplication::translate("PlayTexts", source);
+}
+
+// Pieces of news told at once, in their order; empty ones left out.
+inline QString newsText(std::initializer_list<QString> pieces) {
+    QStringList kept;
+    for (const QString& piece : pieces)
+        if (!piece.trimmed().isEmpty()) kept << piece.trimmed();
+    return kept.join(playText(text::kNewsSeparator));
 }
 
 // A format with one count, translated, filled in.

@@ -34,6 +34,9 @@ public:
     virtual bool begin() = 0;
     // Status pane 1 while the round runs.
     virtual QString statusText() const = 0;
+    // Told to assistive technology when the round has started, before its first question:
+    // the way, the profile and the level. Nothing by default.
+    virtual QString startedText() const { return QString(); }
 
     // Deals the next question onto the record: by default the draw from the active level's
     // working list.

@@ -1,7 +1,9 @@
 #include "ui/play/PracticeWay.h"
 
 #include "core/game/ChallengeTexts.h"
+#include "core/profiles/ProfileTable.h"
 #include "core/store/ProgressStore.h"
+#include "platform/PlainCaption.h"
 #include "resources/Strings.h"
 #include "ui/play/PlayTexts.h"
 #include "ui/play/TableView.h"
@@ -50,6 +52,14 @@ QString PracticeWay::statusText() const {
 
 NextBooking PracticeWay::bookLeavingQuestion() {
     return bookLeavingPracticeQuestion(m_game.state);
+}
+
+// The profile by name and the level as the table's label reads it ("难度：初级").
+QString PracticeWay::startedText() const {
+    const ChallengeState& s = m_game.state;
+    return playText(text::kPracticeStartedFormat)
+        .arg(profileInfo(s.currentProfile).name,
+             plainCaption(challengeText(levelTexts(s.currentLevel).levelLabel)));
 }
 
 QString PracticeWay::completeText() const {

@@ -17,6 +17,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -269,6 +270,17 @@ void TablePlay::startRound(std::unique_ptr<PlayWay> way) {
     m_table.progressPercent = s.progressPercentText[L];
     dealFirstQuestion();
     followRoundClock();
+    tell(newsText({m_way->startedText(), dealtText()}));
+}
+
+void TablePlay::tell(const QString& text, bool urgent) {
+    if (m_replaying || text.isEmpty()) return;
+    m_view.announce(text, urgent ? TableView::Urgency::Alert : TableView::Urgency::Polite);
+}
+
+QString TablePlay::dealtText() const {
+    const std::array<QString, 4>& n = m_table.numbers;
+    return playText(text::kDealtFormat).arg(n[0], n[1], n[2], n[3]);
 }
 
 void TablePlay::OnNext() {
@@ -295,7 +307,7 @@ void TablePlay::OnNext() {
         show();
         m_view.requestRepaint();
         const QString congratulation = m_way->completeText();
-        m_view.announce(congratulation);
+        tell(congratulation);
         m_view.showMessage(congratulation, MessageKind::Information);
         putQuestion(QuestionPhase::Congratulated);
         showHistoryNote();
@@ -313,6 +325,7 @@ void TablePlay::OnNext() {
     showHistoryNote();
     show();
     m_view.requestRepaint();
+    tell(dealtText());
 }
 
 // A store that cannot be written stops the end where it fails: the table is put away, but the
@@ -335,11 +348,11 @@ void TablePlay::OnEnd() {
     }
     finishChallengeEnd(s);
     returnToIdle();
-    m_view.announce(m_way->endedText());
+    tell(m_way->endedText());
     showHistoryNote();
     show();
     if (s.allLevelsDone) {
-        m_view.announce(playText(text::kAllLevelsComplete));
+        tell(playText(text::kAllLevelsComplete));
         m_view.showMessage(playText(text::kAllLevelsComplete), MessageKind::Information);
         s.allLevelsDone = false;
     }

@@ -136,6 +136,7 @@ private:
     void showQuestion();
     void offerAvailableOperands();
     void showCompletedStep(const OperandTaken& taken);
+    void tellCompletedStep(const OperandTaken& taken);
     void showAnswer(const AnswerOutcome& answer);
     void recordAnswer(bool right);
     void returnToIdle();
@@ -144,6 +145,10 @@ private:
     // The time left and the covering of the table as the clock stands; shown when changed.
     void followRoundClock();
     void showHistoryNote();
+    // To assistive technology, unless the table is being replayed (undo).
+    void tell(const QString& text, bool urgent = false);
+    // The question on the table: its four numbers.
+    QString dealtText() const;
 
     TableView& m_view;
     ChallengeState& m_state;
@@ -163,4 +168,5 @@ private:
     unsigned m_heldReasons = 0;      // the PauseReasons the window holds now
     QString m_historyNote;           // a failed history write, not told yet
     bool m_leavingQuestion = false;  // a question is being written to the history
+    bool m_replaying = false;        // undo plays the kept choices again
 };

@@ -42,11 +42,6 @@ void TablePlay::showAnswer(const AnswerOutcome& answer) {
     if (!answer.right) m_view.playSound(GameSound::AnswerWrong);
     m_table.formula = answer.formula;
     show();
-    if (answer.right)
-        m_view.announce(playText(text::kRightAnswerFormat).arg(answer.formula));
-    else
-        m_view.announce(playText(text::kWrongAnswerFormat).arg(answer.formula),
-                        TableView::Urgency::Alert);
 }
 
 // The completed step in its row and its result as the caption of its result button.
@@ -78,12 +73,11 @@ void TablePlay::recordAnswer(bool right) {
             found ? timeText + QStringLiteral("  ") + QuestionChoices::solutionClassText(*found)
                   : timeText;
     // What the way makes of the answer comes first: a narrow status pane cuts off the class of
-    // solutions rather than it.
+    // solutions rather than it. It is told with the answer, as part of the note.
     const QString news = m_way->rightAnswerNews();
     if (news.isEmpty()) return;
     m_table.note = news + QStringLiteral("  ") + *m_table.note;
     show();
-    m_view.announce(news);
 }
 
 void TablePlay::SelectOperand(OperandSource source) {
@@ -100,7 +94,7 @@ void TablePlay::SelectOperand(OperandSource source) {
     if (taken.answer && taken.answer->counted) m_way->bookRightAnswer();
     if (taken.divisionByZero) {
         show();
-        m_view.announce(playText(text::kDivisionByZero), TableView::Urgency::Alert);
+        tell(playText(text::kDivisionByZero), true);
         m_view.showMessage(playText(text::kDivisionByZero), MessageKind::Warning);
         OnReset();
         return;
@@ -116,7 +110,24 @@ void TablePlay::SelectOperand(OperandSource source) {
         recordAnswer(taken.answer->right);
     }
     show();
+    if (taken.stepCompleted) tellCompletedStep(taken);
     if (taken.answer && taken.answer->counted && m_way->dealsAfterRightAnswer()) OnNext();
+}
+
+// The step just finished with its result, and after the third the answer, right or wrong, with
+// the formula and the note the status bar shows.
+void TablePlay::tellCompletedStep(const OperandTaken& taken) {
+    const auto row = static_cast<std::size_t>(taken.operandNumber / 2 - 1);
+    const QString step = playText(text::kStepDoneFormats[row])
+                             .arg(m_table.steps[row].line.simplified(), m_table.steps[row].result);
+    if (!taken.answer) {
+        tell(step);
+        return;
+    }
+    const bool right = taken.answer->right;
+    const QString answer = playText(right ? text::kRightAnswerFormat : text::kWrongAnswerFormat)
+                               .arg(m_table.formula.simplified());
+    tell(newsText({step, answer, m_table.note.value_or(QString())}), !right);
 }
 
 void TablePlay::SelectOperator(char sign) {
@@ -146,6 +157,7 @@ void TablePlay::undo() {
     if (!canUndo()) return;
     std::vector<Choice> kept = m_choices.choices();
     kept.pop_back();
+    m_replaying = true;
     OnReset();
     // At most eight choices come back, so the third step never completes again: no answer
     // check, no sound.
@@ -155,7 +167,9 @@ void TablePlay::undo() {
         else
             SelectOperator(choice.sign);
     }
+    m_replaying = false;
     show();
+    tell(playText(text::kChoiceUndone));
 }
 
 bool TablePlay::canHint() const {
@@ -174,10 +188,10 @@ void TablePlay::hint() {
     m_hintedPosition = position;
 
     const TableHints hints = findTableHints(position, m_state.divisionSign);
-    m_view.announce(hints.rungText(m_rung));
     if (!hints.reachable) {
         m_table.note = hints.rungText(m_rung);
         show();
+        tell(hints.rungText(m_rung));
         return;
     }
     m_state.hintRung = std::max(m_state.hintRung, m_rung);
@@ -187,6 +201,7 @@ void TablePlay::hint() {
     else
         m_table.formula = hints.rungText(m_rung);
     show();
+    tell(hints.rungText(m_rung));
 }
 
 void TablePlay::refreshActions() {
