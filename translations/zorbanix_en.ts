@@ -1209,6 +1209,21 @@ Play a few questions at this level first: practice picks the ones you got wrong,
         <source>用时（秒）</source>
         <translation>Time (s)</translation>
     </message>
+    <message numerus="yes">
+        <source>%1：%n 题</source>
+        <translation>
+            <numerusform>%1: %n question</numerusform>
+            <numerusform>%1: %n questions</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1：答题 %2，答对 %3</source>
+        <translation>%1: played %2, solved %3</translation>
+    </message>
+    <message>
+        <source>，用时中位数 %1 秒</source>
+        <translation>, median time %1 s</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsDialog</name>

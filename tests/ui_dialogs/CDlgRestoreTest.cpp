@@ -72,7 +72,9 @@ TEST_F(CDlgRestoreTest, nineUntickedBoxesWithPaddedNamesInThreeColumns) {
     for (int p = 0; p < kProfileCount; ++p) {
         const auto* box = dialog.controlAs<QCheckBox>(control::kProfileBox1 + p);
         ASSERT_NE(box, nullptr) << p;
-        EXPECT_EQ(box->text(), profileInfo(p).paddedName);
+        // The padded name with the name's initial as its access key.
+        EXPECT_EQ(box->text(), profileInfo(p).paddedName + QStringLiteral("(&") +
+                                   profileInfo(p).name.front() + QLatin1Char(')'));
         EXPECT_FALSE(box->isChecked());
         const auto* columnHead = dialog.controlAs<QCheckBox>(control::kProfileBox1 + p / 3 * 3);
         const auto* rowHead = dialog.controlAs<QCheckBox>(control::kProfileBox1 + p % 3);
@@ -84,7 +86,7 @@ TEST_F(CDlgRestoreTest, nineUntickedBoxesWithPaddedNamesInThreeColumns) {
     EXPECT_LT(dialog.control(control::kProfileBox1)->y(),
               dialog.control(control::kProfileBox2)->y());
     EXPECT_EQ(dialog.control(control::kCancel), nullptr);
-    EXPECT_EQ(dialog.controlAs<QPushButton>(control::kOk)->text(), QStringLiteral("确定"));
+    EXPECT_EQ(dialog.controlAs<QPushButton>(control::kOk)->text(), QStringLiteral("确定(&R)"));
 }
 
 // Only the ticked profiles are reset; the others keep their progress or stay without a key.

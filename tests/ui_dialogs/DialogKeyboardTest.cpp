@@ -45,7 +45,7 @@ const std::vector<KeyboardCase>& keyboardCases() {
           kCancel}},
         {"settings",
          [](TestGame& g) { return std::make_unique<DlgSet>(g.state, g.sounds, g.settings); },
-         {-kLevelBeginner, -kSlashSign, -kPokerFaces, kMusic, kShowClock, kLanguage, kOk, kCancel}},
+         {-kLevelBeginner, -kSlashSign, -kPokerFaces, kLanguage, kMusic, kShowClock, kOk, kCancel}},
         {"user select",
          [](TestGame& g) { return std::make_unique<CDlgUserSelect>(g.state); },
          {kOk, kCancel, kProfileList}},

@@ -151,7 +151,7 @@ TEST_F(DlgObvTest, classesAreCountedAndListedOnRequest) {
     auto dialog = openDialog();
     auto* count = dialog->controlAs<QLabel>(control::kClassCount);
     auto* classesOnly = dialog->controlAs<QCheckBox>(control::kClassesOnly);
-    EXPECT_EQ(classesOnly->text(), QStringLiteral("只列本质不同的解法"));
+    EXPECT_EQ(classesOnly->text(), QStringLiteral("只列本质不同的解法(&D)"));
     EXPECT_FALSE(classesOnly->isChecked());
     EXPECT_EQ(count->text(), QString());
     for (const Case c : {Case{{1, 2, 3, 4}, 3}, Case{{2, 4, 8, 10}, 11}, Case{{3, 3, 8, 8}, 1},

@@ -5,8 +5,10 @@
 #include "ui/dialogs/DlgSet.h"
 
 #include <QCheckBox>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -64,21 +66,27 @@ TEST_F(DlgSetTest, radioGroupsAreIndependent) {
     EXPECT_TRUE(isChecked(dialog, control::kPokerFaces));
 }
 
-TEST_F(DlgSetTest, controlTextsKeepTheirBlanks) {
+// The captions keep their blanks and gain only their access key, which no two controls share;
+// assistive technology reads them without it.
+TEST_F(DlgSetTest, controlTextsKeepTheirBlanksAndGainAnAccessKey) {
     DlgSet dialog(game.state, game.sounds, game.settings);
     const std::pair<int, QString> texts[] = {
-        {control::kLevelGroup, QStringLiteral("难度选择")},
-        {control::kLevelBeginner, QStringLiteral(" 初  级")},
-        {control::kLevelIntermediate, QStringLiteral(" 中  级")},
-        {control::kLevelAdvanced, QStringLiteral(" 高  级")},
-        {control::kSlashSign, QStringLiteral("    /")},
-        {control::kDivisionSign, QStringLiteral("    ÷")},
-        {control::kPokerFaces, QStringLiteral(" 扑   克")},
-        {control::kDigitFaces, QStringLiteral(" 数   字")},
-        {control::kMusic, QStringLiteral("背景音乐")},
-        {control::kOk, QStringLiteral("确定")},
-        {control::kCancel, QStringLiteral("取消")},
+        {control::kLevelGroup, QStringLiteral("难度选择(&L)")},
+        {control::kLevelBeginner, QStringLiteral(" 初  级(&E)")},
+        {control::kLevelIntermediate, QStringLiteral(" 中  级(&M)")},
+        {control::kLevelAdvanced, QStringLiteral(" 高  级(&H)")},
+        {control::kDivisionGroup, QStringLiteral("除  号(&D)")},
+        {control::kSlashSign, QStringLiteral("    &/")},
+        {control::kDivisionSign, QStringLiteral("    ÷(&V)")},
+        {control::kFaceGroup, QStringLiteral("图  案(&F)")},
+        {control::kPokerFaces, QStringLiteral(" 扑   克(&S)")},
+        {control::kDigitFaces, QStringLiteral(" 数   字(&N)")},
+        {control::kMusic, QStringLiteral("背景音乐(&U)")},
+        {control::kShowClock, QStringLiteral("显示思考用时(&T)")},
+        {control::kOk, QStringLiteral("确定(&O)")},
+        {control::kCancel, QStringLiteral("取消(&C)")},
     };
+    QSet<QKeySequence> keys;
     for (const auto& [id, text] : texts) {
         QWidget* control = dialog.control(id);
         ASSERT_NE(control, nullptr) << id;
@@ -86,7 +94,11 @@ TEST_F(DlgSetTest, controlTextsKeepTheirBlanks) {
                                   ? control->property("title").toString()
                                   : control->property("text").toString();
         EXPECT_EQ(shown, text) << id;
+        keys.insert(QKeySequence::mnemonic(shown));
     }
+    EXPECT_EQ(keys.size(), static_cast<qsizetype>(std::size(texts)));
+    EXPECT_EQ(dialog.control(control::kOk)->accessibleName(), QStringLiteral("确定"));
+    EXPECT_EQ(dialog.control(control::kLevelBeginner)->accessibleName(), QStringLiteral("初级"));
 }
 
 // Before any challenge has ended, OK at once resets all three settings to the first choice.
@@ -178,7 +190,7 @@ TEST_F(DlgSetTest, thinkingClockBoxIsSavedOnlyByOk) {
         DlgSet dialog(game.state, game.sounds, game.settings);
         auto* box = dialog.controlAs<QCheckBox>(control::kShowClock);
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->text(), QStringLiteral("显示思考用时"));
+        EXPECT_EQ(box->text(), QStringLiteral("显示思考用时(&T)"));
         EXPECT_FALSE(box->isChecked());
     }
     for (bool ok : {false, true}) {

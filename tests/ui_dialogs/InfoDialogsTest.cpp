@@ -25,7 +25,7 @@ TEST_F(InfoDialogsTest, aboutBoxShowsNameVersionAndOk) {
     QStringList texts;
     for (const QLabel* label : labels) texts << label->text();
     EXPECT_TRUE(texts.contains(QStringLiteral("Zorbanix，1.0 版")));
-    EXPECT_EQ(dialog.controlAs<QPushButton>(control::kOk)->text(), QStringLiteral("确定"));
+    EXPECT_EQ(dialog.controlAs<QPushButton>(control::kOk)->text(), QStringLiteral("确定(&O)"));
 }
 
 TEST_F(InfoDialogsTest, rulesWindowHasItsTitleFontsAndReadOnlyText) {
@@ -38,7 +38,7 @@ TEST_F(InfoDialogsTest, rulesWindowHasItsTitleFontsAndReadOnlyText) {
     EXPECT_DOUBLE_EQ(rules->font().pointSizeF(), 12.4);
     EXPECT_TRUE(rules->isReadOnly());
     EXPECT_EQ(dialog.controlAs<QPushButton>(control::kRulesClose)->text(),
-              QStringLiteral("关  闭"));
+              QStringLiteral("关  闭(&C)"));
 }
 
 // The window opens at the greeting, with the rest of the text below the fold.

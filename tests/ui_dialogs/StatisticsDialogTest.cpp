@@ -140,6 +140,23 @@ TEST_F(StatisticsDialogTest, levelBoxAndChartsAreNamed) {
                           QStringLiteral("和玩家比")};
     titles.sort();
     EXPECT_EQ(names, titles);
+
+    // Each drawn chart has a text alternative, one line per bar or hand.
+    settle(dialog);
+    for (const QChartView* view : dialog.findChildren<QChartView*>()) {
+        SCOPED_TRACE(view->accessibleName().toStdString());
+        if (view->chart()->series().isEmpty()) continue;
+        EXPECT_FALSE(view->accessibleDescription().isEmpty());
+        if (view->accessibleName() != QStringLiteral("每日进步")) continue;
+        EXPECT_TRUE(view->accessibleDescription().contains(QStringLiteral("：答题 ")))
+            << view->accessibleDescription().toStdString();
+        // Played and solved bars differ in their fill's pattern, not only in its colour.
+        for (QAbstractSeries* series : view->chart()->series())
+            if (auto* bars = qobject_cast<QBarSeries*>(series)) {
+                ASSERT_EQ(bars->barSets().size(), 2);
+                EXPECT_NE(bars->barSets()[0]->brush().style(), bars->barSets()[1]->brush().style());
+            }
+    }
 }
 
 // The figures of the player at the level, without the other level's or player's questions.

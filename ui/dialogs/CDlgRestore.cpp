@@ -3,6 +3,7 @@
 #include "core/profiles/ProfileTable.h"
 #include "core/state/InterfaceLocale.h"
 #include "resources/ResourceIds.h"
+#include "ui/dialogs/AccessKey.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -12,14 +13,20 @@
 CDlgRestore::CDlgRestore(QWidget* owner) : TemplateDialog(dialog::kRestore, owner) {
     // The template's texts in this dialog's own words where a translation has them: its OK
     // button resets, its group holds the players to reset.
-    controlAs<QPushButton>(control::kOk)
-        ->setText(QCoreApplication::translate("CDlgRestore", "确定"));
-    findChild<QGroupBox*>()->setTitle(QCoreApplication::translate("CDlgRestore", "用户选择"));
-    // The names' first letters differ, and are their access keys where the names stand plain.
-    const QString accessKey = interfaceIsChinese() ? QString() : QStringLiteral("&");
+    const QString ok =
+        withAccessKey(QCoreApplication::translate("CDlgRestore", "确定"), QLatin1Char('R'));
+    controlAs<QPushButton>(control::kOk)->setText(ok);
+    controlAs<QPushButton>(control::kOk)->setAccessibleName(withoutAccessKey(ok));
+    findChild<QGroupBox*>()->setTitle(
+        withAccessKey(QCoreApplication::translate("CDlgRestore", "用户选择"), QLatin1Char('P')));
+    // The names' first letters differ, and are their access keys: marked where the names stand
+    // plain, after the padded names of the Chinese interface.
     for (int p = 0; p < kProfileCount; ++p) {
         auto* box = controlAs<QCheckBox>(control::kProfileBox1 + p);
-        box->setText(accessKey + shownPaddedName(p));
+        const QString name = shownPaddedName(p);
+        const QChar initial = profileInfo(p).name.front();
+        box->setText(interfaceIsChinese() ? name + QStringLiteral("(&") + initial + QLatin1Char(')')
+                                          : QStringLiteral("&") + name);
         box->setAccessibleName(profileInfo(p).name);
     }
 }

@@ -14,6 +14,9 @@ DlgSet::DlgSet(ChallengeState& state, GameSounds& sounds, GameSettings& settings
     connect(controlAs<QCheckBox>(control::kMusic), &QCheckBox::clicked, this,
             [this] { OnMusicClicked(); });
     OnInitDialog();
+    // Tab goes down the right-hand column as it stands: the language above the two boxes.
+    QWidget::setTabOrder(control(control::kLanguage), control(control::kMusic));
+    QWidget::setTabOrder(control(control::kMusic), control(control::kShowClock));
 }
 
 // Preset from the choices as they stood when the last challenge ended, not the current ones.

@@ -275,6 +275,10 @@ QChart* dailyProgressChart(const std::vector<DayProgress>& days) {
     bars->append(solved);
     chart->addSeries(bars);
     chart->addSeries(median);
+    // Told apart without their colours too: the solved bars, and their key in the legend, are
+    // hatched.
+    solved->setBrush(QBrush(solved->color(), Qt::BDiagPattern));
+    solved->setBorderColor(solved->color());
 
     // Bar i stands at i. Dates label a few bars evenly apart, so that they stay readable
     // however many days, weeks and months there are.
@@ -296,6 +300,48 @@ QChart* dailyProgressChart(const std::vector<DayProgress>& days) {
                                     slowest, Qt::AlignRight);
     median->attachAxis(seconds);
     return chart;
+}
+
+namespace {
+
+// A bar's value as the chart draws it: whole, or to a tenth for the average of a week or month.
+QString barValue(double value) {
+    const bool whole = value == std::floor(value);
+    if (interfaceIsChinese()) return QString::number(value, 'f', whole ? 0 : 1);
+    return interfaceLocale().toString(value, 'f', whole ? 0 : 1);
+}
+
+}  // namespace
+
+QString solveTimeText(const std::vector<TimeBin>& bins) {
+    const BinUnit& unit = binUnit(bins);
+    QStringList lines{QCoreApplication::translate("StatisticsCharts", unit.axisTitle)};
+    for (const TimeBin& bin : bins)
+        lines << QCoreApplication::translate("StatisticsCharts", "%1：%n 题", nullptr, bin.count)
+                     .arg(binLabel(bin, unit.ms));
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString dailyProgressText(const std::vector<DayProgress>& days) {
+    QStringList lines;
+    for (const DayProgress& day : days) {
+        const double daysPlayed = std::max(day.daysPlayed, 1);
+        QString line = QCoreApplication::translate("StatisticsCharts", "%1：答题 %2，答对 %3")
+                           .arg(dateLabel(day), barValue(day.played / daysPlayed),
+                                barValue(day.solved / daysPlayed));
+        if (day.medianSolveMs)
+            line += QCoreApplication::translate("StatisticsCharts", "，用时中位数 %1 秒")
+                        .arg(barValue(std::round(static_cast<double>(*day.medianSolveMs) / 100.0) /
+                                      10.0));
+        lines << line;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString handScatterText(const std::vector<HandPoint>& points) {
+    QStringList lines;
+    for (const HandPoint& point : points) lines << handPointText(point);
+    return lines.join(QLatin1Char('\n'));
 }
 
 QChart* handScatterChart(const std::vector<HandPoint>& points) {

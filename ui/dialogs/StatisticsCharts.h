@@ -23,6 +23,13 @@ QChart* dailyProgressChart(const std::vector<DayProgress>& days);
 // finds harder than people do.
 QChart* handScatterChart(const std::vector<HandPoint>& points);
 
+// The charts as text, for a screen reader, one line each: a bin of solve times with its count,
+// a bar of play with its questions played and solved and its median time, a hand beside
+// people.
+QString solveTimeText(const std::vector<TimeBin>& bins);
+QString dailyProgressText(const std::vector<DayProgress>& days);
+QString handScatterText(const std::vector<HandPoint>& points);
+
 // A value axis from 0 that reaches at least `most` in round steps: whole numbers 1, 2 or 5
 // times a power of ten (0, 50, 100, ...), at most five of them.
 struct RoundScale {

@@ -5,6 +5,7 @@
 #include "core/profiles/ProfileTable.h"
 #include "core/state/InterfaceLocale.h"
 #include "platform/MessageResponder.h"
+#include "ui/dialogs/AccessKey.h"
 #include "ui/dialogs/DailyCalendar.h"
 #include "ui/dialogs/StatisticsCharts.h"
 
@@ -41,6 +42,8 @@ const char* const kChartTitles[] = {
     QT_TRANSLATE_NOOP("StatisticsDialog", "每日进步"),
     QT_TRANSLATE_NOOP("StatisticsDialog", "和玩家比"),
 };
+// The charts' tabs are chosen with these keys, in either language.
+const char kChartKeys[] = {'S', 'D', 'A'};
 
 enum Page { kEmptyPage = 0, kFiguresPage = 1 };
 enum ChartPage { kNotePage = 0, kChartPage = 1 };
@@ -111,9 +114,11 @@ StatisticsDialog::StatisticsDialog(HistoryStore& history, MessageResponder& mess
         m_levelBox->addItem(QCoreApplication::translate("StatisticsDialog", name));
     m_levelBox->setCurrentIndex(level);
     auto* top = new QHBoxLayout;
-    auto* levelCaption = new QLabel(QCoreApplication::translate("StatisticsDialog", "难度："));
-    // The caption names the box for assistive technology.
+    auto* levelCaption = new QLabel(
+        withAccessKey(QCoreApplication::translate("StatisticsDialog", "难度："), QLatin1Char('L')));
+    // The caption names the box for assistive technology, as it reads without its access key.
     levelCaption->setBuddy(m_levelBox);
+    levelCaption->setAccessibleName(withoutAccessKey(levelCaption->text()));
     top->addWidget(levelCaption);
     top->addWidget(m_levelBox);
     top->addStretch();
@@ -145,8 +150,9 @@ StatisticsDialog::StatisticsDialog(HistoryStore& history, MessageResponder& mess
         view->setRenderHint(QPainter::Antialiasing);
         view->setAccessibleName(QCoreApplication::translate("StatisticsDialog", kChartTitles[i]));
         m_chartPages[i]->addWidget(view);
-        m_tabs->addTab(m_chartPages[i],
-                       QCoreApplication::translate("StatisticsDialog", kChartTitles[i]));
+        m_tabs->addTab(m_chartPages[i], withAccessKey(QCoreApplication::translate(
+                                                          "StatisticsDialog", kChartTitles[i]),
+                                                      QLatin1Char(kChartKeys[i])));
     }
     auto* figuresPage = new QWidget;
     auto* figuresColumn = new QVBoxLayout(figuresPage);
@@ -158,9 +164,12 @@ StatisticsDialog::StatisticsDialog(HistoryStore& history, MessageResponder& mess
     m_pages->addWidget(m_emptyLabel);
     m_pages->addWidget(figuresPage);
 
-    m_clearButton =
-        new QPushButton(QCoreApplication::translate("StatisticsDialog", "清除此玩家的记录"));
-    auto* close = new QPushButton(QCoreApplication::translate("StatisticsDialog", "关闭"));
+    m_clearButton = new QPushButton(withAccessKey(
+        QCoreApplication::translate("StatisticsDialog", "清除此玩家的记录"), QLatin1Char('H')));
+    auto* close = new QPushButton(
+        withAccessKey(QCoreApplication::translate("StatisticsDialog", "关闭"), QLatin1Char('C')));
+    m_clearButton->setAccessibleName(withoutAccessKey(m_clearButton->text()));
+    close->setAccessibleName(withoutAccessKey(close->text()));
     close->setDefault(true);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_clearButton);
@@ -259,14 +268,19 @@ void StatisticsDialog::fill() {
     m_pages->setCurrentIndex(kFiguresPage);
 
     const LevelFigures& read = *m_read;
-    showChart(Chart::SolveTimes, read.bins.empty() ? nullptr : solveTimeChart(read.bins));
-    showChart(Chart::DailyProgress, dailyProgressChart(read.periods));
-    showChart(Chart::HandScatter, read.hands.empty() ? nullptr : handScatterChart(read.hands));
+    showChart(Chart::SolveTimes, read.bins.empty() ? nullptr : solveTimeChart(read.bins),
+              solveTimeText(read.bins));
+    showChart(Chart::DailyProgress, dailyProgressChart(read.periods),
+              dailyProgressText(read.periods));
+    showChart(Chart::HandScatter, read.hands.empty() ? nullptr : handScatterChart(read.hands),
+              handScatterText(read.hands));
 }
 
-void StatisticsDialog::showChart(Chart which, QChart* chart) {
+void StatisticsDialog::showChart(Chart which, QChart* chart, const QString& text) {
     QStackedWidget* page = m_chartPages[at(which)];
     auto* view = static_cast<QChartView*>(page->widget(kChartPage));
+    // What the chart shows, as a screen reader reads it when the chart has the focus.
+    view->setAccessibleDescription(chart ? text : QString());
     // The view takes the new chart and lets go of the old one without deleting it. A view
     // always holds a chart: an empty one stands in while the note shows.
     QChart* old = view->chart();

@@ -80,7 +80,7 @@ private:
     // Asks a worker for the profile's results of the hand of the day.
     void reloadDaily();
     void fill();
-    void showChart(Chart which, QChart* chart);
+    void showChart(Chart which, QChart* chart, const QString& text = QString());
 
     HistoryStore& m_history;
     MessageResponder& m_messages;

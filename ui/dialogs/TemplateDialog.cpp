@@ -4,6 +4,7 @@
 #include "resources/DialogControlNames.h"
 #include "resources/Pictures.h"
 #include "resources/ResourceIds.h"
+#include "ui/dialogs/AccessKey.h"
 #include "ui/dialogs/PictureFrame.h"
 
 #include <QAbstractScrollArea>
@@ -20,6 +21,17 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+namespace {
+
+QChar accessKeyOf(int templateId, const QString& text) {
+    for (const DialogAccessKey& key : dialogAccessKeys())
+        if (key.dialog == templateId && text == QString::fromUtf8(key.text))
+            return QLatin1Char(key.key);
+    return QChar();
+}
+
+}  // namespace
+
 TemplateDialog::TemplateDialog(int templateId, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
@@ -35,12 +47,14 @@ TemplateDialog::TemplateDialog(int templateId, QWidget* owner)
 
     for (const DialogControl& entry : table.controls) {
         DialogControl translated = entry;
-        translated.text =
-            QCoreApplication::translate("DialogTemplates", entry.text.toUtf8().constData());
+        translated.text = withAccessKey(
+            QCoreApplication::translate("DialogTemplates", entry.text.toUtf8().constData()),
+            accessKeyOf(templateId, entry.text));
         QWidget* widget = createControl(translated);
-        // Letter-spaced captions read as words.
-        if (!translated.text.isEmpty() && plainCaption(translated.text) != translated.text)
-            widget->setAccessibleName(plainCaption(translated.text));
+        // Letter-spaced captions read as words, and without their access key.
+        const QString reads = plainCaption(withoutAccessKey(translated.text));
+        if (!translated.text.isEmpty() && reads != translated.text)
+            widget->setAccessibleName(reads);
         widget->setGeometry(m_units.toPixels(entry.x, entry.y, entry.w, entry.h));
         if (entry.kind == DialogControlKind::DropDownList) {
             // The table's height is that of the opened list; the closed box is one line.

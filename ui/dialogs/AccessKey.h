@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QChar>
+#include <QRegularExpression>
+#include <QString>
+
+// A caption with its access key. A caption that has one already (the English "&OK") keeps it;
+// one that shows the key's character gets it marked there ("    &/"); any other (a Chinese
+// caption) gets the key after it in brackets, as the menus have it: "确定(&O)", "难度(&L)：".
+inline QString withAccessKey(const QString& caption, QChar key) {
+    if (key.isNull() || caption.contains(QLatin1Char('&'))) return caption;
+    const qsizetype shown = caption.indexOf(key, 0, Qt::CaseInsensitive);
+    if (shown >= 0) return QString(caption).insert(shown, QLatin1Char('&'));
+    const QString mark = QStringLiteral("(&") + key.toUpper() + QLatin1Char(')');
+    const QString trimmed = caption.trimmed();
+    for (const QChar colon : {QChar(u'：'), QChar(u':')})
+        if (trimmed.endsWith(colon)) return trimmed.chopped(1) + mark + colon;
+    return caption + mark;
+}
+
+// The caption as it reads aloud: without the bracketed key and without the key's mark.
+inline QString withoutAccessKey(QString caption) {
+    static const QRegularExpression bracketed(QStringLiteral("\\(&.\\)"));
+    caption.remove(bracketed);
+    return caption.remove(QLatin1Char('&'));
+}
