@@ -126,7 +126,8 @@ def play_steps(steps, label):
     for first, op, second, shown in steps:
         press(first, f"{label}: key {first}")
         press(op, f"{label}: key {op}")
-        press(second, f"{label}: key {second} ({shown})")
+        # A finished step is news: time to say it before the next key, as a player listens.
+        press(second, f"{label}: key {second} ({shown})", wait=3)
 
 
 def windows(app):
@@ -181,9 +182,17 @@ def main():
     mark("Orca starts, the game's window gets the focus")
     orca = subprocess.Popen(["orca", "--replace", "--debug-file", log_path],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(6)
+    # Until Orca has said it is on: it hears nothing before.
+    for _ in range(150):
+        time.sleep(0.2)
+        try:
+            with open(log_path, encoding="utf-8", errors="replace") as log:
+                if "SPEECH OUTPUT: 'Screen reader on" in log.read():
+                    break
+        except FileNotFoundError:
+            pass
     focus_game()
-    time.sleep(2)
+    time.sleep(3)
 
     press("ctrl+F2", "Ctrl+F2: new challenge", wait=2.5)
     cards = number_buttons(app)
@@ -239,7 +248,10 @@ def main():
         press("F4", "F4: end of the practice round", wait=2.5)
     time.sleep(1)
     orca.terminate()
-    orca.wait(timeout=10)
+    try:
+        orca.wait(timeout=20)
+    except subprocess.TimeoutExpired:
+        orca.kill()
     print_speech()
 
 
