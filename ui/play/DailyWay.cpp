@@ -7,6 +7,7 @@
 #include "core/store/ProgressStore.h"
 #include "resources/Strings.h"
 #include "ui/play/PlayTexts.h"
+#include "ui/play/PracticeWay.h"
 #include "ui/play/TableView.h"
 
 #include <algorithm>
@@ -42,14 +43,8 @@ bool DailyWay::begin() {
     }
     m_questionText = question->first;
     m_handLevel = question->second;
-    // As a practice round: the leaderboard takes the running profile's counts of unsolved
-    // questions from the record while a round runs, and they are the saved ones.
-    const std::optional<std::array<int, kLevelCount>> saved =
-        ReadProfileCounts(s.currentProfile, m_game.store);
-    if (!saved) {
-        view.showMessage(stringsText(text::kRegistryError), MessageKind::Warning);
-        return false;
-    }
+    const auto saved = savedCountsForRound(m_game);
+    if (!saved) return false;
     view.requestRepaint();
     resetChallengeFields(s);
     for (int l = 0; l < kLevelCount; ++l) s.currentLeft(l) = (*saved)[static_cast<std::size_t>(l)];

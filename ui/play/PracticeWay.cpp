@@ -12,6 +12,12 @@
 #include <memory>
 #include <optional>
 
+std::optional<std::array<int, kLevelCount>> savedCountsForRound(const WayServices& game) {
+    auto saved = ReadProfileCounts(game.state.currentProfile, game.store);
+    if (!saved) game.view.showMessage(stringsText(text::kRegistryError), MessageKind::Warning);
+    return saved;
+}
+
 bool PracticeWay::begin() {
     ChallengeState& s = m_game.state;
     TableView& view = m_game.view;
@@ -24,14 +30,8 @@ bool PracticeWay::begin() {
         view.showMessage(playText(text::kNoPractice), MessageKind::Information);
         return false;
     }
-    // The round loads no progress, yet the leaderboard takes the running profile's counts of
-    // unsolved questions from the record while a round runs: they are the saved ones.
-    const std::optional<std::array<int, kLevelCount>> saved =
-        ReadProfileCounts(s.currentProfile, m_game.store);
-    if (!saved) {
-        view.showMessage(stringsText(text::kRegistryError), MessageKind::Warning);
-        return false;
-    }
+    const auto saved = savedCountsForRound(m_game);
+    if (!saved) return false;
     for (int l = 0; l < kLevelCount; ++l)
         practice->currentLeft(l) = (*saved)[static_cast<std::size_t>(l)];
     view.requestRepaint();

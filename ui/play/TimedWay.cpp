@@ -7,6 +7,7 @@
 #include "core/store/ProgressStore.h"
 #include "resources/Strings.h"
 #include "ui/play/PlayTexts.h"
+#include "ui/play/PracticeWay.h"
 #include "ui/play/TableView.h"
 
 #include <QDateTime>
@@ -63,15 +64,8 @@ TimedWay::TimedWay(const WayServices& services, HistoryStore& history, const Mon
 bool TimedWay::begin() {
     ChallengeState& s = m_game.state;
     TableView& view = m_game.view;
-    // Nothing of the profile's progress is loaded, yet the leaderboard takes the running
-    // profile's counts of unsolved questions from the record while a round runs: they are
-    // the saved ones.
-    const std::optional<std::array<int, kLevelCount>> saved =
-        ReadProfileCounts(s.currentProfile, m_game.store);
-    if (!saved) {
-        view.showMessage(stringsText(text::kRegistryError), MessageKind::Warning);
-        return false;
-    }
+    const auto saved = savedCountsForRound(m_game);
+    if (!saved) return false;
     view.requestRepaint();
     m_keptLevel = s.currentLevel;
     resetChallengeFields(s);
