@@ -110,7 +110,8 @@ TEST_F(SettingsFile, valuesWrittenByHandAreRead) {
     // A timed round's level or length out of range falls back to its default alone.
     writeFile("Zorbanix.ini", "[timed]\nlevel=1\nminutes=4\n");
     EXPECT_EQ(GameSettings().timedRoundChoice(), (GameSettings::TimedRoundChoice{1, 3}));
-    writeFile("Zorbanix.ini", "[timed]\nlevel=3\nminutes=1\n");
+    // Qt keeps an unchanged file's values: one of the same size and time would not be read again.
+    writeFile("Zorbanix.ini", "[timed]\nlevel=3\nminutes=1\n\n");
     EXPECT_EQ(GameSettings().timedRoundChoice(), (GameSettings::TimedRoundChoice{0, 1}));
 }
 
