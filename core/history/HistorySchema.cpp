@@ -48,14 +48,22 @@ std::string countRow(const std::string& row, int sign, std::string_view counted)
     return sql;
 }
 
+// The three triggers, named after what they keep, that bring it up to date with every row
+// added, removed or changed: keep(row, sign) is the SQL for one row's part.
+template <class Keep>
+std::string rowTriggers(const std::string& kept, Keep keep) {
+    return "CREATE TRIGGER " + kept + "_added AFTER INSERT ON questions BEGIN " + keep("new.", 1) +
+           " END;" + "CREATE TRIGGER " + kept + "_removed AFTER DELETE ON questions BEGIN " +
+           keep("old.", -1) + " END;" + "CREATE TRIGGER " + kept +
+           "_changed AFTER UPDATE ON questions BEGIN " + keep("old.", -1) + keep("new.", 1) +
+           " END;";
+}
+
 // The triggers that keep the figures' counts of the rows counted (see countRow).
 std::string countTriggers(std::string_view counted) {
-    return "CREATE TRIGGER questions_added AFTER INSERT ON questions BEGIN " +
-           countRow("new.", 1, counted) + " END;" +
-           "CREATE TRIGGER questions_removed AFTER DELETE ON questions BEGIN " +
-           countRow("old.", -1, counted) + " END;" +
-           "CREATE TRIGGER questions_changed AFTER UPDATE ON questions BEGIN " +
-           countRow("old.", -1, counted) + countRow("new.", 1, counted) + " END;";
+    return rowTriggers("questions", [&](const std::string& row, int sign) {
+        return countRow(row, sign, counted);
+    });
 }
 
 // The figures' counts, kept by triggers in the same transaction as each change of the rows.
@@ -111,12 +119,8 @@ std::string listSolve(const std::string& row, int sign, std::string_view counted
 
 // The triggers that keep the lists of own solves of the rows counted.
 std::string solveTriggers(std::string_view counted) {
-    return "CREATE TRIGGER solves_added AFTER INSERT ON questions BEGIN " +
-           listSolve("new.", 1, counted) + " END;" +
-           "CREATE TRIGGER solves_removed AFTER DELETE ON questions BEGIN " +
-           listSolve("old.", -1, counted) + " END;" +
-           "CREATE TRIGGER solves_changed AFTER UPDATE ON questions BEGIN " +
-           listSolve("old.", -1, counted) + listSolve("new.", 1, counted) + " END;";
+    return rowTriggers(
+        "solves", [&](const std::string& row, int sign) { return listSolve(row, sign, counted); });
 }
 
 // The solve times the figures read: per profile, level and local day, the list of the day's
