@@ -1,6 +1,6 @@
 #include "core/history/DailyResults.h"
 
-#include "core/history/HistoryBounds.h"
+#include "core/history/HistoryRecord.h"
 #include "core/sqlite/SqliteConnection.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "core/history/HistoryFigures.h"
 
-#include "core/history/HistoryBounds.h"
+#include "core/history/HistoryRecord.h"
 
 #include <algorithm>
 #include <numeric>

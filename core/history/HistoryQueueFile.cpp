@@ -1,6 +1,6 @@
 #include "core/history/HistoryQueueFile.h"
 
-#include "core/history/HistoryBounds.h"
+#include "core/history/HistoryRecord.h"
 #include "core/sqlite/SqliteConnection.h"
 #include "core/sqlite/SqliteTransaction.h"
 #include "core/store/UserFolders.h"

@@ -17,7 +17,7 @@ inline std::string rowSql(std::string_view sql, std::string_view row) {
     return out;
 }
 
-// A row a reader may count: every value inside the bounds of HistoryBounds.h (a value another
+// A row a reader may count: every value inside the bounds of HistoryRecord.h (a value another
 // program wrote outside them makes the whole row left out, as the record reader leaves it out).
 // Profile and level are matched by the query.
 inline constexpr char kSaneRow[] =

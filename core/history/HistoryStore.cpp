@@ -1,6 +1,6 @@
 #include "core/history/HistoryStore.h"
 
-#include "core/history/HistoryBounds.h"
+#include "core/history/HistoryRecord.h"
 #include "core/history/HistorySchema.h"
 #include "core/sqlite/SqliteConnection.h"
 #include "core/sqlite/SqliteTransaction.h"
@@ -19,6 +19,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>  // says whether the C library is glibc
 #include <iterator>
 #include <limits>
 #include <mutex>
@@ -26,6 +27,9 @@
 #include <sys/stat.h>
 #include <thread>
 #include <utility>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -412,4 +416,10 @@ std::optional<std::vector<TimedRoundRecord>> HistoryStore::bestTimedRounds() {
     SqliteConnection* db = connection(Purpose::Read);
     if (!db) return std::nullopt;
     return readBestTimedRounds(*db);
+}
+
+void giveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }

@@ -1,7 +1,7 @@
 #include "core/history/PracticeSelection.h"
 
-#include "core/history/HistoryBounds.h"
 #include "core/history/HistoryFigures.h"
+#include "core/history/HistoryRecord.h"
 #include "core/history/HistoryRowFilter.h"
 #include "core/history/HumanFigures.h"
 #include "core/sqlite/SqliteConnection.h"

@@ -1,6 +1,6 @@
 #include "core/history/TimedRoundRows.h"
 
-#include "core/history/HistoryBounds.h"
+#include "core/history/HistoryRecord.h"
 #include "core/sqlite/SqliteConnection.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // Memory freed in the middle of the heap goes back to the system when asked for.
 
-#include "core/history/FreedMemory.h"
+#include "core/history/HistoryStore.h"
 #include "support/Sanitized.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "HistoryRows.h"
 #include "RawHistory.h"
-#include "core/history/HistoryBounds.h"
 #include "core/history/HistoryFigures.h"
+#include "core/history/HistoryRecord.h"
 #include "core/history/HistorySeries.h"
 #include "core/history/HistoryStore.h"
 #include "core/history/PracticeSelection.h"

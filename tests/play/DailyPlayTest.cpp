@@ -2,7 +2,7 @@
 // date, what a solve tells, the day's result and the streak through a series of dates, a
 // past day played as practice, and the saved progress left alone.
 #include "core/daily/DailyHand.h"
-#include "core/history/HistoryBounds.h"
+#include "core/history/HistoryRecord.h"
 #include "core/store/ProgressStore.h"
 #include "resources/ResourceIds.h"
 #include "support/PlayedTable.h"

@@ -3,7 +3,6 @@
 // The statistics charts' series counted row by row in memory: the oracles the SQL figures of
 // the history are checked against.
 
-#include "core/history/HistoryBounds.h"
 #include "core/history/HistoryFigures.h"
 #include "core/history/HistoryRecord.h"
 #include "core/history/HistorySeries.h"

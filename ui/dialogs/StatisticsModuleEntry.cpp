@@ -1,6 +1,6 @@
 #include "ui/dialogs/StatisticsModuleEntry.h"
 
-#include "core/history/FreedMemory.h"
+#include "core/history/HistoryStore.h"
 #include "ui/dialogs/StatisticsDialog.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "core/history/HistoryBounds.h"
+#include "core/history/HistoryRecord.h"
 
 #include "core/state/Level.h"
 
