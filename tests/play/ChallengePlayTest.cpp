@@ -6,9 +6,6 @@
 #include "core/profiles/ProfileTable.h"
 #include "core/state/ChallengeState.h"
 #include "core/store/ProgressStore.h"
-#include "resources/MainWindowControls.h"
-#include "resources/Pictures.h"
-#include "resources/ResourceIds.h"
 #include "support/PlayedTable.h"
 
 #include <QStringList>
@@ -43,27 +40,13 @@ class ChallengePlay : public PlayedTable {
 protected:
     void start() { table->startChallenge(); }
 
-    // The first two drop-downs' items, 1 enabled: 开始挑战, 用户选择, 设置, 退出, 排行榜, 查询,
-    // 汇总, 恢复至初始状态.
-    QString menuState() const {
-        QString bits;
-        for (const int c :
-             {command::kStartChallenge, command::kUserSelect, command::kSettings, command::kExit,
-              command::kLeaderboard, command::kQuery, command::kSummary, command::kRestore})
-            bits += view.commandEnabled(c) ? u'1' : u'0';
-        return bits;
-    }
-
-    void expectIdle() {
-        for (const int id : kTableControls) EXPECT_FALSE(visible(id)) << id;
-        EXPECT_FALSE(visible(control::kRotatingPicture));
-        expectTableState(TableState::Idle, TableTexts::Keep);
-        EXPECT_TRUE(visible(control::kResultPicture));
+    // No round: the table put away, the picture still, the menu open and the welcome in the
+    // status bar.
+    void expectIdle(TableTexts texts = TableTexts::Keep) {
+        expectTableState(TableState::Idle, texts);
         EXPECT_FALSE(state.challengeRunning);
-        EXPECT_EQ(menuState(), QStringLiteral("11111101"));
-        EXPECT_FALSE(view.rotating);
+        expectMenuLocked(false);
         EXPECT_EQ(levelPane(), kWelcome);
-        EXPECT_EQ(framed(), std::nullopt);
     }
 
     // Bank questions of the level that the profile left with 下一题: questions to practise.
@@ -83,9 +66,9 @@ protected:
 
 }  // namespace
 
-// The start shows the whole table in the fonts of the control table, offers only the cards,
-// puts the level, the percentages, the first question in the chosen card faces and the
-// profile on it, locks the menu and starts the turning picture. Profile 3's beginner text
+// The start puts out the whole table, offers only the cards, puts the level, the percentages,
+// the first question in the chosen card faces and the profile on it, locks the menu and
+// starts the turning picture. Profile 3's beginner text
 // has questions 0 and 5 solved.
 TEST_F(ChallengePlay, startShowsTheFirstQuestionAndLocksTheMenu) {
     std::array<QString, 3> texts = fullTexts();
@@ -94,45 +77,37 @@ TEST_F(ChallengePlay, startShowsTheFirstQuestionAndLocksTheMenu) {
     seedStore(3, 0, texts);
     openGame();
     state.cardFace = 0;
-    EXPECT_EQ(menuState(), QStringLiteral("11111101"));
+    expectMenuLocked(false);
     start();
 
     const ChallengeState& s = state;
+    const TableValue& t = shown();
     EXPECT_TRUE(view.messages.isEmpty());
     EXPECT_TRUE(s.challengeRunning);
-    EXPECT_EQ(controlText(control::kLevelLabel), QStringLiteral("难度：初 级"));
+    EXPECT_TRUE(t.running);
+    EXPECT_TRUE(t.shown);
+    EXPECT_FALSE(t.covered);
+    EXPECT_EQ(t.levelLabel, QStringLiteral("难度：初 级"));
     EXPECT_EQ(levelPane(),
               QStringLiteral("  初 级 共 598 题                 三 个 阶 段 共 1362 题"));
-    EXPECT_EQ(controlText(control::kSolvedNow), QStringLiteral("本次完成：0 "));
-    EXPECT_EQ(controlText(control::kProgressPercent), QStringLiteral("阶段进度：0.33 %"));
+    EXPECT_EQ(t.solvedNow, QStringLiteral("本次完成：0 "));
+    EXPECT_EQ(t.progressPercent, QStringLiteral("阶段进度：0.33 %"));
     EXPECT_EQ(s.poolList[0].size(), 596u);
     EXPECT_EQ(s.card, readQuestionValues(s.questionText, 0));
     EXPECT_EQ(s.questionLabel, questionLabelFor(s.card));
-    const std::array<int, 4> suitBase = {picture::kSpadesAce - 1, picture::kHeartsAce - 1,
-                                         picture::kClubsAce - 1, picture::kDiamondsAce - 1};
-    for (std::size_t k = 0; k < 4; ++k) {
-        const int id = control::kCard1 + static_cast<int>(k);
-        EXPECT_EQ(view.at(id).picture, suitBase[k] + s.card[k]) << k;
-        EXPECT_EQ(view.at(id).drawn, 0) << k;
-        EXPECT_EQ(controlText(id + 4), QString::number(s.card[k]));
-    }
-    EXPECT_EQ(view.at(control::kPortrait).picture, picture::portrait(3));
-    EXPECT_EQ(controlText(control::kProfileName), profileInfo(3).spacedName);
+    EXPECT_EQ(t.cards, s.card);
+    EXPECT_EQ(t.cardFace, 0);
+    for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(t.numbers[k], QString::number(s.card[k])) << k;
+    EXPECT_EQ(t.profile, 3);
 
-    for (const ControlSpec& spec : mainWindowControls()) {
-        const bool onTable = std::find(kTableControls.begin(), kTableControls.end(), spec.id) !=
-                             kTableControls.end();
-        if (!onTable) continue;
-        EXPECT_TRUE(visible(spec.id)) << spec.id;
-    }
     expectTableState(TableState::Dealt, TableTexts::Keep);
-    EXPECT_TRUE(enabled(control::kEnd));
-    // Start, profile selection and settings locked; restore locked, summary open.
-    EXPECT_EQ(menuState(), QStringLiteral("00011110"));
-    EXPECT_FALSE(view.commandEnabled(command::kPractice));
-    EXPECT_FALSE(view.commandEnabled(command::kUndo));
-    EXPECT_TRUE(view.commandEnabled(command::kHint));
-    EXPECT_TRUE(view.rotating);
+    EXPECT_TRUE(t.endOffered);
+    // Start, profile selection, settings and restore locked, the summary open.
+    expectMenuLocked(true);
+    EXPECT_FALSE(t.commands.practice);
+    EXPECT_FALSE(t.commands.undo);
+    EXPECT_TRUE(t.commands.hint);
+    EXPECT_TRUE(t.rotating);
 }
 
 // A complete current level asks to restart it, with the level's own question mark: Yes
@@ -175,25 +150,25 @@ TEST_F(ChallengePlay, restartQuestionForACompleteLevel) {
                   c.question ? QStringList{QString::fromUtf8(c.question)} : QStringList{});
         EXPECT_EQ(view.messageKinds, c.question ? std::vector<MessageKind>{MessageKind::Question}
                                                 : std::vector<MessageKind>{});
-        const char* flagName = c.level == 0 ? "FlagEasy" : c.level == 1 ? "FlagMid" : "FlagDif";
         if (c.answer == MessageAnswer::Yes) {
             EXPECT_TRUE(state.challengeRunning);
             EXPECT_FALSE(view.calls.contains(QStringLiteral("logo")));
-            EXPECT_TRUE(visible(control::kNumber1));
+            EXPECT_TRUE(shown().shown);
             EXPECT_NE(state.card[0], 0);
-            EXPECT_EQ(controlText(control::kProgressPercent), QString::fromUtf8(c.percent));
-            EXPECT_EQ(storedValue(profileKeyPath(c.profile), flagName), defaultFlagText(c.level));
+            EXPECT_EQ(shown().progressPercent, QString::fromUtf8(c.percent));
+            EXPECT_EQ(storedProgress(c.profile, c.level), defaultFlagText(c.level));
         } else {
             expectIdle();
             EXPECT_TRUE(view.calls.contains(QStringLiteral("logo")));
-            EXPECT_EQ(storedValue(profileKeyPath(c.profile), flagName), solvedText(c.level));
+            EXPECT_EQ(storedProgress(c.profile, c.level), solvedText(c.level));
         }
     }
 }
 
-// The cards keep their table size while the congratulation is up, also when the level's last
-// question was the first one dealt (its cards are pictures the controls keep, not drawings).
-TEST_F(ChallengePlay, cardsKeepTheirSizeBeforeTheCongratulationShows) {
+// The cards are cleared from the table, which stays out, before the congratulation shows (the
+// window keeps showing them at their size), also when the level's last question was the first
+// one dealt.
+TEST_F(ChallengePlay, cardsAreClearedOnTheTableBeforeTheCongratulationShows) {
     for (const bool firstQuestion : {true, false}) {
         SCOPED_TRACE(firstQuestion ? "first question" : "later question");
         newRun();
@@ -202,21 +177,20 @@ TEST_F(ChallengePlay, cardsKeepTheirSizeBeforeTheCongratulationShows) {
         seedStore(0, 0, texts);
         openGame();
         start();
-        if (!firstQuestion) click(control::kNext);  // set aside; dealt again last
         if (!firstQuestion) {
+            clickNext();  // set aside; dealt again last
             ASSERT_NO_FATAL_FAILURE(solve());
-            click(control::kNext);
+            clickNext();
         }
         ASSERT_NO_FATAL_FAILURE(solve());
-        bool keptAtMessage = false;
+        bool clearedAtMessage = false;
         view.onMessage = [&](const QString&) {
-            keptAtMessage = view.calls.contains(QStringLiteral("keep cards"));
+            clearedAtMessage = shown().shown && shown().cards == std::array<int, 4>{};
         };
-        view.takeCalls();
-        click(control::kNext);
+        clickNext();
         EXPECT_EQ(view.messages, QStringList{kLevelComplete});
         EXPECT_EQ(view.announcements.last(), kLevelComplete);
-        EXPECT_TRUE(keptAtMessage);
+        EXPECT_TRUE(clearedAtMessage);
         expectTableState(TableState::Congratulated);
     }
 }
@@ -229,9 +203,9 @@ TEST_F(ChallengePlay, startStopsWhenTheProfileCannotBeLoaded) {
     start();
     EXPECT_EQ(view.messages, QStringList{kRegistryError});
     EXPECT_FALSE(state.challengeRunning);
-    for (const int id : kTableControls) EXPECT_FALSE(visible(id)) << id;
-    EXPECT_EQ(menuState(), QStringLiteral("11111101"));
-    EXPECT_FALSE(view.rotating);
+    EXPECT_FALSE(shown().shown);
+    expectMenuLocked(false);
+    EXPECT_FALSE(shown().rotating);
 }
 
 // A level finished by a question that was solved and then replayed from its deal, untouched
@@ -241,7 +215,7 @@ TEST_F(ChallengePlay, startStopsWhenTheProfileCannotBeLoaded) {
 TEST_F(ChallengePlay, aReplayedQuestionOffersNothingAfterTheCongratulation) {
     const struct {
         const char* name;
-        int clicksBeforeNext;  // of the question's first step: card, operator, card
+        int choicesBeforeNext;  // of the question's first step: card, operator, card
     } cases[] = {{"nothing played", 0}, {"one step", 3}, {"one card", 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -252,20 +226,15 @@ TEST_F(ChallengePlay, aReplayedQuestionOffersNothingAfterTheCongratulation) {
         openGame();
         start();
         ASSERT_NO_FATAL_FAILURE(solve());
-        click(control::kReset);
-        const auto clicks = findClicks(state.card, isTwentyFour);
-        ASSERT_TRUE(clicks.has_value());
-        ASSERT_NO_FATAL_FAILURE(
-            clickAll(std::vector<int>(clicks->begin(), clicks->begin() + c.clicksBeforeNext)));
-        click(control::kNext);
+        clickReset();
+        const auto choices = findChoices(state.card, isTwentyFour);
+        ASSERT_TRUE(choices.has_value());
+        ASSERT_NO_FATAL_FAILURE(chooseAll(
+            std::vector<Choice>(choices->begin(), choices->begin() + c.choicesBeforeNext)));
+        clickNext();
         EXPECT_EQ(view.messages, QStringList{kLevelComplete});
         expectTableState(TableState::Congratulated);
-        for (const int id : {control::kNumber1, control::kNumber2, control::kNumber3,
-                             control::kNumber4, control::kPlus, control::kMinus, control::kTimes,
-                             control::kDivide, control::kStepResult1, control::kStepResult2,
-                             control::kStepResult3, control::kNext, control::kReset})
-            EXPECT_FALSE(enabled(id)) << id;
-        EXPECT_TRUE(enabled(control::kEnd));
+        EXPECT_EQ(shown().cards, (std::array<int, 4>{}));
         EXPECT_EQ(state.progress[0].solvedNowEasy, 1);
     }
 }
@@ -281,10 +250,10 @@ TEST_F(ChallengePlay, endRightAfterARightAnswerCountsItOnce) {
     ChallengeState& s = state;
     ASSERT_EQ(s.questionText, bankLists()[0][7]);
     ASSERT_NO_FATAL_FAILURE(solve());
-    click(control::kEnd);
+    clickEnd();
 
     EXPECT_TRUE(view.messages.isEmpty());
-    expectIdle();
+    expectIdle(TableTexts::Set);
     EXPECT_EQ(s.progress[3].solvedNowEasy, 1);
     EXPECT_EQ(s.progress[3].leftEasy, 1);
     EXPECT_FALSE(s.questionSolved);
@@ -292,11 +261,6 @@ TEST_F(ChallengePlay, endRightAfterARightAnswerCountsItOnce) {
     EXPECT_EQ(s.levelList, s.levelMaster);
     EXPECT_EQ(s.card, (std::array<int, 4>{}));
     EXPECT_EQ(s.drawOffset, 100);
-    for (const int id : {control::kNumber1, control::kNumber2, control::kNumber3, control::kNumber4,
-                         control::kStepResult1, control::kStepResult2, control::kStepResult3,
-                         control::kStepText3, control::kStepText2, control::kStepText1})
-        EXPECT_EQ(controlText(id), QString()) << id;
-    EXPECT_EQ(controlText(control::kFormula), QStringLiteral(" "));
     EXPECT_EQ(s.shownCardFace, 1);
     EXPECT_EQ(s.shownDivisionSign, 1);
 
@@ -311,7 +275,7 @@ TEST_F(ChallengePlay, endRightAfterARightAnswerCountsItOnce) {
     EXPECT_EQ(s.poolList[0], QuestionList{bankLists()[0][9]});
     EXPECT_EQ(s.questionText, bankLists()[0][9]);
     EXPECT_EQ(s.solvedLog, summaryHeader(3));
-    EXPECT_EQ(controlText(control::kSolvedNow), QStringLiteral("本次完成：0 "));
+    EXPECT_EQ(shown().solvedNow, QStringLiteral("本次完成：0 "));
 }
 
 // Solving the profile's last question of all three levels ends in the final message, shown
@@ -334,13 +298,13 @@ TEST_F(ChallengePlay, finalMessageAfterTheLastQuestionOfAllLevels) {
         bool idleAtFinalMessage = false;
         view.onMessage = [&](const QString& text) {
             if (text == kAllComplete)
-                idleAtFinalMessage = !state.challengeRunning && !visible(control::kNumber1) &&
-                                     levelPane() == kWelcome;
+                idleAtFinalMessage =
+                    !state.challengeRunning && !shown().shown && levelPane() == kWelcome;
         };
         start();
         ASSERT_NO_FATAL_FAILURE(solve());
-        if (c.nextFirst) click(control::kNext);
-        click(control::kEnd);
+        if (c.nextFirst) clickNext();
+        clickEnd();
         view.onMessage = nullptr;
 
         EXPECT_EQ(view.messages, c.messages);
@@ -379,18 +343,14 @@ TEST_F(ChallengePlay, endStopsWhereTheStoreFails) {
         ASSERT_NO_FATAL_FAILURE(solve());
         {
             const auto failing = store.failKeys({c.failingKey});
-            click(control::kEnd);
+            clickEnd();
         }
         const ChallengeState& s = state;
         EXPECT_EQ(view.messages, QStringList{kRegistryError});
-        for (const int id : kTableControls) {
-            if (id != control::kRotatingPicture) {
-                EXPECT_FALSE(visible(id)) << id;
-            }
-        }
+        EXPECT_FALSE(shown().shown);
         EXPECT_TRUE(s.challengeRunning);
         EXPECT_FALSE(s.progressSaved);
-        EXPECT_EQ(menuState(), QStringLiteral("00011110"));
+        expectMenuLocked(true);
         EXPECT_NE(s.levelList[0], s.levelMaster[0]);
         EXPECT_EQ(s.progress[0].solvedNowEasy, c.counted);
         EXPECT_EQ(storedValue(profileKeyPath(0), "FlagEasy"), progressWithUnsolved(0, {3, 4}));
@@ -404,15 +364,10 @@ TEST_F(ChallengePlay, firstStartPlaysWithDigitCardsAndTheDivisionSign) {
     start();
     const ChallengeState& s = state;
     ASSERT_TRUE(s.challengeRunning);
-    for (std::size_t k = 0; k < 4; ++k)
-        EXPECT_EQ(view.at(control::kCard1 + static_cast<int>(k)).picture,
-                  picture::digitCard(s.card[k]))
-            << k;
-    click(control::kNumber1);
-    click(control::kDivide);
-    click(control::kNumber2);
-    EXPECT_EQ(controlText(control::kStepText1),
-              QStringLiteral("%1  ÷  %2").arg(s.card[0]).arg(s.card[1]));
+    EXPECT_EQ(shown().cards, s.card);
+    EXPECT_EQ(shown().cardFace, 1);
+    chooseAll({cardAt(1), sign('/'), cardAt(2)});
+    EXPECT_EQ(shown().steps[0].line, QStringLiteral("%1  ÷  %2").arg(s.card[0]).arg(s.card[1]));
 }
 
 // A practice round deals only the profile's hardest questions of the level from its history
@@ -430,19 +385,19 @@ TEST_F(ChallengePlay, practiceRoundKeepsTheSavedProgressInView) {
     const std::array<int, 3> saved = {3, 0, levelSize(2)};
     for (int l = 0; l < 3; ++l) EXPECT_EQ(state.currentLeft(l), saved[l]) << l;
     EXPECT_EQ(levelPane(), QStringLiteral("  练 习 ：本轮共 2 题"));
-    EXPECT_EQ(controlText(control::kProgressPercent), QStringLiteral("练习：共 2 题"));
-    EXPECT_FALSE(view.commandEnabled(command::kPractice));
+    EXPECT_EQ(shown().progressPercent, QStringLiteral("练习：共 2 题"));
+    EXPECT_FALSE(shown().commands.practice);
 
     for (int round = 0; round < 2; ++round) {
         ASSERT_NO_FATAL_FAILURE(solve());
-        click(control::kNext);
+        clickNext();
     }
     EXPECT_EQ(view.messages, QStringList{QStringLiteral("本轮练习已经全部完成！")});
     for (int l = 0; l < 3; ++l) EXPECT_EQ(state.currentLeft(l), saved[l]) << l;
-    click(control::kEnd);
+    clickEnd();
     EXPECT_FALSE(state.practiceRound);
-    EXPECT_TRUE(view.commandEnabled(command::kPractice));
-    EXPECT_EQ(storedValue(profileKeyPath(0), "FlagEasy"), texts[0]);
+    EXPECT_TRUE(shown().commands.practice);
+    EXPECT_EQ(storedProgress(0, 0), texts[0]);
     // Both questions left the table as history rows of their own.
     EXPECT_EQ(history.rowsFor(0).value_or(std::vector<HistoryRecord>{}).size(), 4u);
 }
@@ -464,7 +419,7 @@ TEST_F(ChallengePlay, aLatePracticeReadIsDroppedWhenThePlayerWentOn) {
     EXPECT_TRUE(state.practiceRound);
     EXPECT_EQ(levelPane(), QStringLiteral("  练 习 ：本轮共 1 题"));
     EXPECT_TRUE(view.messages.isEmpty()) << "one round, of the later request";
-    click(control::kEnd);
+    clickEnd();
 
     struct Case {
         const char* wentOn;
@@ -487,7 +442,7 @@ TEST_F(ChallengePlay, aLatePracticeReadIsDroppedWhenThePlayerWentOn) {
         EXPECT_FALSE(state.practiceRound);
         EXPECT_EQ(state.challengeRunning, challenge);
         EXPECT_TRUE(view.messages.isEmpty());
-        if (challenge) click(control::kEnd);
+        if (challenge) clickEnd();
     }
 }
 

@@ -4,7 +4,6 @@
 #include "core/daily/DailyHand.h"
 #include "core/history/HistoryRecord.h"
 #include "core/store/ProgressStore.h"
-#include "resources/ResourceIds.h"
 #include "support/PlayedTable.h"
 
 #include <QStringList>
@@ -32,20 +31,20 @@ protected:
         clock.setDate(day);
         view.messages.clear();
         view.announcements.clear();
-        ASSERT_TRUE(view.commandEnabled(command::kDailyHand));
+        ASSERT_TRUE(shown().commands.daily);
         table->startDailyHand();
         ASSERT_TRUE(state.challengeRunning);
     }
     // The hand solved, then 下一题 and 结束.
     void solveAndEnd() {
         ASSERT_NO_FATAL_FAILURE(solve());
-        click(control::kNext);
-        click(control::kEnd);
+        ASSERT_NO_FATAL_FAILURE(clickNext());
+        clickEnd();
     }
     // The hand left unsolved with 下一题, then 结束.
     void giveUpAndEnd() {
-        click(control::kNext);
-        click(control::kEnd);
+        ASSERT_NO_FATAL_FAILURE(clickNext());
+        clickEnd();
     }
     std::vector<DailyHandResult> results() {
         return history.dailyResults(0).value_or(std::vector<DailyHandResult>{});
@@ -54,8 +53,6 @@ protected:
     const std::array<QString, 3> kTexts = {progressWithUnsolved(0, {0, 7, 9}), defaultFlagText(1),
                                            defaultFlagText(2)};
 };
-
-constexpr std::array<const char*, 3> kFlagNames = {"FlagEasy", "FlagMid", "FlagDif"};
 
 std::array<int, 4> sorted(std::array<int, 4> cards) {
     std::sort(cards.begin(), cards.end());
@@ -75,9 +72,10 @@ TEST_F(DailyPlay, todaysHandIsTheDatesAndLeavesProgressAlone) {
     ASSERT_NO_FATAL_FAILURE(playDay(monday));
     EXPECT_EQ(sorted(state.card), hand.cards);
     EXPECT_EQ(levelPane(), QStringLiteral("  每 日 一 题 ：2024-05-06"));
-    EXPECT_EQ(controlText(control::kProgressPercent), QStringLiteral("每日一题"));
-    for (const int c : {command::kDailyHand, command::kStartChallenge, command::kPractice})
-        EXPECT_FALSE(view.commandEnabled(c)) << c;
+    EXPECT_EQ(shown().progressPercent, QStringLiteral("每日一题"));
+    EXPECT_FALSE(shown().commands.daily);
+    EXPECT_FALSE(shown().commands.startChallenge);
+    EXPECT_FALSE(shown().commands.practice);
 
     ASSERT_NO_FATAL_FAILURE(solve());
     const QString solved = QStringLiteral("今天的每日一题解出来了！连续 1 天");
@@ -87,13 +85,13 @@ TEST_F(DailyPlay, todaysHandIsTheDatesAndLeavesProgressAlone) {
     // Told with the answer.
     EXPECT_TRUE(view.announcements.last().contains(solved))
         << view.announcements.join('|').toStdString();
-    click(control::kNext);
+    clickNext();
     EXPECT_EQ(view.messages,
               QStringList{QStringLiteral("今天的每日一题完成了：连续 1 天。明天再来！")});
-    EXPECT_FALSE(enabled(control::kNext));
-    click(control::kEnd);
+    EXPECT_FALSE(shown().nextOffered);
+    clickEnd();
     EXPECT_FALSE(state.challengeRunning);
-    EXPECT_TRUE(view.commandEnabled(command::kDailyHand));
+    EXPECT_TRUE(shown().commands.daily);
 
     const auto days = results();
     ASSERT_EQ(days.size(), 1u);
@@ -107,8 +105,7 @@ TEST_F(DailyPlay, todaysHandIsTheDatesAndLeavesProgressAlone) {
     EXPECT_FALSE(rows->front().practice);
     for (int level = 0; level < 3; ++level) {
         EXPECT_EQ(history.levelFigures(0, level, monday)->figures.played, 0) << level;
-        EXPECT_EQ(storedValue(profileKeyPath(0), kFlagNames[static_cast<std::size_t>(level)]),
-                  kTexts[static_cast<std::size_t>(level)]);
+        EXPECT_EQ(storedProgress(0, level), kTexts[static_cast<std::size_t>(level)]);
     }
     EXPECT_EQ(storedValue(statusKeyPath(), "FlagStatus"), status);
     EXPECT_EQ(state.currentLevel, 1);
@@ -145,10 +142,10 @@ TEST_F(DailyPlay, theStreakFollowsTheDatesPlayed) {
             ASSERT_NO_FATAL_FAILURE(solve());
         }
         const QString told = QString::fromUtf8(step.told);
-        click(control::kNext);
+        clickNext();
         const QString said = view.announcements.join(QLatin1Char('|'));
         EXPECT_TRUE(said.contains(told)) << said.toStdString();
-        click(control::kEnd);
+        clickEnd();
     }
     const auto days = results();
     ASSERT_EQ(days.size(), 7u) << "one result a day";
@@ -169,7 +166,7 @@ TEST_F(DailyPlay, aDaysFirstResultStandsAndHintsAreKept) {
     EXPECT_TRUE(levelPane().startsWith(QStringLiteral(
         "今天已经玩过每日一题，成绩以第一次为准：未解出，未用提示；连续 0 天  用时 ")))
         << levelPane().toStdString();
-    click(control::kEnd);
+    clickEnd();
     ASSERT_EQ(results().size(), 1u);
     EXPECT_FALSE(results()[0].solved);
 
@@ -203,9 +200,9 @@ TEST_F(DailyPlay, aPastDayIsPractice) {
                   QStringLiteral("  每 日 一 题 练 习 ：") + past.toString(Qt::ISODate));
         ASSERT_NO_FATAL_FAILURE(solve());
         EXPECT_FALSE(levelPane().contains(QStringLiteral("连续")));
-        click(control::kNext);
+        clickNext();
         EXPECT_EQ(view.messages.last(), QStringLiteral("这一天的每日一题练习完了，连续天数不变。"));
-        click(control::kEnd);
+        clickEnd();
     }
     ASSERT_EQ(results().size(), 1u);
     const auto rows = history.rowsFor(0);

@@ -7,7 +7,6 @@
 #include "core/state/ChallengeState.h"
 #include "core/store/ProgressStore.h"
 #include "history/HistoryRows.h"
-#include "resources/ResourceIds.h"
 #include "resources/Strings.h"
 #include "support/PlayedTable.h"
 #include "support/StoreWriteLock.h"
@@ -38,10 +37,6 @@ protected:
     // A question of profile 5, which the tests here never play.
     static HistoryRecord rowOfOtherProfile() {
         return played(5, 0, {1, 2, 3, 4}, QuestionOutcome::Right, 900);
-    }
-
-    static const char* flagName(int level) {
-        return level == 0 ? "FlagEasy" : level == 1 ? "FlagMid" : "FlagDif";
     }
 };
 
@@ -84,15 +79,18 @@ TEST_F(HistoryPlay, eachQuestionLeavingTheTableIsOneRow) {
             EXPECT_EQ(levelPane(), time + QStringLiteral("  本题共 %1 种本质不同的解法，这是%2")
                                               .arg(classes.count())
                                               .arg(*solutionClass));
-            EXPECT_TRUE(state.solvedLog.endsWith(
-                state.questionLabel + controlText(control::kFormula) + QStringLiteral("\r\n")))
+            EXPECT_TRUE(state.solvedLog.endsWith(state.questionLabel + shown().formula +
+                                                 QStringLiteral("\r\n")))
                 << state.solvedLog.toStdString();
         } else if (c.play == Play::Wrong) {
             ASSERT_NO_FATAL_FAILURE(answerWrong());
         }
         EXPECT_TRUE(rows().empty()) << "written before the question left the table";
 
-        click(c.play == Play::End ? control::kEnd : control::kNext);
+        if (c.play == Play::End)
+            clickEnd();
+        else
+            clickNext();
         const std::vector<HistoryRecord> written = rows();
         ASSERT_EQ(written.size(), 1u);
         const HistoryRecord& r = written[0];
@@ -112,21 +110,21 @@ TEST_F(HistoryPlay, eachQuestionLeavingTheTableIsOneRow) {
 // says so once in the run, after 下一题 or 结束.
 TEST_F(HistoryPlay, aFailedHistoryWriteNeverStopsPlay) {
     ASSERT_TRUE(QDir().mkpath(HistoryStore::filePath()));
-    for (const int leaveWith : {control::kNext, control::kEnd}) {
-        SCOPED_TRACE(leaveWith);
+    for (const bool withNext : {true, false}) {
+        SCOPED_TRACE(withNext ? "下一题" : "结束");
         newRun();
         dealOnly({1, 3, 4, 6});
         ASSERT_FALSE(HasFatalFailure());
 
-        click(leaveWith);
+        withNext ? clickNext() : clickEnd();
         EXPECT_EQ(levelPane(), HistoryRecorder::writeFailedText());
-        if (leaveWith == control::kNext) {
+        if (withNext) {
             ASSERT_NO_FATAL_FAILURE(solve());
             EXPECT_NE(levelPane(), HistoryRecorder::writeFailedText());
-            click(control::kEnd);
+            clickEnd();
             // Told once: the end's failed write leaves the idle table's own text.
             EXPECT_EQ(levelPane(), QString::fromUtf8(text::kWelcome));
-            EXPECT_EQ(storedValue(profileKeyPath(0), flagName(dealtLevel)).at(dealtPosition), u'0');
+            EXPECT_EQ(storedProgress(0, dealtLevel).at(dealtPosition), u'0');
         }
         EXPECT_TRUE(view.messages.isEmpty()) << view.messages.join(" | ").toStdString();
         EXPECT_FALSE(state.challengeRunning);
@@ -149,19 +147,20 @@ TEST_F(HistoryPlay, aLockedHistoryNeverHoldsPlayUp) {
         ASSERT_TRUE(lock.isLocked());
         for (int question = 0; question < 2; ++question) {
             left.push_back(state.questionText);
-            click(control::kNext);
+            clickNext();
             EXPECT_TRUE(state.challengeRunning);
         }
         EXPECT_TRUE(QTest::qWaitFor(
             [this] { return levelPane() == HistoryRecorder::fileBusyText(); }, 3000));
-        view.panes[FakeTableView::kLevelPane].clear();
     }
     EXPECT_TRUE(QTest::qWaitFor([this] { return rows().size() == 2; }, 10000));
     const std::vector<HistoryRecord> written = rows();
     ASSERT_EQ(written.size(), 2u);
     EXPECT_EQ(written[0].questionText, left[0]);
     EXPECT_EQ(written[1].questionText, left[1]);
-    EXPECT_EQ(levelPane(), QString()) << "told once";
+    EXPECT_EQ(view.calls.filter(QStringLiteral("note ") + HistoryRecorder::fileBusyText()).size(),
+              1)
+        << "told once";
     EXPECT_TRUE(view.messages.isEmpty());
 }
 
@@ -198,20 +197,18 @@ TEST_F(HistoryPlay, practiceRoundDealsHardQuestionsAndSavesNothing) {
         ASSERT_TRUE(practised.count(state.questionText)) << state.questionText;
         dealt.insert(state.questionText);
         ASSERT_NO_FATAL_FAILURE(solve());
-        click(control::kNext);
+        clickNext();
     }
     EXPECT_EQ(dealt, practised);
     EXPECT_EQ(view.messages, QStringList{QString::fromUtf8(text::kPracticeComplete)});
     for (int l = 0; l < 3; ++l)
         EXPECT_EQ(state.progress[0].flag(l), progressBefore.flag(l)) << "in memory";
-    for (int l = 0; l < 3; ++l)
-        EXPECT_EQ(storedValue(profileKeyPath(0), flagName(l)), texts[static_cast<std::size_t>(l)]);
+    for (int l = 0; l < 3; ++l) EXPECT_EQ(storedProgress(0, l), texts[static_cast<std::size_t>(l)]);
 
-    click(control::kEnd);
+    clickEnd();
     EXPECT_FALSE(state.challengeRunning);
     EXPECT_EQ(state.levelList, state.levelMaster);
-    for (int l = 0; l < 3; ++l)
-        EXPECT_EQ(storedValue(profileKeyPath(0), flagName(l)), texts[static_cast<std::size_t>(l)]);
+    for (int l = 0; l < 3; ++l) EXPECT_EQ(storedProgress(0, l), texts[static_cast<std::size_t>(l)]);
     EXPECT_EQ(storedValue(statusKeyPath(), "FlagStatus"), QStringLiteral("00"));
 
     // Closing in the middle of a round saves nothing of it either.
@@ -219,8 +216,7 @@ TEST_F(HistoryPlay, practiceRoundDealsHardQuestionsAndSavesNothing) {
     ASSERT_TRUE(state.practiceRound);
     ASSERT_NO_FATAL_FAILURE(solve());
     EXPECT_EQ(table->closeGame(), TablePlay::Closing::Close);
-    for (int l = 0; l < 3; ++l)
-        EXPECT_EQ(storedValue(profileKeyPath(0), flagName(l)), texts[static_cast<std::size_t>(l)]);
+    for (int l = 0; l < 3; ++l) EXPECT_EQ(storedProgress(0, l), texts[static_cast<std::size_t>(l)]);
     // The questions practised are history like any other: the round's three and the one on
     // the table at the close.
     EXPECT_EQ(rows().size(), 2 * practised.size() + 1);

@@ -4,7 +4,6 @@
 #include "core/history/ThinkingTimeText.h"
 #include "core/state/ChallengeState.h"
 #include "core/store/ProgressStore.h"
-#include "resources/ResourceIds.h"
 #include "support/PlayedTable.h"
 
 #include <QStringList>
@@ -29,85 +28,75 @@ const QStringList kGoodSound = {"sound right"};
 
 class PlayQuestion : public PlayedTable {
 protected:
-    // The sounds and the result pictures drawn, in the order they came.
+    // The sounds and the answer's faces shown, in the order they came.
     QStringList soundsAndFaces() {
         QStringList seen;
-        for (const QString& call : view.takeCalls()) {
-            if (call.startsWith(QStringLiteral("sound ")))
+        for (const QString& call : view.takeCalls())
+            if (call.startsWith(QStringLiteral("sound ")) ||
+                (call.startsWith(QStringLiteral("face ")) &&
+                 call != QStringLiteral("face neutral")))
                 seen << call;
-            else if (call == QStringLiteral("draw %1 %2")
-                                 .arg(control::kResultPicture)
-                                 .arg(picture::kRightAnswer))
-                seen << QStringLiteral("right face");
-            else if (call == QStringLiteral("draw %1 %2")
-                                 .arg(control::kResultPicture)
-                                 .arg(picture::kWrongAnswer))
-                seen << QStringLiteral("sad face");
-        }
         return seen;
     }
     QStringList sounds() { return soundsAndFaces().filter(QStringLiteral("sound ")); }
 
-    // The table of a question as dealt: every card on offer, nothing else to click in it. The
-    // first question of the run shows the formula control as the template left it.
+    // The table of a question as dealt: every card on offer, nothing else to choose in it, no
+    // choice framed, the neutral face. The first question of the run keeps the formula the
+    // table had (none).
     void expectBoardAsDealt(const QString& formula = QStringLiteral(" ")) {
         const ChallengeState& s = state;
-        EXPECT_EQ(enabledChoices(), QStringLiteral("1111000000"));
-        EXPECT_FALSE(enabled(control::kStepResult3));
-        EXPECT_FALSE(enabled(control::kReset));
-        EXPECT_TRUE(enabled(control::kNext));
-        EXPECT_TRUE(enabled(control::kEnd));
         expectTableState(TableState::Dealt, formula.isEmpty() ? TableTexts::Keep : TableTexts::Set);
-        for (const int id : {control::kStepText1, control::kStepText2, control::kStepText3,
-                             control::kStepResult1, control::kStepResult2, control::kStepResult3})
-            EXPECT_EQ(controlText(id), QString()) << id;
-        EXPECT_EQ(controlText(control::kFormula), formula);
-        EXPECT_EQ(framed(), std::nullopt);
+        for (const TableValue::StepRow& row : shown().steps) {
+            EXPECT_EQ(row.line, QString());
+            EXPECT_EQ(row.result, QString());
+        }
+        EXPECT_EQ(shown().formula, formula);
+        EXPECT_EQ(shown().face, TableValue::Face::Neutral);
+        EXPECT_TRUE(shown().endOffered);
+        EXPECT_EQ(shown().chosen, std::nullopt);
         EXPECT_EQ(s.answerState, -1);
         EXPECT_EQ(s.operandCount, 0);
         EXPECT_EQ(s.operandAvailable, (std::array<int, 6>{1, 1, 1, 1, 0, 0}));
-        EXPECT_EQ(view.at(control::kResultPicture).picture, picture::kNeutral);
-        EXPECT_EQ(view.at(control::kResultPicture).drawn, 0);
     }
 };
 
-struct ClickStep {
-    int button;
-    const char* enabledAfter;  // kChoiceButtons, 1 enabled
+struct ChoiceStep {
+    Choice choice;
+    const char* offeredAfter;  // kAllChoices, 1 offered
 };
 
 struct ChoiceCase {
     const char* name;
-    std::vector<ClickStep> clicks;
+    std::vector<ChoiceStep> choices;
 };
 
 }  // namespace
 
-// Only a valid next choice can be clicked: an operator after a first operand, a free operand
-// after an operator, nothing once the third step is done; the red frame sits 3 pixels
-// outside the last clicked button and the reset button opens with the first card.
-TEST_F(PlayQuestion, onlyValidChoicesAreOfferedAndTheFrameFollowsEveryClick) {
+// Only a valid next choice is offered: an operator after a first operand, a free operand
+// after an operator, nothing once the third step is done; the frame marks the last choice and
+// the reset is offered from the first card on.
+TEST_F(PlayQuestion, onlyValidChoicesAreOfferedAndTheFrameFollowsEveryChoice) {
     const std::vector<ChoiceCase> cases = {
         {"step-1 result first in step 2",
-         {{control::kNumber2, "0000001111"},
-          {control::kPlus, "1011000000"},
-          {control::kNumber3, "1001100000"},
-          {control::kStepResult1, "0000001111"},
-          {control::kPlus, "1001000000"},
-          {control::kNumber1, "0001010000"},
-          {control::kStepResult2, "0000001111"},
-          {control::kPlus, "0001000000"},
-          {control::kNumber4, "0000000000"}}},
+         {{cardAt(2), "0000001111"},
+          {sign('+'), "1011000000"},
+          {cardAt(3), "1001100000"},
+          {stepResult(1), "0000001111"},
+          {sign('+'), "1001000000"},
+          {cardAt(1), "0001010000"},
+          {stepResult(2), "0000001111"},
+          {sign('+'), "0001000000"},
+          {cardAt(4), "0000000000"}}},
         {"two cards in step 2, both results in step 3",
-         {{control::kNumber1, "0000001111"},
-          {control::kPlus, "0111000000"},
-          {control::kNumber2, "0011100000"},
-          {control::kNumber3, "0000001111"},
-          {control::kPlus, "0001100000"},
-          {control::kNumber4, "0000110000"},
-          {control::kStepResult1, "0000001111"},
-          {control::kPlus, "0000010000"},
-          {control::kStepResult2, "0000000000"}}},
+         {{cardAt(1), "0000001111"},
+          {sign('+'), "0111000000"},
+          {cardAt(2), "0011100000"},
+          {cardAt(3), "0000001111"},
+          {sign('+'), "0001100000"},
+          {cardAt(4), "0000110000"},
+          {stepResult(1), "0000001111"},
+          {sign('+'), "0000010000"},
+          {stepResult(2), "0000000000"}}},
     };
     for (const ChoiceCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,31 +104,31 @@ TEST_F(PlayQuestion, onlyValidChoicesAreOfferedAndTheFrameFollowsEveryClick) {
         dealOnly({1, 3, 4, 6});
         ASSERT_FALSE(HasFatalFailure());
         expectBoardAsDealt(QString());
-        for (const ClickStep& step : c.clicks) {
-            click(step.button);
+        for (const ChoiceStep& step : c.choices) {
+            SCOPED_TRACE(::testing::PrintToString(step.choice));
+            choose(step.choice);
             ASSERT_FALSE(HasFatalFailure());
-            EXPECT_EQ(enabledChoices(), QString::fromLatin1(step.enabledAfter)) << step.button;
-            EXPECT_EQ(framed(), step.button);
-            EXPECT_TRUE(enabled(control::kReset));
+            EXPECT_EQ(offeredChoices(), QString::fromLatin1(step.offeredAfter));
+            EXPECT_EQ(shown().chosen, step.choice);
+            EXPECT_TRUE(shown().resetOffered);
         }
-        EXPECT_TRUE(enabled(control::kStepResult3));
-        EXPECT_TRUE(enabled(control::kNext));
-        EXPECT_TRUE(enabled(control::kEnd));
+        EXPECT_TRUE(shown().steps[2].resultEnabled);
+        EXPECT_TRUE(shown().nextOffered);
+        EXPECT_TRUE(shown().endOffered);
     }
 }
 
-// The first step of the rules' example: card 2, "＋", card 3 shows the step in row 1 and its
-// result on control::kStepResult1.
+// The first step of the rules' example: card 2, "＋", card 3 shows the step in row 1 with its
+// result.
 TEST_F(PlayQuestion, aCompletedStepShowsItsTextAndResult) {
     dealOnly({1, 3, 4, 6});
     ASSERT_FALSE(HasFatalFailure());
     const std::array<int, 4> card = state.card;
-    clickAll({control::kNumber2, control::kPlus, control::kNumber3});
-    EXPECT_EQ(controlText(control::kStepText1),
-              QStringLiteral("%1  +  %2").arg(card[1]).arg(card[2]));
-    EXPECT_EQ(controlText(control::kStepResult1), QString::number(card[1] + card[2]));
-    EXPECT_EQ(controlText(control::kStepText2), QString());
-    EXPECT_EQ(controlText(control::kStepResult2), QString());
+    chooseAll({cardAt(2), sign('+'), cardAt(3)});
+    EXPECT_EQ(shown().steps[0],
+              (TableValue::StepRow{QStringLiteral("%1  +  %2").arg(card[1]).arg(card[2]),
+                                   QString::number(card[1] + card[2]), true}));
+    EXPECT_EQ(shown().steps[1], TableValue::StepRow{});
 }
 
 // 24 by way of fractions is right: 3 ÷ 4, 1 - 3/4, 6 ÷ 1/4. The success sound starts before
@@ -149,22 +138,23 @@ TEST_F(PlayQuestion, rightAnswerThroughFractions) {
     dealOnly({1, 3, 4, 6});
     ASSERT_FALSE(HasFatalFailure());
     const std::array<int, 4> card = state.card;
+    const auto c = [&card](int value) { return cardShowing(card, value); };
     const QString logBefore = state.solvedLog;
-    clickAll({cardButton(card, 3), control::kDivide, cardButton(card, 4), cardButton(card, 1),
-              control::kMinus, control::kStepResult1, cardButton(card, 6), control::kDivide,
-              control::kStepResult2});
+    chooseAll(
+        {c(3), sign('/'), c(4), c(1), sign('-'), stepResult(1), c(6), sign('/'), stepResult(2)});
     ASSERT_FALSE(HasFatalFailure());
 
     const ChallengeState& s = state;
-    EXPECT_EQ(controlText(control::kStepText1), QStringLiteral("3  ÷  4"));
-    EXPECT_EQ(controlText(control::kStepResult1), QStringLiteral("3/4"));
-    EXPECT_EQ(controlText(control::kStepText2), QStringLiteral("1  -  3/4"));
-    EXPECT_EQ(controlText(control::kStepResult2), QStringLiteral("1/4"));
-    EXPECT_EQ(controlText(control::kStepText3), QStringLiteral("6  ÷  1/4"));
-    EXPECT_EQ(controlText(control::kStepResult3), QStringLiteral("24"));
+    EXPECT_EQ(shown().steps[0].line, QStringLiteral("3  ÷  4"));
+    EXPECT_EQ(shown().steps[0].result, QStringLiteral("3/4"));
+    EXPECT_EQ(shown().steps[1].line, QStringLiteral("1  -  3/4"));
+    EXPECT_EQ(shown().steps[1].result, QStringLiteral("1/4"));
+    EXPECT_EQ(shown().steps[2].line, QStringLiteral("6  ÷  1/4"));
+    EXPECT_EQ(shown().steps[2].result, QStringLiteral("24"));
     const QString formula = QStringLiteral("6 ÷ (1 - (3  ÷  4)) = 24");
-    EXPECT_EQ(controlText(control::kFormula), formula);
-    EXPECT_EQ(soundsAndFaces(), (QStringList{"sound right", "right face"}));
+    EXPECT_EQ(shown().formula, formula);
+    EXPECT_EQ(shown().face, TableValue::Face::Right);
+    EXPECT_EQ(soundsAndFaces(), (QStringList{"sound right", "face right"}));
     // Told after the deal: each step with its result, the last with the answer and its note.
     ASSERT_EQ(view.announcements.size(), 4);
     EXPECT_TRUE(view.announcements[0].startsWith(QStringLiteral("挑战开始：Orlantis，难度：")))
@@ -183,15 +173,11 @@ TEST_F(PlayQuestion, rightAnswerThroughFractions) {
     EXPECT_TRUE(s.questionSolved);
     EXPECT_EQ(progressMark(), u'0');
     EXPECT_EQ(state.currentLeft(dealtLevel), 0);
-    EXPECT_EQ(storedValue(profileKeyPath(0), dealtLevel == 0   ? "FlagEasy"
-                                             : dealtLevel == 1 ? "FlagMid"
-                                                               : "FlagDif")[dealtPosition],
-              u'1');
+    EXPECT_EQ(storedProgress(0, dealtLevel)[dealtPosition], u'1');
     EXPECT_EQ(s.solvedLog, logBefore + s.questionLabel + formula + QStringLiteral("\r\n"));
-    EXPECT_EQ(enabledChoices(), QStringLiteral("0000000000"));
-    EXPECT_TRUE(enabled(control::kStepResult3));
-    EXPECT_TRUE(enabled(control::kReset));
-    EXPECT_EQ(framed(), control::kStepResult2);
+    expectTableState(TableState::Finished);
+    EXPECT_TRUE(shown().resetOffered);
+    EXPECT_EQ(shown().chosen, stepResult(2));
 }
 
 // A wrong answer shows the sad face before its sound, still shows its formula and changes
@@ -201,22 +187,22 @@ TEST_F(PlayQuestion, wrongAnswerShowsItsFormulaAndSadFace) {
     ASSERT_FALSE(HasFatalFailure());
     const std::array<int, 4> c = state.card;
     const QString logBefore = state.solvedLog;
-    clickAll({control::kNumber1, control::kPlus, control::kNumber2, control::kStepResult1,
-              control::kPlus, control::kNumber3, control::kStepResult2, control::kPlus,
-              control::kNumber4});
+    chooseAll({cardAt(1), sign('+'), cardAt(2), stepResult(1), sign('+'), cardAt(3), stepResult(2),
+               sign('+'), cardAt(4)});
     ASSERT_FALSE(HasFatalFailure());
 
     const ChallengeState& s = state;
-    EXPECT_EQ(controlText(control::kStepResult3), QStringLiteral("14"));
+    EXPECT_EQ(shown().steps[2].result, QStringLiteral("14"));
     EXPECT_EQ(
-        controlText(control::kFormula),
+        shown().formula,
         QStringLiteral("((%1  +  %2) + %3) + %4 = 14").arg(c[0]).arg(c[1]).arg(c[2]).arg(c[3]));
-    EXPECT_EQ(soundsAndFaces(), (QStringList{"sad face", "sound wrong"}));
+    EXPECT_EQ(shown().face, TableValue::Face::Wrong);
+    EXPECT_EQ(soundsAndFaces(), (QStringList{"face wrong", "sound wrong"}));
     // Urgent, with the formula; no note follows a wrong answer.
     EXPECT_EQ(
         view.announcements.last(),
         QStringLiteral("alert 步骤三：%1 + %2 = 14。答错了：").arg(c[0] + c[1] + c[2]).arg(c[3]) +
-            controlText(control::kFormula).simplified());
+            shown().formula.simplified());
     EXPECT_EQ(s.answerState, 0);
     EXPECT_FALSE(s.questionSolved);
     EXPECT_EQ(progressMark(), u'1');
@@ -228,20 +214,19 @@ TEST_F(PlayQuestion, wrongAnswerShowsItsFormulaAndSadFace) {
 TEST_F(PlayQuestion, divisionByZeroResetsTheQuestion) {
     struct Case {
         const char* name;
-        std::function<std::vector<int>(const std::array<int, 4>&)> clicks;
+        std::function<std::vector<Choice>(const std::array<int, 4>&)> choices;
     };
     const std::vector<Case> cases = {
         {"step 2: 8 ÷ (3 - 3)",
          [](const std::array<int, 4>& c) {
-             return std::vector<int>{cardButton(c, 3), control::kMinus,  cardButton(c, 3, 1),
-                                     cardButton(c, 8), control::kDivide, control::kStepResult1};
+             return std::vector<Choice>{cardShowing(c, 3), sign('-'), cardShowing(c, 3, 1),
+                                        cardShowing(c, 8), sign('/'), stepResult(1)};
          }},
         {"step 3: (8 + 8) ÷ (3 - 3)",
          [](const std::array<int, 4>& c) {
-             return std::vector<int>{
-                 cardButton(c, 8),      control::kPlus,   cardButton(c, 8, 1),
-                 cardButton(c, 3),      control::kMinus,  cardButton(c, 3, 1),
-                 control::kStepResult1, control::kDivide, control::kStepResult2};
+             return std::vector<Choice>{cardShowing(c, 8), sign('+'), cardShowing(c, 8, 1),
+                                        cardShowing(c, 3), sign('-'), cardShowing(c, 3, 1),
+                                        stepResult(1),     sign('/'), stepResult(2)};
          }},
     };
     for (const Case& c : cases) {
@@ -249,7 +234,7 @@ TEST_F(PlayQuestion, divisionByZeroResetsTheQuestion) {
         newRun();
         dealOnly({3, 3, 8, 8});
         ASSERT_FALSE(HasFatalFailure());
-        clickAll(c.clicks(state.card));
+        chooseAll(c.choices(state.card));
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(view.messages, QStringList{kDivisionByZero});
         EXPECT_EQ(view.messageKinds, std::vector<MessageKind>{MessageKind::Warning});
@@ -262,8 +247,8 @@ TEST_F(PlayQuestion, divisionByZeroResetsTheQuestion) {
     }
 }
 
-// The reset button, in the middle of step 2 or after a wrong answer, gives the question back
-// as dealt, with no frame left; it can then be solved.
+// The reset, in the middle of step 2 or after a wrong answer, gives the question back as
+// dealt, with no choice framed; it can then be solved.
 TEST_F(PlayQuestion, resetGivesTheDealtQuestionBack) {
     struct Case {
         const char* name;
@@ -272,8 +257,7 @@ TEST_F(PlayQuestion, resetGivesTheDealtQuestionBack) {
     const std::vector<Case> cases = {
         {"middle of step 2",
          [](PlayQuestion& t) {
-             t.clickAll(
-                 {control::kNumber1, control::kPlus, control::kNumber2, control::kStepResult1});
+             t.chooseAll({cardAt(1), sign('+'), cardAt(2), stepResult(1)});
          }},
         {"after a wrong answer", [](PlayQuestion& t) { t.answerWrong(); }},
     };
@@ -284,7 +268,7 @@ TEST_F(PlayQuestion, resetGivesTheDealtQuestionBack) {
         ASSERT_FALSE(HasFatalFailure());
         c.before(*this);
         ASSERT_FALSE(HasFatalFailure());
-        click(control::kReset);
+        clickReset();
         expectBoardAsDealt();
         ASSERT_NO_FATAL_FAILURE(solve());
         EXPECT_EQ(state.answerState, 1);
@@ -305,7 +289,7 @@ TEST_F(PlayQuestion, resetAfterARightAnswerKeepsTheSuccess) {
         if (k > 0) {
             // Time on the finished table is nobody's thinking time.
             thinkingClock.advance(5s);
-            click(control::kReset);
+            clickReset();
             expectBoardAsDealt();
             EXPECT_TRUE(state.questionSolved);
             EXPECT_EQ(progressMark(), u'0');
@@ -316,10 +300,10 @@ TEST_F(PlayQuestion, resetAfterARightAnswerKeepsTheSuccess) {
             << levelPane().toStdString();
     }
     EXPECT_EQ(sounds(), kGoodSound + kGoodSound + kGoodSound);
-    const QString line = state.questionLabel + controlText(control::kFormula) + "\r\n";
+    const QString line = state.questionLabel + shown().formula + "\r\n";
     EXPECT_EQ(state.solvedLog, logBefore + line + line + line);
 
-    click(control::kNext);
+    clickNext();
     const auto rows = history.rowsFor(0);
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows->size(), 1u);

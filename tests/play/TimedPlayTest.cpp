@@ -6,7 +6,6 @@
 #include "core/history/ThinkingStopwatch.h"
 #include "core/history/TimedRoundRows.h"
 #include "core/store/ProgressStore.h"
-#include "resources/ResourceIds.h"
 #include "support/PlayedTable.h"
 
 #include <QStringList>
@@ -53,7 +52,9 @@ protected:
         table->tick();
     }
 
-    std::optional<TableValue::RoundTime> roundTime() const { return view.table.roundTime; }
+    std::optional<TableValue::RoundTime> roundTime() const { return shown().roundTime; }
+    // The table out for the player to see: shown and not covered.
+    bool tableInView() const { return shown().shown && !shown().covered; }
 
     // Everything the store keeps of progress and status.
     QStringList saved() {
@@ -101,30 +102,33 @@ TEST_F(TimedPlay, solvedAndSkippedQuestionsUntilTheTimeIsUp) {
     const QStringList before = saved();
     ASSERT_NO_FATAL_FAILURE(start(1, 1));
 
-    EXPECT_TRUE(visible(control::kCard1));
+    EXPECT_TRUE(tableInView());
     EXPECT_EQ(roundTime(), (TableValue::RoundTime{60, false}));
     EXPECT_EQ(levelPane(), QStringLiteral("  限 时 赛 ：1 分钟"));
     EXPECT_EQ(state.currentLevel, 1);
-    for (const int c : {command::kHint, command::kTimedRound, command::kStartChallenge,
-                        command::kPractice, command::kSettings})
-        EXPECT_FALSE(view.commandEnabled(c)) << c;
+    const TableValue::Commands& c = shown().commands;
+    EXPECT_FALSE(c.hint);
+    EXPECT_FALSE(c.timedRound);
+    EXPECT_FALSE(c.startChallenge);
+    EXPECT_FALSE(c.practice);
+    EXPECT_FALSE(c.settings);
 
     std::set<std::string> dealt = {state.questionText};
     const std::string first = state.questionText;
     ASSERT_NO_FATAL_FAILURE(solveDealt());
     EXPECT_NE(state.questionText, first) << "no new question after a right answer";
     EXPECT_EQ(state.answerState, -1);
-    EXPECT_EQ(controlText(control::kSolvedNow), QStringLiteral("答对 1 题"));
+    EXPECT_EQ(shown().solvedNow, QStringLiteral("答对 1 题"));
     dealt.insert(state.questionText);
 
     pass(5s);
     for (int skip = 1; skip <= 30; ++skip) {
-        ASSERT_NO_FATAL_FAILURE(click(control::kNext));
+        ASSERT_NO_FATAL_FAILURE(clickNext());
         EXPECT_TRUE(dealt.insert(state.questionText).second) << "dealt twice";
     }
-    EXPECT_EQ(controlText(control::kProgressPercent), QStringLiteral("跳过 30 题"));
+    EXPECT_EQ(shown().progressPercent, QStringLiteral("跳过 30 题"));
     ASSERT_NO_FATAL_FAILURE(solveDealt());
-    EXPECT_EQ(controlText(control::kSolvedNow), QStringLiteral("答对 2 题"));
+    EXPECT_EQ(shown().solvedNow, QStringLiteral("答对 2 题"));
 
     pass(25s);
     EXPECT_TRUE(announced(view.announcements, QStringLiteral("还剩 30 秒")));
@@ -140,9 +144,9 @@ TEST_F(TimedPlay, solvedAndSkippedQuestionsUntilTheTimeIsUp) {
     EXPECT_TRUE(announced(view.announcements, QStringLiteral("时间到！")));
     EXPECT_FALSE(announced(view.announcements, QStringLiteral("还剩 1 分钟")))
         << "a one-minute round has no warning at a minute";
-    EXPECT_FALSE(visible(control::kCard1));
+    EXPECT_FALSE(shown().shown);
     EXPECT_EQ(roundTime(), std::nullopt);
-    EXPECT_TRUE(view.commandEnabled(command::kTimedRound));
+    EXPECT_TRUE(shown().commands.timedRound);
     EXPECT_EQ(state.currentLevel, 0);
     const double pace = static_cast<double>(peopleMs) / 60'000.0;
     ASSERT_FALSE(view.messages.isEmpty());
@@ -168,30 +172,30 @@ TEST_F(TimedPlay, theTimeStandsStillWithTheTableHiddenWhileTheWindowIsAway) {
     pass(10s);
     table->holdWindow(PauseReason::WindowInactive, true);
     EXPECT_EQ(roundTime(), (TableValue::RoundTime{170, true}));
-    for (const int id : {control::kCard1, control::kNumber4, control::kStepText1, control::kNext})
-        EXPECT_FALSE(visible(id)) << id;
+    EXPECT_TRUE(shown().covered);
+    EXPECT_TRUE(shown().shown) << "covered, not put away";
     pass(10min);
     EXPECT_TRUE(state.challengeRunning);
     table->holdWindow(PauseReason::WindowMinimised, true);
     table->holdWindow(PauseReason::WindowInactive, false);
-    EXPECT_FALSE(visible(control::kCard1)) << "still minimised";
+    EXPECT_TRUE(shown().covered) << "still minimised";
     table->holdWindow(PauseReason::WindowMinimised, false);
     EXPECT_EQ(roundTime(), (TableValue::RoundTime{170, false}));
-    EXPECT_TRUE(visible(control::kCard1));
+    EXPECT_TRUE(tableInView());
 
     table->holdWindow(PauseReason::MenuOpen, true);
     EXPECT_TRUE(table->stopwatch().isPaused());
     pass(20s);
     EXPECT_EQ(roundTime(), (TableValue::RoundTime{150, false}));
-    EXPECT_TRUE(visible(control::kCard1));
+    EXPECT_TRUE(tableInView());
     table->holdWindow(PauseReason::MenuOpen, false);
 
-    ASSERT_NO_FATAL_FAILURE(click(control::kEnd));
+    ASSERT_NO_FATAL_FAILURE(clickEnd());
     table->holdWindow(PauseReason::ModalDialog, true);
     ASSERT_NO_FATAL_FAILURE(start(0, 3));
     pass(1min);
     EXPECT_EQ(roundTime(), (TableValue::RoundTime{180, true}));
-    EXPECT_FALSE(visible(control::kCard1));
+    EXPECT_TRUE(shown().covered);
 }
 
 // 结束 (F4) ends a round early: the question on the table counts as neither solved nor
@@ -200,15 +204,15 @@ TEST_F(TimedPlay, theTimeStandsStillWithTheTableHiddenWhileTheWindowIsAway) {
 TEST_F(TimedPlay, endingEarlyAndTheBestOfTheLengthAndLevel) {
     ASSERT_NO_FATAL_FAILURE(openAndStart(0, 5));
     ASSERT_NO_FATAL_FAILURE(solveDealt());
-    ASSERT_NO_FATAL_FAILURE(click(control::kNumber1));
-    EXPECT_TRUE(view.commandEnabled(command::kUndo));
-    EXPECT_FALSE(view.commandEnabled(command::kHint));
+    ASSERT_NO_FATAL_FAILURE(choose(cardAt(1)));
+    EXPECT_TRUE(shown().commands.undo);
+    EXPECT_FALSE(shown().commands.hint);
     table->hint();
     EXPECT_EQ(state.hintRung, 0);
     table->undo();
-    EXPECT_EQ(enabledChoices(), QStringLiteral("1111000000"));
+    EXPECT_EQ(offeredChoices(), QStringLiteral("1111000000"));
     pass(30s);
-    ASSERT_NO_FATAL_FAILURE(click(control::kEnd));
+    ASSERT_NO_FATAL_FAILURE(clickEnd());
     EXPECT_FALSE(state.challengeRunning);
     const double firstPace = static_cast<double>(peopleMs) / 30'000.0;
     EXPECT_EQ(view.messages.back(), result("5 分钟", "初级", 1, 0, firstPace, 1, firstPace, true));
@@ -216,7 +220,7 @@ TEST_F(TimedPlay, endingEarlyAndTheBestOfTheLengthAndLevel) {
     const std::int64_t firstPeople = peopleMs;
     ASSERT_NO_FATAL_FAILURE(start(0, 5));
     pass(10s);
-    ASSERT_NO_FATAL_FAILURE(click(control::kEnd));
+    ASSERT_NO_FATAL_FAILURE(clickEnd());
     EXPECT_EQ(view.messages.back(), result("5 分钟", "初级", 0, 0, 0.0, 1, firstPace, false));
 
     peopleMs = 0;
@@ -224,7 +228,7 @@ TEST_F(TimedPlay, endingEarlyAndTheBestOfTheLengthAndLevel) {
     ASSERT_NO_FATAL_FAILURE(solveDealt());
     ASSERT_NO_FATAL_FAILURE(solveDealt());
     pass(4min);
-    ASSERT_NO_FATAL_FAILURE(click(control::kEnd));
+    ASSERT_NO_FATAL_FAILURE(clickEnd());
     const double thirdPace = static_cast<double>(peopleMs) / 240'000.0;
     EXPECT_EQ(view.messages.back(), result("5 分钟", "初级", 2, 0, thirdPace, 2, thirdPace, true));
     const std::vector<TimedRoundRecord> b = bests();

@@ -4,7 +4,6 @@
 #include "core/solver/SolutionClasses.h"
 #include "core/state/ChallengeState.h"
 #include "core/store/ProgressStore.h"
-#include "resources/ResourceIds.h"
 #include "support/PlayedTable.h"
 
 #include <QRegularExpression>
@@ -15,6 +14,7 @@
 #include <array>
 #include <chrono>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,45 +25,39 @@ namespace {
 
 // What a player can see of the question on the table and what the next choices build on.
 struct TableSnapshot {
-    QString enabled;
-    QStringList texts;
-    bool answerDrawn = false;
-    std::optional<int> frame;  // the button the selection frame surrounds
+    TableValue table;
     int answerState = 0;
     std::array<int, 6> operandAvailable{};
     int operandCount = 0, stepOperandCount = 0;
     Fraction firstOperand, secondOperand, stepResult, step1Result;
     QStringList bookkeeping;
     bool step1ResultFirst = false, step1ResultSecond = false, step2ResultFirst = false;
-    bool undoOffered = false;
 
     friend bool operator==(const TableSnapshot&, const TableSnapshot&) = default;
 };
 
+void PrintTo(const TableSnapshot& s, std::ostream* out) {
+    PrintTo(s.table, out);
+    *out << "; answer state " << s.answerState << ", operands " << s.operandCount
+         << ", bookkeeping " << s.bookkeeping.join(u'|').toStdString();
+}
+
 class UndoAndHints : public PlayedTable {
 protected:
-    bool undoOffered() const { return view.commandEnabled(command::kUndo); }
-    // The undo and hint commands, only while the view offers them.
+    bool undoOffered() const { return shown().commands.undo; }
+    // The undo and hint commands, only while the table offers them.
     void undo() {
-        if (view.commandEnabled(command::kUndo)) table->undo();
+        if (shown().commands.undo) table->undo();
     }
     void hint() {
-        if (view.commandEnabled(command::kHint)) table->hint();
+        if (shown().commands.hint) table->hint();
     }
     QString hintPane() const { return levelPane(); }
 
     TableSnapshot snapshot() const {
         const ChallengeState& s = state;
         TableSnapshot t;
-        for (const int id : kChoiceButtons) t.enabled += enabled(id) ? u'1' : u'0';
-        for (const int id : {control::kStepResult3, control::kReset, control::kNext})
-            t.enabled += enabled(id) ? u'1' : u'0';
-        for (const int id :
-             {control::kStepText1, control::kStepText2, control::kStepText3, control::kStepResult1,
-              control::kStepResult2, control::kStepResult3, control::kFormula})
-            t.texts << controlText(id);
-        t.answerDrawn = view.at(control::kResultPicture).drawn != 0;
-        t.frame = framed();
+        t.table = shown();
         t.answerState = s.answerState;
         t.operandAvailable = s.operandAvailable;
         t.operandCount = s.operandCount;
@@ -77,51 +71,44 @@ protected:
         t.step1ResultFirst = s.step1ResultFirst;
         t.step1ResultSecond = s.step1ResultSecond;
         t.step2ResultFirst = s.step2ResultFirst;
-        t.undoOffered = undoOffered();
         return t;
     }
 
     // The question from its deal with these choices played again.
-    void replayFromDeal(const std::vector<int>& choices) {
-        if (enabled(control::kReset)) click(control::kReset);
-        clickAll(choices);
+    void replayFromDeal(const std::vector<Choice>& choices) {
+        if (shown().resetOffered) clickReset();
+        chooseAll(choices);
     }
 
     // Every sequence of choices and undos of up to `left` more actions from the table that
     // `played` gives: after each undo the table is the one that replaying the remaining
     // choices gives.
-    void explore(const std::vector<int>& played, int left) {
+    void explore(const std::vector<Choice>& played, int left) {
         if (left == 0 || HasFailure()) return;
-        std::vector<int> actions;
-        for (const int id : kChoiceButtons)
-            if (enabled(id)) actions.push_back(id);
+        std::vector<std::optional<Choice>> actions;  // nothing: undo
+        for (const Choice& c : kAllChoices)
+            if (offers(shown(), c)) actions.push_back(c);
         EXPECT_EQ(undoOffered(), !played.empty());
-        if (undoOffered()) actions.push_back(0);
-        for (const int action : actions) {
+        if (undoOffered()) actions.push_back(std::nullopt);
+        for (const std::optional<Choice>& action : actions) {
             replayFromDeal(played);
-            std::vector<int> now = played;
-            if (action == 0) {
+            std::vector<Choice> now = played;
+            if (!action) {
                 undo();
                 ASSERT_FALSE(now.empty());
                 now.pop_back();
                 const TableSnapshot undone = snapshot();
                 replayFromDeal(now);
-                EXPECT_EQ(undone, snapshot()) << trace(played) << " undo";
+                EXPECT_EQ(undone, snapshot()) << ::testing::PrintToString(played) << " undo";
             } else {
                 const qsizetype messagesBefore = view.messages.size();
-                click(action);
-                now.push_back(action);
+                choose(*action);
+                now.push_back(*action);
                 // A division by zero resets the question: nothing is left to take back.
                 if (view.messages.size() != messagesBefore) now.clear();
             }
             explore(now, left - 1);
         }
-    }
-
-    static std::string trace(const std::vector<int>& choices) {
-        std::string t;
-        for (const int id : choices) t += std::to_string(id) + " ";
-        return t;
     }
 };
 
@@ -145,21 +132,21 @@ TEST_F(UndoAndHints, undoLeavesTheTableThatReplayingTheOtherChoicesGives) {
 TEST_F(UndoAndHints, undoAfterAnAnswer) {
     dealOnly({1, 3, 4, 6});
     ASSERT_FALSE(HasFatalFailure());
-    const auto wrong = findClicks(state.card, [](double v) { return !isTwentyFour(v); });
+    const auto wrong = findChoices(state.card, [](double v) { return !isTwentyFour(v); });
     ASSERT_TRUE(wrong);
-    clickAll(*wrong);
+    chooseAll(*wrong);
     ASSERT_EQ(state.answerState, 0);
     undo();
     const TableSnapshot undone = snapshot();
     EXPECT_EQ(undone.answerState, -1);
-    EXPECT_FALSE(undone.answerDrawn);
-    EXPECT_EQ(controlText(control::kStepText3), QString());
-    EXPECT_EQ(controlText(control::kFormula), QStringLiteral(" "));
-    replayFromDeal(std::vector<int>(wrong->begin(), wrong->end() - 1));
+    EXPECT_EQ(undone.table.face, TableValue::Face::Neutral);
+    EXPECT_EQ(undone.table.steps[2].line, QString());
+    EXPECT_EQ(undone.table.formula, QStringLiteral(" "));
+    replayFromDeal(std::vector<Choice>(wrong->begin(), wrong->end() - 1));
     EXPECT_EQ(undone, snapshot());
-    EXPECT_TRUE(enabled(wrong->back()));
+    EXPECT_TRUE(offers(shown(), wrong->back()));
 
-    click(control::kReset);
+    clickReset();
     ASSERT_NO_FATAL_FAILURE(solve());
     EXPECT_FALSE(undoOffered());
     const TableSnapshot solved = snapshot();
@@ -187,20 +174,17 @@ TEST_F(UndoAndHints, hintsClimbThreeRungsForTheSameTable) {
     for (const int v : card) dealt.freeValues.push_back(Fraction{v, 1});
     const QString way = findTableHints(dealt, 1).solution;
     EXPECT_TRUE(way.endsWith(QStringLiteral(" = 24"))) << way.toStdString();
-    EXPECT_EQ(controlText(control::kFormula), way);
+    EXPECT_EQ(shown().formula, way);
     EXPECT_EQ(state.hintRung, 3);
 
-    click(cardButton(card, 3));  // the first card of 6 ÷ (1 - 3 ÷ 4), the one way
+    choose(cardShowing(card, 3));  // the first card of 6 ÷ (1 - 3 ÷ 4), the one way
     hint();
     EXPECT_TRUE(hintPane().startsWith(QStringLiteral("最后一步可以凑成 ")))
         << hintPane().toStdString();
-    click(control::kPlus);
-    click(cardButton(card, 1));
+    chooseAll({sign('+'), cardShowing(card, 1)});
     hint();
     EXPECT_EQ(hintPane(), QString::fromUtf8(kNoWayToTwentyFourText));
-    click(control::kStepResult1);
-    click(control::kPlus);
-    click(cardButton(card, 4));  // 8 and 6 cannot make 24 either
+    chooseAll({stepResult(1), sign('+'), cardShowing(card, 4)});  // 8 and 6 cannot make 24 either
     hint();
     EXPECT_EQ(hintPane(), QString::fromUtf8(kNoWayToTwentyFourText));
     EXPECT_EQ(state.hintRung, 3);
@@ -244,13 +228,10 @@ TEST_F(UndoAndHints, aShownAnswerIsNotBooked) {
             EXPECT_EQ(levelPane(), QStringLiteral("因为已经显示了完整解法，本题答对不计入成绩"));
         }
         EXPECT_EQ(s.solvedLog,
-                  logBefore + (c.booked ? s.questionLabel + controlText(control::kFormula) +
-                                              QStringLiteral("\r\n")
+                  logBefore + (c.booked ? s.questionLabel + shown().formula + QStringLiteral("\r\n")
                                         : QString()));
-        click(control::kEnd);
-        const QString saved = storedValue(profileKeyPath(0), dealtLevel == 0   ? "FlagEasy"
-                                                             : dealtLevel == 1 ? "FlagMid"
-                                                                               : "FlagDif");
+        clickEnd();
+        const QString saved = storedProgress(0, dealtLevel);
         EXPECT_EQ(saved[dealtPosition], c.booked ? u'0' : u'1');
         const auto rows = history.rowsFor(0);
         ASSERT_TRUE(rows && !rows->empty());
@@ -278,20 +259,18 @@ TEST_F(UndoAndHints, aRightAnswerNamesItsClass) {
     const SolutionClasses classes(card);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sameAs);
-        std::vector<int> clicks;
+        std::vector<Choice> choices;
         for (std::size_t k = 0; k < c.values.size(); ++k) {
             const int v = c.values[k];
             if (k % 3 == 1)
-                clicks.push_back(operatorButton(static_cast<char>(v)));
-            else if (v == 5)
-                clicks.push_back(control::kStepResult1);
-            else if (v == 6)
-                clicks.push_back(control::kStepResult2);
+                choices.push_back(sign(static_cast<char>(v)));
+            else if (v == 5 || v == 6)
+                choices.push_back(stepResult(v - 4));
             else
-                clicks.push_back(cardButton(card, v));
+                choices.push_back(cardShowing(card, v));
         }
-        if (enabled(control::kReset)) click(control::kReset);
-        ASSERT_NO_FATAL_FAILURE(clickAll(clicks));
+        if (shown().resetOffered) clickReset();
+        ASSERT_NO_FATAL_FAILURE(chooseAll(choices));
         ASSERT_EQ(state.answerState, 1);
         const std::optional<int> k = classes.classOfText(c.sameAs);
         ASSERT_TRUE(k);
@@ -312,10 +291,12 @@ TEST_F(UndoAndHints, aHintNoteGivesThePaneBackWhenTheQuestionChanges) {
     hint();
     EXPECT_NE(hintPane(), levelText);
     hint();
-    click(control::kNumber1);
-    click(control::kReset);
+    choose(cardAt(1));
+    clickReset();
     EXPECT_EQ(hintPane(), levelText);
+    EXPECT_FALSE(shown().note.has_value());
     hint();
-    click(control::kNext);
+    clickNext();
     EXPECT_EQ(hintPane(), levelText);
+    EXPECT_FALSE(shown().note.has_value());
 }

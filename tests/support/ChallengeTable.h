@@ -7,7 +7,6 @@
 #include "platform/PictureWidget.h"
 #include "resources/Pictures.h"
 #include "resources/ResourceIds.h"
-#include "support/ExpectedTableStates.h"
 #include "support/RecordingSounds.h"
 #include "support/TableClicks.h"
 #include "support/TempDataHome.h"
@@ -34,10 +33,55 @@
 #include <optional>
 #include <vector>
 
-// Helpers for tests that play the game through its main window: a store seeded with a known
-// progress, the real bank from the working directory, clicks on the table and a search for
-// the clicks that reach a wanted result.
+// Helpers for tests that play the game through its main window: the buttons of the choices,
+// clicks on the table, the selection frame and the pictures drawn; the shared helpers of play
+// are in TableClicks.h.
 namespace play {
+
+// Every control of the game table a round puts out; the result picture, which always shows,
+// is not one of them.
+inline constexpr std::array<int, 32> kRoundControls = {
+    control::kCard1,        control::kCard2,
+    control::kCard3,        control::kCard4,
+    control::kNumber1,      control::kNumber2,
+    control::kNumber3,      control::kNumber4,
+    control::kPlus,         control::kMinus,
+    control::kTimes,        control::kDivide,
+    control::kStepLabel1,   control::kStepLabel2,
+    control::kStepLabel3,   control::kStepResult1,
+    control::kStepResult2,  control::kStepResult3,
+    control::kNext,         control::kReset,
+    control::kLevelLabel,   control::kProgressPercent,
+    control::kStepText3,    control::kStepText2,
+    control::kStepText1,    control::kEnd,
+    control::kFormulaLabel, control::kFormula,
+    control::kPortrait,     control::kSolvedNow,
+    control::kProfileName,  control::kRotatingPicture};
+
+// The button of a choice of the question.
+inline int buttonOf(const Choice& c) {
+    if (c.operand) {
+        constexpr std::array<int, 6> operands = {control::kNumber1,     control::kNumber2,
+                                                 control::kNumber3,     control::kNumber4,
+                                                 control::kStepResult1, control::kStepResult2};
+        return operands[static_cast<std::size_t>(operandSlot(*c.operand))];
+    }
+    switch (c.sign) {
+        case '+':
+            return control::kPlus;
+        case '-':
+            return control::kMinus;
+        case '*':
+            return control::kTimes;
+        default:
+            return control::kDivide;
+    }
+}
+
+// The number button showing the value (the nth one when the value is dealt twice).
+inline int cardButton(const std::array<int, 4>& card, int value, int nth = 0) {
+    return buttonOf(cardShowing(card, value, nth));
+}
 
 // The one selection frame: 3 pixels outside the control on every side.
 inline FrameRect frameAround(const CMyZorbanixDlg& dlg, int id) {
@@ -87,6 +131,8 @@ public:
     }
     const ChallengeState& record() const { return game.state; }
 
+    KeyValueStore& keyStore() { return game.store; }
+
     // A click on an enabled button; a disabled one fails the test.
     void click(int id) {
         QPushButton* button = window->buttonControl(id);
@@ -94,15 +140,17 @@ public:
         ASSERT_TRUE(button->isEnabled()) << "button " << id << " is disabled";
         button->click();
     }
+    void clickAll(const std::vector<int>& ids) {
+        for (const int id : ids) {
+            click(id);
+            if (HasFatalFailure()) return;
+        }
+    }
+    // A click on the button of the choice.
+    void choose(const Choice& c) { click(buttonOf(c)); }
     bool enabled(int id) const { return window->control(id)->isEnabled(); }
     bool visible(int id) const { return window->control(id)->isVisibleTo(window.get()); }
     QString controlText(int id) const { return window->controlText(id); }
-
-    // Writes the profile's three progress texts and the status value, as an earlier run would
-    // have left them.
-    void seedStore(int profile, int level, const std::array<QString, 3>& texts) {
-        play::seedStore(game.store, profile, level, texts);
-    }
 
 protected:
     // The face drawn over the result picture: none, right, wrong.
@@ -118,10 +166,6 @@ protected:
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         QTest::keyClick(window.get(), key, modifiers);
-    }
-
-    QString storedValue(const QString& key, const char* name) {
-        return game.store.readValue(key, QString::fromLatin1(name)).value_or(QString());
     }
 
     TempDataHome home;

@@ -2,14 +2,14 @@
 
 #include "core/bank/PuzzleBank.h"
 #include "core/bank/QuestionValues.h"
+#include "core/game/QuestionSteps.h"
 #include "core/history/HistoryRecord.h"
 #include "core/history/QuestionOutcome.h"
 #include "core/state/ChallengeState.h"
 #include "core/state/Level.h"
 #include "core/store/KeyValueStore.h"
 #include "core/store/ProgressStore.h"
-#include "resources/ResourceIds.h"
-#include "support/ExpectedTableStates.h"
+#include "ui/play/TableValue.h"
 
 #include <QDateTime>
 #include <QString>
@@ -22,13 +22,17 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <ostream>
 #include <vector>
 
-// The helpers every test that plays the game shares, over the fake view (PlayedTable.h) or
+// The helpers every test that plays the game shares, on the controller (PlayedTable.h) or
 // through the window (ChallengeTable.h): the real bank from the working directory, a store
-// seeded with a known progress, a search for the clicks that reach a wanted result, the
-// buttons of a question's choices, and the steps of playing one question (PlaySteps).
+// seeded with a known progress, the choices of a question and a search for the choices that
+// reach a wanted result, and the steps of playing one question (PlaySteps).
 namespace play {
+
+// The names of a profile's saved progress texts, by level.
+inline constexpr std::array<const char*, 3> kFlagNames = {"FlagEasy", "FlagMid", "FlagDif"};
 
 // The bank as the game loads it from its folder.
 inline const LevelLists& bankLists() {
@@ -74,39 +78,36 @@ inline QString progressWithUnsolved(int level, std::initializer_list<int> unsolv
     return text;
 }
 
-// Operator buttons by sign.
-inline int operatorButton(char op) {
-    switch (op) {
-        case '+':
-            return control::kPlus;
-        case '-':
-            return control::kMinus;
-        case '*':
-            return control::kTimes;
-        default:
-            return control::kDivide;
-    }
+// A card by its position on the table (1 to 4), a step's result (1 or 2), an operator by its
+// sign: the choices of a question as play takes them.
+inline Choice cardAt(int position) {
+    return Choice::of(static_cast<OperandSource>(position - 1));
+}
+inline Choice stepResult(int step) {
+    return Choice::of(step == 1 ? OperandSource::Step1Result : OperandSource::Step2Result);
+}
+inline Choice sign(char op) {
+    return Choice::of(op);
 }
 
-// The number button showing the value (the nth one when the value is dealt twice).
-inline int cardButton(const std::array<int, 4>& card, int value, int nth = 0) {
+// The card showing the value (the nth one when the value is dealt twice).
+inline Choice cardShowing(const std::array<int, 4>& card, int value, int nth = 0) {
     for (std::size_t k = 0; k < 4; ++k)
-        if (card[k] == value && nth-- == 0) return control::kNumber1 + static_cast<int>(k);
+        if (card[k] == value && nth-- == 0) return cardAt(static_cast<int>(k) + 1);
     ADD_FAILURE() << "no card " << value;
-    return 0;
+    return cardAt(1);
 }
 
-// Clicks of a whole question (operand, operator, operand, three times) whose last result
-// satisfies the goal, with no division by zero on the way; step results are the buttons
-// control::kStepResult1 and control::kStepResult2.
-inline std::optional<std::vector<int>> findClicks(const std::array<int, 4>& card,
-                                                  const std::function<bool(double)>& goal) {
+// The choices of a whole question (operand, operator, operand, three times) whose last result
+// satisfies the goal, with no division by zero on the way.
+inline std::optional<std::vector<Choice>> findChoices(const std::array<int, 4>& card,
+                                                      const std::function<bool(double)>& goal) {
     struct Operand {
         double value;
-        int button;
+        Choice choice;
     };
-    std::function<std::optional<std::vector<int>>(std::vector<Operand>, int)> search =
-        [&](std::vector<Operand> left, int step) -> std::optional<std::vector<int>> {
+    std::function<std::optional<std::vector<Choice>>(std::vector<Operand>, int)> search =
+        [&](std::vector<Operand> left, int step) -> std::optional<std::vector<Choice>> {
         for (std::size_t i = 0; i < left.size(); ++i) {
             for (std::size_t j = 0; j < left.size(); ++j) {
                 if (i == j) continue;
@@ -117,18 +118,17 @@ inline std::optional<std::vector<int>> findClicks(const std::array<int, 4>& card
                                      : op == '-' ? a - b
                                      : op == '*' ? a * b
                                                  : a / b;
-                    const std::vector<int> clicks = {left[i].button, operatorButton(op),
-                                                     left[j].button};
+                    const std::vector<Choice> choices = {left[i].choice, sign(op), left[j].choice};
                     if (step == 3) {
-                        if (goal(r)) return clicks;
+                        if (goal(r)) return choices;
                         continue;
                     }
                     std::vector<Operand> next;
                     for (std::size_t k = 0; k < left.size(); ++k)
                         if (k != i && k != j) next.push_back(left[k]);
-                    next.push_back({r, step == 1 ? control::kStepResult1 : control::kStepResult2});
+                    next.push_back({r, stepResult(step)});
                     if (auto rest = search(next, step + 1)) {
-                        std::vector<int> all = clicks;
+                        std::vector<Choice> all = choices;
                         all.insert(all.end(), rest->begin(), rest->end());
                         return all;
                     }
@@ -139,7 +139,7 @@ inline std::optional<std::vector<int>> findClicks(const std::array<int, 4>& card
     };
     std::vector<Operand> cards;
     for (std::size_t k = 0; k < 4; ++k)
-        cards.push_back({static_cast<double>(card[k]), control::kNumber1 + static_cast<int>(k)});
+        cards.push_back({static_cast<double>(card[k]), cardAt(static_cast<int>(k) + 1)});
     return search(cards, 1);
 }
 
@@ -156,25 +156,29 @@ inline void seedStore(KeyValueStore& kv, int profile, int level,
                   QString::number(profile) + QString::number(level));
     const QString key = profileKeyPath(profile);
     kv.createOrOpen(key);
-    const std::array<QString, 3> names = {QStringLiteral("FlagEasy"), QStringLiteral("FlagMid"),
-                                          QStringLiteral("FlagDif")};
-    for (std::size_t l = 0; l < 3; ++l) kv.writeValue(key, names[l], texts[l]);
+    for (std::size_t l = 0; l < 3; ++l)
+        kv.writeValue(key, QString::fromLatin1(kFlagNames[l]), texts[l]);
 }
 
-// The buttons of a question's choices: the four numbers, the two step results and the four
-// operators.
-inline constexpr std::array<int, 10> kChoiceButtons = {
-    control::kNumber1,     control::kNumber2,     control::kNumber3, control::kNumber4,
-    control::kStepResult1, control::kStepResult2, control::kPlus,    control::kMinus,
-    control::kTimes,       control::kDivide};
-
-// The steps of playing a question, for a test fixture Game that gives: seedStore(profile,
-// level, texts), startGame() (a new run of the game, then 开始挑战), record() (the game's
-// ChallengeState), click(id) (a click that fails the test on a button the player cannot
-// click), and enabled(id), visible(id), controlText(id) as the player sees them.
+// The steps of playing a question, for a test fixture Game that gives: keyStore() (the store
+// of the game's user), startGame() (a new run of the game, then 开始挑战), record() (the
+// game's ChallengeState) and choose(choice) (the player takes a choice of the question, and the
+// test fails when the table does not offer it).
 template <class Game>
 class PlaySteps {
 public:
+    // Writes the profile's progress texts and the status value, as an earlier run left them.
+    void seedStore(int profile, int level, const std::array<QString, 3>& texts) {
+        play::seedStore(game().keyStore(), profile, level, texts);
+    }
+    QString storedValue(const QString& key, const char* name) {
+        return game().keyStore().readValue(key, QString::fromLatin1(name)).value_or(QString());
+    }
+    // The profile's saved progress text of the level.
+    QString storedProgress(int profile, int level) {
+        return storedValue(profileKeyPath(profile), kFlagNames[static_cast<std::size_t>(level)]);
+    }
+
     // A challenge of profile 0 whose only unsolved question has these values, so it is the
     // one dealt.
     void dealOnly(std::array<int, 4> values) {
@@ -184,7 +188,7 @@ public:
             std::array<QString, 3> texts = {defaultFlagText(0), defaultFlagText(1),
                                             defaultFlagText(2)};
             texts[static_cast<std::size_t>(level)] = progressWithUnsolved(level, {*position});
-            game().seedStore(0, level, texts);
+            seedStore(0, level, texts);
             dealtLevel = level;
             dealtPosition = *position;
             ASSERT_NO_FATAL_FAILURE(game().startGame());
@@ -194,41 +198,22 @@ public:
         FAIL() << "no question with these values in the bank";
     }
 
-    void clickAll(const std::vector<int>& ids) {
-        for (const int id : ids) {
-            game().click(id);
+    void chooseAll(const std::vector<Choice>& choices) {
+        for (const Choice& c : choices) {
+            game().choose(c);
             if (::testing::Test::HasFatalFailure()) return;
         }
     }
     void solve() {
-        const auto clicks = findClicks(game().record().card, isTwentyFour);
-        ASSERT_TRUE(clicks.has_value());
-        clickAll(*clicks);
+        const auto choices = findChoices(game().record().card, isTwentyFour);
+        ASSERT_TRUE(choices.has_value());
+        chooseAll(*choices);
     }
     void answerWrong() {
-        const auto clicks =
-            findClicks(game().record().card, [](double v) { return !isTwentyFour(v); });
-        ASSERT_TRUE(clicks.has_value());
-        clickAll(*clicks);
-    }
-
-    // The choices on offer, in the order of kChoiceButtons: "1111000000" as dealt.
-    QString enabledChoices() const {
-        QString bits;
-        for (const int id : kChoiceButtons) bits += game().enabled(id) ? u'1' : u'0';
-        return bits;
-    }
-
-    // Every enabling, text and hidden control the table state names, as the player sees it.
-    void expectTableState(TableState state, TableTexts texts = TableTexts::Set) const {
-        const TableStateSpec& spec = tableState(state);
-        for (const int id : spec.hidden) EXPECT_FALSE(game().visible(id)) << id;
-        for (const int id : spec.disabled) EXPECT_FALSE(game().enabled(id)) << id;
-        for (const int id : spec.enabled) EXPECT_TRUE(game().enabled(id)) << id;
-        if (texts == TableTexts::Set) {
-            for (const ControlText& t : spec.texts)
-                EXPECT_EQ(game().controlText(t.id), QString::fromUtf8(t.text)) << t.id;
-        }
+        const auto choices =
+            findChoices(game().record().card, [](double v) { return !isTwentyFour(v); });
+        ASSERT_TRUE(choices.has_value());
+        chooseAll(*choices);
     }
 
     // The level and bank position of the question dealOnly dealt.
@@ -241,3 +226,13 @@ private:
 };
 
 }  // namespace play
+
+// Failures name a choice as a player would.
+inline void PrintTo(const Choice& c, std::ostream* out) {
+    if (!c.operand) {
+        *out << "sign " << c.sign;
+        return;
+    }
+    const int slot = operandSlot(*c.operand);
+    *out << (isCard(*c.operand) ? "card " : "result of step ") << (slot < 4 ? slot + 1 : slot - 3);
+}

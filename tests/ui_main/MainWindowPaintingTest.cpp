@@ -1,6 +1,8 @@
+#include "core/profiles/ProfileTable.h"
 #include "platform/PictureWidget.h"
 #include "resources/Pictures.h"
 #include "resources/ResourceIds.h"
+#include "support/ChallengeTable.h"
 #include "support/TableDirectory.h"
 #include "support/TempDataHome.h"
 #include "support/TestGame.h"
@@ -19,6 +21,8 @@
 #include <functional>
 #include <optional>
 #include <vector>
+
+using play::kRoundControls;
 
 namespace {
 
@@ -153,6 +157,29 @@ TEST_F(Painting, theCentredLogoStandsAlone) {
     EXPECT_TRUE(sameOpaquePixels(table().copy(idle), stretched(idle.size(), picture::kLogo)));
 }
 
+// Cards dealt onto a table just put out are the pictures their controls keep; later deals are
+// drawn over them.
+TEST_F(Painting, theFirstDealIsKeptAndLaterDealsAreDrawnOverIt) {
+    TableValue value;
+    value.running = value.shown = true;
+    value.cardFace = 1;
+    value.cards = {1, 3, 4, 6};
+    dlg.showTable(value);
+    for (std::size_t k = 0; k < 4; ++k) {
+        const PictureWidget* card = dlg.pictureControl(control::kCard1 + static_cast<int>(k));
+        EXPECT_EQ(card->picture(), resourcePicture(picture::digitCard(value.cards[k]))) << k;
+        EXPECT_TRUE(card->drawing().isNull()) << k;
+    }
+    const std::array<int, 4> first = value.cards;
+    value.cards = {2, 5, 7, 13};
+    dlg.showTable(value);
+    for (std::size_t k = 0; k < 4; ++k) {
+        const PictureWidget* card = dlg.pictureControl(control::kCard1 + static_cast<int>(k));
+        EXPECT_EQ(card->picture(), resourcePicture(picture::digitCard(first[k]))) << k;
+        EXPECT_EQ(card->drawing(), resourcePicture(picture::digitCard(value.cards[k]))) << k;
+    }
+}
+
 // Cards cleared while the table is out keep showing the last question at the cards' size,
 // also when it was the first one dealt, whose pictures the controls keep.
 TEST_F(Painting, clearedCardsKeepTheirTableSize) {
@@ -171,9 +198,11 @@ TEST_F(Painting, clearedCardsKeepTheirTableSize) {
 }
 
 // A sequence of table values as play hands them over (put out and dealt, a step chosen and
-// done with a note over the level pane, put away), each read onto the controls: whether they
-// show, whether they can be clicked, their texts and fonts, status pane 1, the menu commands
-// and the turning picture.
+// done with a note over the level pane, covered while a round's time stands still, put away),
+// each read onto the controls: whether they show (every control of a round, only while the
+// table is out and not covered; the result picture always), whether they can be clicked, their
+// texts and fonts, the profile's name, status pane 1, the menu commands and the turning
+// picture.
 TEST_F(Painting, eachValueFallsOntoItsControls) {
     struct Look {
         int id;
@@ -186,8 +215,9 @@ TEST_F(Painting, eachValueFallsOntoItsControls) {
         std::function<void(TableValue&)> change;
         std::vector<Look> looks;
         const char* pane;
-        QString menu;  // 开始挑战, 用户选择, 设置, 恢复, 汇总, 练习, 撤销, 提示
+        QString menu;  // 开始挑战, 用户选择, 设置, 恢复, 汇总, 练习, 撤销, 提示, 每日一题, 限时赛
         bool rotating;
+        bool tableInView;
     };
     TableValue value;
     value.levelPane = QStringLiteral("welcome");
@@ -199,7 +229,8 @@ TEST_F(Painting, eachValueFallsOntoItsControls) {
           {control::kReset, false, true, "重  置"},
           {control::kResultPicture, true, true, nullptr}},
          "welcome",
-         QStringLiteral("11110100"),
+         QStringLiteral("1111010011"),
+         false,
          false},
         {"dealt",
          [](TableValue& t) {
@@ -232,10 +263,11 @@ TEST_F(Painting, eachValueFallsOntoItsControls) {
           {control::kLevelLabel, true, true, "难度：初 级"},
           {control::kSolvedNow, true, true, "本次完成：0 "},
           {control::kProgressPercent, true, true, "阶段进度：0.33 %"},
-          {control::kProfileName, true, true, nullptr},
+          {control::kFormula, true, true, " "},
           {control::kRotatingPicture, true, true, nullptr}},
          "level",
-         QStringLiteral("00001001"),
+         QStringLiteral("0000100100"),
+         true,
          true},
         {"a step done, a note over the pane",
          [](TableValue& t) {
@@ -253,11 +285,20 @@ TEST_F(Painting, eachValueFallsOntoItsControls) {
           {control::kStepResult2, true, false, ""},
           {control::kReset, true, true, "重  置"}},
          "note",
-         QStringLiteral("00001011"),
+         QStringLiteral("0000101100"),
+         true,
          true},
+        {"covered",
+         [](TableValue& t) { t.covered = true; },
+         {{control::kStepText1, false, true, "1 + 3 = 4"},
+          {control::kResultPicture, true, true, nullptr}},
+         "note",
+         QStringLiteral("0000101100"),
+         true,
+         false},
         {"put away",
          [](TableValue& t) {
-             t.running = t.shown = t.rotating = false;
+             t.running = t.shown = t.rotating = t.covered = false;
              t.cards = {};
              for (QString& number : t.numbers) number.clear();
              t.steps = {};
@@ -274,12 +315,14 @@ TEST_F(Painting, eachValueFallsOntoItsControls) {
           {control::kRotatingPicture, false, true, nullptr},
           {control::kResultPicture, true, true, nullptr}},
          "welcome",
-         QStringLiteral("11110100"),
+         QStringLiteral("1111010011"),
+         false,
          false},
     };
     const std::vector<int> menu = {
         command::kStartChallenge, command::kUserSelect, command::kSettings, command::kRestore,
-        command::kSummary,        command::kPractice,   command::kUndo,     command::kHint};
+        command::kSummary,        command::kPractice,   command::kUndo,     command::kHint,
+        command::kDailyHand,      command::kTimedRound};
     // Play's notes go over the level pane, never over the query counter.
     const QString queryPane = dlg.statusPaneText(CMyZorbanixDlg::kQueryPane);
     ASSERT_FALSE(queryPane.isEmpty());
@@ -295,6 +338,17 @@ TEST_F(Painting, eachValueFallsOntoItsControls) {
             if (look.text) {
                 EXPECT_EQ(dlg.controlText(look.id), QString::fromUtf8(look.text)) << look.id;
             }
+        }
+        for (const int id : kRoundControls) {
+            // The turning picture is not the question's to cover.
+            if (id == control::kRotatingPicture && value.covered) continue;
+            const bool shows = id == control::kRotatingPicture ? step.rotating : step.tableInView;
+            EXPECT_EQ(dlg.control(id)->isVisibleTo(&dlg), shows) << id;
+        }
+        EXPECT_TRUE(dlg.control(control::kResultPicture)->isVisibleTo(&dlg));
+        if (value.shown) {
+            EXPECT_EQ(dlg.controlText(control::kProfileName),
+                      profileInfo(value.profile).spacedName);
         }
         EXPECT_EQ(dlg.statusPaneText(CMyZorbanixDlg::kLevelPane), QString::fromUtf8(step.pane));
         EXPECT_EQ(dlg.statusPaneText(CMyZorbanixDlg::kQueryPane), queryPane);

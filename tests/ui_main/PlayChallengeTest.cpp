@@ -30,24 +30,6 @@ namespace {
 const QString kLevelComplete = QStringLiteral("恭喜您，本阶段已经全部完成！");
 const QString kWelcome = QStringLiteral("                          欢 迎 来 到 Zorbanix ！");
 
-// Every control of the game table; only the result picture stays out of this list, it always shows.
-const std::vector<int> kTableControls = {control::kCard1,        control::kCard2,
-                                         control::kCard3,        control::kCard4,
-                                         control::kNumber1,      control::kNumber2,
-                                         control::kNumber3,      control::kNumber4,
-                                         control::kPlus,         control::kMinus,
-                                         control::kTimes,        control::kDivide,
-                                         control::kStepLabel1,   control::kStepLabel2,
-                                         control::kStepLabel3,   control::kStepResult1,
-                                         control::kStepResult2,  control::kStepResult3,
-                                         control::kNext,         control::kReset,
-                                         control::kLevelLabel,   control::kProgressPercent,
-                                         control::kStepText3,    control::kStepText2,
-                                         control::kStepText1,    control::kEnd,
-                                         control::kFormulaLabel, control::kFormula,
-                                         control::kPortrait,     control::kSolvedNow,
-                                         control::kProfileName,  control::kRotatingPicture};
-
 std::array<QString, 3> fullTexts() {
     return {defaultFlagText(0), defaultFlagText(1), defaultFlagText(2)};
 }
@@ -69,8 +51,7 @@ protected:
     }
 
     void expectIdle() {
-        for (const int id : kTableControls) EXPECT_FALSE(visible(id)) << id;
-        expectTableState(TableState::Idle, TableTexts::Keep);
+        for (const int id : kRoundControls) EXPECT_FALSE(visible(id)) << id;
         EXPECT_TRUE(visible(control::kResultPicture));
         EXPECT_FALSE(game.state.challengeRunning);
         EXPECT_EQ(menuState(), QStringLiteral("11111101"));
@@ -168,16 +149,16 @@ TEST_F(PlayChallenge, aChallengePlayedThroughTheWindow) {
     }
 
     SoundsBesideResultPicture beside(game.sounds, [this] { return resultPictureDrawn(); });
-    const auto wrong = findClicks(s.card, [](double v) { return !isTwentyFour(v); });
+    const auto wrong = findChoices(s.card, [](double v) { return !isTwentyFour(v); });
     ASSERT_TRUE(wrong);
-    clickAll(*wrong);
+    chooseAll(*wrong);
     EXPECT_EQ(beside.sent, QStringList{"wrong @wrong"});
     EXPECT_EQ(s.answerState, 0);
     pressKey(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(resultPictureDrawn(), QStringLiteral("none"));
     EXPECT_EQ(window->controlText(control::kStepText3), QString());
     EXPECT_EQ(window->controlText(control::kFormula), QStringLiteral(" "));
-    EXPECT_TRUE(enabled(wrong->back()));
+    EXPECT_TRUE(enabled(buttonOf(wrong->back())));
 
     const QString levelText = window->statusPaneText(CMyZorbanixDlg::kLevelPane);
     window->commandAction(command::kHint)->trigger();
@@ -185,12 +166,12 @@ TEST_F(PlayChallenge, aChallengePlayedThroughTheWindow) {
     click(control::kReset);
     EXPECT_EQ(window->statusPaneText(CMyZorbanixDlg::kLevelPane), levelText);
 
-    const auto right = findClicks(s.card, isTwentyFour);
+    const auto right = findChoices(s.card, isTwentyFour);
     ASSERT_TRUE(right);
-    clickAll(*right);
+    chooseAll(*right);
     EXPECT_EQ(beside.sent, (QStringList{"wrong @wrong", "right @none"}));
     EXPECT_EQ(resultPictureDrawn(), QStringLiteral("right"));
-    EXPECT_EQ(window->highlightRect, frameAround(*window, right->back()));
+    EXPECT_EQ(window->highlightRect, frameAround(*window, buttonOf(right->back())));
     EXPECT_FALSE(window->commandAction(command::kUndo)->isEnabled());
     click(control::kNext);
     EXPECT_EQ(window->controlText(control::kSolvedNow), QStringLiteral("本次完成： 1 "));
