@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <random>
@@ -46,7 +47,11 @@ bool generateHistory(const QString& path, const HistoryShape& shape) {
     SqliteConnection db(path, SqliteConnection::Access::Create);
     if (!db.isOpen() || !db.execute("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;"))
         return false;
-    if (shape.version == 2 ? !db.execute(kVersionTwoLayout) : !migrateHistorySchema(db))
+    // The current layout's own tables of solve times are made from the rows when the file moves
+    // on to it, in far less time than its triggers take for a million rows one by one.
+    constexpr int kRowsWrittenAt = 6;
+    if (shape.version == 2 ? !db.execute(kVersionTwoLayout)
+                           : !migrateHistorySchema(db, std::min(shape.version, kRowsWrittenAt)))
         return false;
 
     // The questions the game deals, so that practice finds them in the bank.
@@ -97,5 +102,5 @@ bool generateHistory(const QString& path, const HistoryShape& shape) {
         }
         if (!insert.run()) return false;
     }
-    return transaction.commit();
+    return transaction.commit() && (shape.version == 2 || migrateHistorySchema(db, shape.version));
 }

@@ -43,3 +43,13 @@ inline constexpr char kMiss[] =
 
 // The number of the local day the row was played on, counted from 1970-01-01.
 inline constexpr char kLocalDay[] = " (($played_ms + $utc_offset_min * 60000) / 86400000) ";
+
+// Which hand a row's four cards are, in whatever order they were dealt: three bits per card
+// value counting its copies (at most four), so one number stands for the multiset.
+inline constexpr char kHandKey[] =
+    " ((1 << (3 * $card1)) + (1 << (3 * $card2)) + (1 << (3 * $card3)) + (1 << (3 * $card4))) ";
+
+// A solve the levels' figures time: the player's own, of a level, with every value in bounds.
+// The indexes of solve times are limited to these rows; a query that reads them through one of
+// them names the same condition.
+inline const std::string kTimedSolve = std::string(kOwnSolve) + "AND" + kSaneRow + kLevelRow;

@@ -4,15 +4,19 @@
 #include "core/sqlite/SqliteConnection.h"
 #include "core/sqlite/SqliteTransaction.h"
 
+#include <QDate>
+
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
 const std::string kSane = rowSql(kSaneRow, "");
 const std::string kOwn = rowSql(kOwnSolve, "");
+const std::string kTimed = rowSql(kTimedSolve, "");
 
 // What one sane row adds to the per-day and per-question counts (sign 1), or takes from them
 // (sign -1), as trigger statements on the row named by row ("new." or "old.").
@@ -162,6 +166,162 @@ std::string dailyHands() {
            rowSql(std::string(kSaneRow) + kDailyBounds, "f.") + ");";
 }
 
+// The key of the group of solves of a kind that the row named by row ("new.", "old." or ""
+// for the rows a query reads) belongs to.
+std::string groupKey(SolveGroup kind, const std::string& row) {
+    const std::string day = rowSql(kLocalDay, row);
+    switch (kind) {
+        case SolveGroup::Day:
+            break;
+        case SolveGroup::Week:
+            // 1970-01-01 was a Thursday; also right for the day before it.
+            return "(" + day + " - ((" + day + " % 7) + 10) % 7)";
+        case SolveGroup::Month:
+            return "CAST(julianday(" + day +
+                   " * 86400, 'unixepoch', 'start of month') - 2440587.5 AS INTEGER)";
+        case SolveGroup::Hand:
+            return rowSql(kHandKey, row);
+    }
+    return day;
+}
+
+constexpr std::array<SolveGroup, 4> kSolveGroups = {SolveGroup::Day, SolveGroup::Week,
+                                                    SolveGroup::Month, SolveGroup::Hand};
+
+std::string kindNumber(SolveGroup kind) {
+    return std::to_string(static_cast<int>(kind));
+}
+
+// What one timed solve adds to (sign 1) or takes from (sign -1) its group's count, as trigger
+// statements on the row named by row. The group's median is left unknown (NULL): reading it
+// again takes the middle of the group's times, too long to do for each row of a large write;
+// the game's writes fill it in once for all their rows (see refreshSolveMedians).
+std::string keepMedian(const std::string& row, int sign, SolveGroup kind) {
+    const std::string key = "profile = " + row + "profile AND level = " + row +
+                            "level AND kind = " + kindNumber(kind) +
+                            " AND group_key = " + groupKey(kind, row);
+    std::string sql;
+    if (sign > 0)
+        sql +=
+            "INSERT OR IGNORE INTO play_medians(profile, level, kind, group_key, solves,"
+            " median_ms) VALUES(" +
+            row + "profile, " + row + "level, " + kindNumber(kind) + ", " + groupKey(kind, row) +
+            ", 0, NULL);";
+    sql += "UPDATE play_medians SET solves = solves + " + std::to_string(sign) +
+           ", median_ms = NULL WHERE " + key + ";";
+    if (sign < 0) sql += "DELETE FROM play_medians WHERE " + key + " AND solves = 0;";
+    return sql;
+}
+
+// What one timed solve adds to or takes from the count of its time in table, in which column
+// holds the time in units of unitMs.
+std::string keepTimeCount(const std::string& row, int sign, const std::string& table,
+                          const std::string& column, int unitMs) {
+    const std::string time = row + "thinking_ms / " + std::to_string(unitMs);
+    const std::string key =
+        "profile = " + row + "profile AND level = " + row + "level AND " + column + " = " + time;
+    std::string sql;
+    if (sign > 0)
+        sql += "INSERT OR IGNORE INTO " + table + "(profile, level, " + column +
+               ", solves) VALUES(" + row + "profile, " + row + "level, " + time + ", 0);";
+    sql += "UPDATE " + table + " SET solves = solves + " + std::to_string(sign) + " WHERE " + key +
+           ";";
+    if (sign < 0) sql += "DELETE FROM " + table + " WHERE " + key + " AND solves = 0;";
+    return sql;
+}
+
+// A table of the counts of the timed solves per time in units of unitMs, with its counts of the
+// rows already there.
+std::string timeCounts(const std::string& table, const std::string& column, int unitMs) {
+    return "CREATE TABLE " + table + "(profile INTEGER NOT NULL, level INTEGER NOT NULL, " +
+           column + " INTEGER NOT NULL, solves INTEGER NOT NULL, PRIMARY KEY(profile, level, " +
+           column + ")) WITHOUT ROWID;" + "INSERT INTO " + table +
+           " SELECT profile, level, thinking_ms / " + std::to_string(unitMs) +
+           ", count(*) FROM questions NOT INDEXED WHERE" + kTimed + "GROUP BY 1, 2, 3;";
+}
+
+// The triggers that keep the times' counts and the medians, each run only for a timed solve
+// (an update of a row as the removal of the old one and the addition of the new).
+std::string timeTriggers() {
+    const auto keep = [](const std::string& row, int sign) {
+        std::string sql = keepTimeCount(row, sign, "play_times", "tenth", 100) +
+                          keepTimeCount(row, sign, "play_ms", "ms", 1);
+        for (SolveGroup kind : kSolveGroups) sql += keepMedian(row, sign, kind);
+        return sql;
+    };
+    const auto trigger = [&](const std::string& name, const char* event, const std::string& row,
+                             int sign) {
+        return "CREATE TRIGGER " + name + " AFTER " + event + " ON questions WHEN" +
+               rowSql(kTimedSolve, row) + "BEGIN " + keep(row, sign) + " END;";
+    };
+    return trigger("times_added", "INSERT", "new.", 1) +
+           trigger("times_removed", "DELETE", "old.", -1) +
+           trigger("times_changed_from", "UPDATE", "old.", -1) +
+           trigger("times_changed_to", "UPDATE", "new.", 1);
+}
+
+// The index a group's times are read through; named, as the planner would rather take the
+// index by time of play, whose range the condition of a timed solve names as well.
+const char* timesIndex(SolveGroup kind) {
+    return kind == SolveGroup::Hand ? "questions_hand_times" : "questions_day_times";
+}
+
+// The time at rank ?5 (0 for the shortest) of the timed solves of profile ?1 at level ?2 in the
+// group of a kind whose key is ?3 (weeks and months: the days from ?3 to ?4).
+std::string timeAtRankSql(SolveGroup kind) {
+    const std::string day = rowSql(kLocalDay, "");
+    std::string group = day + "= ?3";
+    if (kind == SolveGroup::Week || kind == SolveGroup::Month)
+        group = day + "BETWEEN ?3 AND ?4";
+    else if (kind == SolveGroup::Hand)
+        group = rowSql(kHandKey, "") + "= ?3";
+    return std::string("SELECT thinking_ms FROM questions INDEXED BY ") + timesIndex(kind) +
+           " WHERE profile = ?1 AND level = ?2 AND" + kTimed + "AND" + group +
+           " ORDER BY thinking_ms LIMIT 1 OFFSET ?5";
+}
+
+// The medians of a kind for the rows already there: the timed solves in order of group and
+// time, numbered, so that a group's middle times are found by their numbers.
+std::string firstMedians(SolveGroup kind) {
+    const auto timeAt = [](const std::string& rank) {
+        return "(SELECT ms FROM sorted_solves WHERE seq = median_ms + " + rank + ")";
+    };
+    return "CREATE TEMP TABLE sorted_solves(seq INTEGER PRIMARY KEY, profile, level, group_key,"
+           " ms);"
+           "INSERT INTO sorted_solves(profile, level, group_key, ms) SELECT profile, level, " +
+           groupKey(kind, "") + ", thinking_ms FROM questions NOT INDEXED WHERE" + kTimed +
+           "ORDER BY 1, 2, 3, 4;"
+           // median_ms holds the number of the group's first time until it is replaced.
+           "INSERT INTO play_medians SELECT profile, level, " +
+           kindNumber(kind) +
+           ", group_key, count(*), min(seq) FROM sorted_solves GROUP BY profile, level,"
+           " group_key;"
+           "UPDATE play_medians SET median_ms = " +
+           timeAt("(solves - 1) / 2") + " + (" + timeAt("solves / 2") + " - " +
+           timeAt("(solves - 1) / 2") + ") / 2 WHERE kind = " + kindNumber(kind) +
+           ";"
+           "DROP TABLE sorted_solves;";
+}
+
+// The solve times the figures read, kept so that none of them reads every solve: the count of
+// timed solves per tenth of a second (for the bins, and to find the tenth that holds the solve of
+// a rank) and per millisecond (to find that solve in its tenth), and the count and median per
+// day, week, month and hand.
+std::string solveTimeTables() {
+    std::string sql = "CREATE INDEX questions_day_times ON questions(profile, level," +
+                      rowSql(kLocalDay, "") + ", thinking_ms) WHERE" + kTimed +
+                      ";"
+                      "CREATE INDEX questions_hand_times ON questions(profile, level," +
+                      rowSql(kHandKey, "") + ", thinking_ms) WHERE" + kTimed + ";" +
+                      timeCounts("play_times", "tenth", 100) + timeCounts("play_ms", "ms", 1) +
+                      "CREATE TABLE play_medians(profile INTEGER NOT NULL, level INTEGER NOT NULL,"
+                      " kind INTEGER NOT NULL, group_key INTEGER NOT NULL,"
+                      " solves INTEGER NOT NULL, median_ms INTEGER,"
+                      " PRIMARY KEY(profile, level, kind, group_key)) WITHOUT ROWID;";
+    for (SolveGroup kind : kSolveGroups) sql += firstMedians(kind);
+    return sql + timeTriggers();
+}
+
 // Step k brings a file of version k to version k + 1. Released steps never change.
 const std::array<std::string, kHistorySchemaVersion> kSteps = {
     "CREATE TABLE questions("
@@ -231,6 +391,8 @@ const std::array<std::string, kHistorySchemaVersion> kSteps = {
     " people_ms INTEGER NOT NULL,"
     " used_ms INTEGER NOT NULL,"
     " played_ms INTEGER NOT NULL);",
+
+    solveTimeTables(),
 };
 std::int64_t userVersion(SqliteConnection& db) {
     SqliteStatement query = db.prepare("PRAGMA user_version");
@@ -244,24 +406,83 @@ bool isForeignFile(SqliteConnection& db) {
     return !objects || *objects > 0;
 }
 
-bool runSteps(SqliteConnection& db) {
+bool runSteps(SqliteConnection& db, int target) {
     const std::int64_t version = userVersion(db);
-    if (version < 0 || version > kHistorySchemaVersion) return false;
+    if (version < 0 || version > target) return false;
     if (version == 0 && isForeignFile(db)) return false;
-    for (auto step = version; step < kHistorySchemaVersion; ++step)
+    for (auto step = version; step < target; ++step)
         if (!db.execute(kSteps[static_cast<std::size_t>(step)].c_str())) return false;
-    // A pragma takes no parameters; the number is our own constant.
-    const std::string setVersion = "PRAGMA user_version = " + std::to_string(kHistorySchemaVersion);
+    // A pragma takes no parameters; the number is our own.
+    const std::string setVersion = "PRAGMA user_version = " + std::to_string(target);
     return db.execute(setVersion.c_str());
 }
 
 }  // namespace
 
-bool migrateHistorySchema(SqliteConnection& db) {
+std::optional<std::int64_t> solveGroupMedian(SqliteConnection& db, int profile, int level,
+                                             SolveGroup kind, std::int64_t key,
+                                             std::int64_t solves) {
+    if (solves <= 0) return std::nullopt;
+    std::int64_t lastDay = key;
+    if (kind == SolveGroup::Week) lastDay = key + 6;
+    if (kind == SolveGroup::Month) {
+        const QDate first = QDate(1970, 1, 1).addDays(key);
+        lastDay = key + first.daysInMonth() - 1;
+    }
+    SqliteStatement time = db.prepare(timeAtRankSql(kind).c_str());
+    const auto at = [&](std::int64_t rank) -> std::optional<std::int64_t> {
+        time.reset();
+        time.bind(1, profile).bind(2, level).bind(3, key).bind(4, lastDay).bind(5, rank);
+        if (!time.next()) return std::nullopt;
+        return time.integer(0);
+    };
+    const auto low = at((solves - 1) / 2);
+    const auto high = at(solves / 2);
+    if (!low || !high) return std::nullopt;
+    // The lower-rounded mean of the two middle times, one and the same for an odd count.
+    return *low + (*high - *low) / 2;
+}
+
+bool refreshSolveMedians(SqliteConnection& db) {
+    SqliteTransaction transaction(db);
+    if (!transaction.isOpen()) return false;
+    struct Unknown {
+        std::int64_t profile, level, kind, key, solves;
+    };
+    std::vector<Unknown> groups;
+    SqliteStatement unknown = db.prepare(
+        "SELECT profile, level, kind, group_key, solves FROM play_medians"
+        " WHERE median_ms IS NULL");
+    while (unknown.next())
+        groups.push_back({unknown.integer(0), unknown.integer(1), unknown.integer(2),
+                          unknown.integer(3), unknown.integer(4)});
+    if (unknown.failed()) return false;
+    SqliteStatement store = db.prepare(
+        "UPDATE play_medians SET median_ms = ?5"
+        " WHERE profile = ?1 AND level = ?2 AND kind = ?3 AND group_key = ?4");
+    for (const Unknown& g : groups) {
+        if (g.kind < 0 || g.kind > static_cast<int>(SolveGroup::Hand)) continue;
+        const auto median =
+            solveGroupMedian(db, static_cast<int>(g.profile), static_cast<int>(g.level),
+                             static_cast<SolveGroup>(g.kind), g.key, g.solves);
+        if (!median) continue;
+        store.reset();
+        if (!store.bind(1, g.profile)
+                 .bind(2, g.level)
+                 .bind(3, g.kind)
+                 .bind(4, g.key)
+                 .bind(5, *median)
+                 .run())
+            return false;
+    }
+    return transaction.commit();
+}
+
+bool migrateHistorySchema(SqliteConnection& db, int target) {
     const std::int64_t version = userVersion(db);
-    if (version == kHistorySchemaVersion) return true;
-    if (version < 0 || version > kHistorySchemaVersion) return false;
+    if (version == target) return true;
+    if (version < 0 || version > target || target > kHistorySchemaVersion) return false;
     // The version is read again inside the write lock, in case another process moved it.
     SqliteTransaction transaction(db);
-    return transaction.isOpen() && runSteps(db) && transaction.commit();
+    return transaction.isOpen() && runSteps(db, target) && transaction.commit();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 class SqliteConnection;
 
 // The history file's layout, numbered in PRAGMA user_version:
@@ -19,9 +22,29 @@ class SqliteConnection;
 //      daily_results (per profile and day: the day's first marked row, solved or not)
 //   6  rounds(id, kind, profile, level, length_s, solved, skipped, people_ms, used_ms,
 //      played_ms): whole rounds as they ended, kind 'timed' for a timed round
-inline constexpr int kHistorySchemaVersion = 6;
+//   7  play_times (per profile, level and tenth of a second: the timed solves, see
+//      kTimedSolve), play_ms (the same per millisecond) and play_medians (per profile, level,
+//      kind of group and its key: the group's timed solves and their median), kept by
+//      triggers; indexes of the timed solves by day and time and by hand and time
+inline constexpr int kHistorySchemaVersion = 7;
 
-// Brings an open history file, new or written by an older game, to the current layout in
-// one transaction. False when that fails, or when a newer game or another program wrote the
-// file (it is then left as it is).
-bool migrateHistorySchema(SqliteConnection& db);
+// The groups play_medians keeps a median of, its column kind, each with its group_key: Day the
+// local day's number, Week its Monday's, Month its first day's, Hand the kHandKey of the cards.
+// A median the triggers leave unknown (NULL) when a row changes its group is filled in by
+// refreshSolveMedians, which the game's writes call once their rows are in.
+enum class SolveGroup { Day = 0, Week = 1, Month = 2, Hand = 3 };
+
+// The median of the group's timed solves, solves of them, through the indexes of their times;
+// nothing when there are none or they cannot be read.
+std::optional<std::int64_t> solveGroupMedian(SqliteConnection& db, int profile, int level,
+                                             SolveGroup kind, std::int64_t key,
+                                             std::int64_t solves);
+
+// Fills in every median of play_medians left unknown, in one transaction; false when that
+// fails (the medians then stay unknown, and readers take them from the rows).
+bool refreshSolveMedians(SqliteConnection& db);
+
+// Brings an open history file, new or written by an older game, to the current layout (or the
+// older target, for making files of an older game) in one transaction. False when that fails,
+// or when a newer game or another program wrote the file (it is then left as it is).
+bool migrateHistorySchema(SqliteConnection& db, int target = kHistorySchemaVersion);

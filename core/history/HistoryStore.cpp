@@ -224,7 +224,8 @@ HistoryStore::BatchResult HistoryStore::writeBatch(const std::deque<HistoryRecor
                                                                 : WriteResult::Failed;
     };
     WriteResult result = WriteResult::Failed;
-    if (SqliteConnection* db = connection(Purpose::Write, kWriteBusyWait); !db) {
+    SqliteConnection* db = connection(Purpose::Write, kWriteBusyWait);
+    if (!db) {
         result = failure();
     } else if (kept) {
         result = m_queueFile.moveInto(*db) ? WriteResult::Written : failure();
@@ -237,6 +238,9 @@ HistoryStore::BatchResult HistoryStore::writeBatch(const std::deque<HistoryRecor
                      ? WriteResult::Written
                      : failure();
     }
+    // The medians the rows left unknown, once for the whole batch rather than row by row; when
+    // that fails the readers take them from the rows.
+    if (result == WriteResult::Written) refreshSolveMedians(*db);
     // A history that cannot take questions for another reason than a lock drops them, as
     // it would have dropped them unkept.
     if (result == WriteResult::Failed && kept) m_queueFile.forget();

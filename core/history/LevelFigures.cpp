@@ -1,11 +1,14 @@
 #include "core/history/LevelFigures.h"
 
 #include "core/history/HistoryFigures.h"
+#include "core/history/HistoryRowFilter.h"
+#include "core/history/HistorySchema.h"
 #include "core/history/HumanFigures.h"
 #include "core/sqlite/SqliteConnection.h"
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -26,9 +29,26 @@ constexpr char kDays[] =
 constexpr char kProfileCount[] =
     "SELECT coalesce(sum(played), 0) FROM play_days WHERE profile = ?1";
 
-// The player's own solves at the level, in one list per local day (see HistorySchema.h).
-constexpr char kSolves[] =
-    "SELECT day, solves FROM play_solves WHERE profile = ?1 AND level = ?2 ORDER BY day";
+// The medians of the level's groups of timed solves of one kind (see HistorySchema.h), in
+// order of their key, from a key on.
+constexpr char kMedians[] =
+    "SELECT group_key, solves, median_ms FROM play_medians"
+    " WHERE profile = ?1 AND level = ?2 AND kind = ?3 AND group_key >= ?4 ORDER BY group_key";
+
+// The level's timed solves counted per tenth of a second, shortest first.
+constexpr char kTenths[] =
+    "SELECT tenth, solves FROM play_times WHERE profile = ?1 AND level = ?2 ORDER BY tenth";
+
+// The level's timed solves counted per millisecond from ?3 to ?4 ms, shortest first.
+constexpr char kMsCounts[] =
+    "SELECT ms, solves FROM play_ms WHERE profile = ?1 AND level = ?2 AND ms BETWEEN ?3 AND ?4"
+    " ORDER BY ms";
+
+// The lists of the own solves of the local days from ?3 to ?4 (see HistorySchema.h).
+constexpr char kSolvesOfDays[] =
+    "SELECT solves FROM play_solves WHERE profile = ?1 AND level = ?2 AND day BETWEEN ?3 AND ?4";
+
+constexpr std::int64_t kMsPerTenth = 100;
 
 std::int64_t dayNumber(QDate day) {
     return kEpochDay.daysTo(day);
@@ -53,77 +73,44 @@ int periodDays(QDate start, std::int64_t key, std::int64_t recentFrom, bool week
     return static_cast<int>(std::min<std::int64_t>(days, recentFrom - key));
 }
 
-// The cards of a hand in ascending order, one key for every order they were dealt in.
-std::int64_t handKey(std::array<int, 4> cards) {
-    // Five compare-and-swaps order four cards; called once a solve, unlike a general sort.
-    constexpr std::array<std::pair<std::size_t, std::size_t>, 5> kNetwork{
-        {{0, 1}, {2, 3}, {0, 2}, {1, 3}, {1, 2}}};
-    for (const auto& [i, j] : kNetwork)
-        if (cards[j] < cards[i]) std::swap(cards[i], cards[j]);
-    std::int64_t key = 0;
-    for (int card : cards) key = key * 16 + card;
-    return key;
-}
-
-std::array<int, 4> handCards(std::int64_t key) {
+// The four cards, ascending, of a hand's kHandKey; nothing for a key no four cards make.
+std::optional<std::array<int, 4>> handCards(std::int64_t key) {
     std::array<int, 4> cards{};
-    for (std::size_t k = cards.size(); k-- > 0; key /= 16) cards[k] = static_cast<int>(key % 16);
+    std::size_t count = 0;
+    for (int card = 1; card <= 13; ++card)
+        for (std::int64_t copies = (key >> (3 * card)) & 7; copies > 0; --copies) {
+            if (count == cards.size()) return std::nullopt;
+            cards[count++] = card;
+        }
+    if (count != cards.size() || key >> (3 * 14) != 0 || (key & 7) != 0) return std::nullopt;
     return cards;
 }
 
-// Calls solve(time, cards) for each solve of one day's list, "<ms>:<four hex cards>;" after
-// another; false when the list is not one the game keeps.
-template <class Solve>
-bool forEachSolve(std::string_view list, Solve solve) {
-    constexpr std::size_t kMostDigits = 8;  // a day's milliseconds
-    constexpr std::size_t kCardsAndMarks = 6;
-    std::size_t i = 0;
-    while (i < list.size()) {
-        std::int64_t ms = 0;
-        const std::size_t start = i;
-        for (; i < list.size() && list[i] >= '0' && list[i] <= '9'; ++i)
-            ms = ms * 10 + (list[i] - '0');
-        if (i == start || i - start > kMostDigits || list.size() - i < kCardsAndMarks ||
-            list[i] != ':' || list[i + kCardsAndMarks - 1] != ';')
-            return false;
-        std::array<int, 4> cards{};
-        for (std::size_t k = 0; k < cards.size(); ++k) {
-            const char c = list[i + 1 + k];
-            cards[k] = c >= '1' && c <= '9' ? c - '0' : c >= 'a' && c <= 'd' ? c - 'a' + 10 : 0;
-            if (cards[k] == 0) return false;
-        }
-        solve(ms, cards);
-        i += kCardsAndMarks;
-    }
-    return true;
-}
-
-// The time at rank (0 for the shortest) among times; reorders them.
-std::int64_t timeAtRank(std::vector<std::int64_t>& times, std::size_t rank) {
-    std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(rank), times.end());
-    return times[rank];
-}
+// How the older play is shown: the first day of the bars of single days, and whether the
+// bars before it are weeks or months.
+struct PeriodLayout {
+    std::int64_t recentFrom = 0;
+    bool weekly = true;
+};
 
 // Counts, hints and the period bars' counts, from the per-day counts.
 bool readDays(SqliteConnection& db, int profile, int level, QDate today, LevelFigures& out,
-              std::map<std::int64_t, std::size_t>& periodOfDay) {
+              PeriodLayout& layout) {
     SqliteStatement days = db.prepare(kDays);
     days.bind(1, profile).bind(2, level);
-    const std::int64_t recentFrom = dayNumber(today) - (kRecentDays - 1);
-    bool weekly = true;
+    layout.recentFrom = dayNumber(today) - (kRecentDays - 1);
     HistoryFigures& f = out.figures;
     for (bool first = true; days.next(); first = false) {
         const std::int64_t day = days.integer(0);
-        if (first) weekly = recentFrom - day <= kWeeklySpanDays;
-        const std::int64_t start = periodStart(day, recentFrom, weekly);
+        if (first) layout.weekly = layout.recentFrom - day <= kWeeklySpanDays;
+        const std::int64_t start = periodStart(day, layout.recentFrom, layout.weekly);
         if (out.periods.empty() || dayNumber(out.periods.back().day) != start) {
             DayProgress bar;
             bar.day = dayOf(start);
-            bar.days = periodDays(bar.day, start, recentFrom, weekly);
+            bar.days = periodDays(bar.day, start, layout.recentFrom, layout.weekly);
             bar.daysPlayed = 0;
             out.periods.push_back(bar);
         }
-        periodOfDay[day] = out.periods.size() - 1;
         DayProgress& bar = out.periods.back();
         ++bar.daysPlayed;
         bar.played += static_cast<int>(days.integer(1));
@@ -142,104 +129,190 @@ bool readDays(SqliteConnection& db, int profile, int level, QDate today, LevelFi
     return !days.failed();
 }
 
-void fillBins(std::vector<std::int64_t>& times, LevelFigures& out) {
-    if (times.empty()) return;
-    const std::int64_t p95 = timeAtRank(times, (times.size() - 1) * 95 / 100);
-    // One bin is kept for the times beyond.
-    const std::int64_t width = timeBinWidth(p95, kMostTimeBins - 1);
-    const std::int64_t overflowBin = p95 / width + 1;
-    for (std::int64_t k = 0; k < overflowBin; ++k) out.bins.push_back({k * width, (k + 1) * width});
-    int overflow = 0;
-    for (std::int64_t t : times) {
-        const std::int64_t k = t / width;
-        if (k < overflowBin)
-            ++out.bins[static_cast<std::size_t>(k)].count;
-        else
-            ++overflow;
+struct GroupMedian {
+    std::int64_t solves = 0;
+    std::int64_t medianMs = 0;
+};
+
+// The kept medians of one kind of group, by key, from a key on; one left unknown by a change
+// of the rows is taken from them.
+bool readMedians(SqliteConnection& db, int profile, int level, SolveGroup kind,
+                 std::int64_t fromKey, std::map<std::int64_t, GroupMedian>& medians) {
+    SqliteStatement rows = db.prepare(kMedians);
+    rows.bind(1, profile).bind(2, level).bind(3, static_cast<int>(kind)).bind(4, fromKey);
+    std::vector<std::int64_t> unknown;
+    while (rows.next()) {
+        medians[rows.integer(0)] = {rows.integer(1), rows.integer(2)};
+        if (rows.isNull(2)) unknown.push_back(rows.integer(0));
     }
-    if (overflow > 0)
-        out.bins.push_back({overflowBin * width, overflowBin * width, overflow, true});
+    if (rows.failed()) return false;
+    for (std::int64_t key : unknown) {
+        GroupMedian& group = medians[key];
+        const auto median = solveGroupMedian(db, profile, level, kind, key, group.solves);
+        if (!median) return false;
+        group.medianMs = *median;
+    }
+    return true;
 }
 
-// Medians per period and per hand, the median and best time and the bins, from the lists of
-// the days' solves. The solves are kept in one list in order of day, so that a period's times
-// are one run of it; each hand's times are gathered into one more list, a run per hand.
-bool readSolves(SqliteConnection& db, int profile, int level,
-                const std::map<std::int64_t, std::size_t>& periodOfDay, LevelFigures& out) {
-    SqliteStatement days = db.prepare(kSolves);
-    days.bind(1, profile).bind(2, level);
-    const auto solved = static_cast<std::size_t>(out.figures.solved);
-    std::vector<std::int64_t> times;
-    times.reserve(solved);
-    std::vector<std::uint16_t> handOfTime;  // at the same place as its time
-    handOfTime.reserve(solved);
-    constexpr std::size_t kNoSolves = static_cast<std::size_t>(-1);
-    std::vector<std::pair<std::size_t, std::size_t>> periodRuns(out.periods.size(),
-                                                                {kNoSolves, kNoSolves});
-    // Each hand's number, found through its key: four cards of four bits each.
-    std::vector<int> handIndex(std::size_t{1} << 16, -1);
-    std::vector<std::int64_t> handKeys;
-    std::vector<std::size_t> handCounts;
-    while (days.next()) {
-        const auto found = periodOfDay.find(days.integer(0));
-        if (found == periodOfDay.end()) return false;  // the counts were not kept
-        auto& run = periodRuns[found->second];
-        if (run.first == kNoSolves) run.first = times.size();
-        // Days come in order, so a period's days follow each other.
-        if (run.second != kNoSolves && run.second != times.size()) return false;
-        const std::optional<std::string> list = days.narrowText(1);
-        const bool read =
-            list && forEachSolve(*list, [&](std::int64_t t, std::array<int, 4> cards) {
-                const std::int64_t key = handKey(cards);
-                int& index = handIndex[static_cast<std::size_t>(key)];
-                if (index < 0) {
-                    index = static_cast<int>(handKeys.size());
-                    handKeys.push_back(key);
-                    handCounts.push_back(0);
-                }
-                ++handCounts[static_cast<std::size_t>(index)];
-                times.push_back(t);
-                handOfTime.push_back(static_cast<std::uint16_t>(index));
-            });
-        if (!read) return false;
-        run.second = times.size();
+// Appends the times of one day's list of own solves, "<ms>:<four hex cards>;" after another;
+// false when the list is not one the game keeps.
+bool appendListedTimes(std::string_view list, std::vector<std::int64_t>& times) {
+    constexpr std::size_t kMostDigits = 8;  // a day's milliseconds
+    constexpr std::size_t kCardsAndMarks = 6;
+    std::size_t i = 0;
+    while (i < list.size()) {
+        std::int64_t ms = 0;
+        const std::size_t start = i;
+        for (; i < list.size() && list[i] >= '0' && list[i] <= '9'; ++i)
+            ms = ms * 10 + (list[i] - '0');
+        if (i == start || i - start > kMostDigits || list.size() - i < kCardsAndMarks ||
+            list[i] != ':' || list[i + kCardsAndMarks - 1] != ';')
+            return false;
+        times.push_back(ms);
+        i += kCardsAndMarks;
     }
-    if (days.failed()) return false;
+    return true;
+}
 
-    std::vector<std::size_t> handStarts(handKeys.size() + 1, 0);
-    std::partial_sum(handCounts.begin(), handCounts.end(), handStarts.begin() + 1);
-    std::vector<std::int64_t> byHand(times.size());
-    {
-        std::vector<std::size_t> next(handStarts.begin(), handStarts.end() - 1);
-        for (std::size_t k = 0; k < times.size(); ++k) byHand[next[handOfTime[k]]++] = times[k];
+// The median of the own solves of the days from first to last, from their lists: for the bar
+// that ends where the single days begin, a part of a week or month.
+bool medianOfDays(SqliteConnection& db, int profile, int level, std::int64_t first,
+                  std::int64_t last, std::optional<std::int64_t>& median) {
+    SqliteStatement lists = db.prepare(kSolvesOfDays);
+    lists.bind(1, profile).bind(2, level).bind(3, first).bind(4, last);
+    std::vector<std::int64_t> times;
+    while (lists.next()) {
+        const std::optional<std::string> list = lists.narrowText(0);
+        if (!list || !appendListedTimes(*list, times)) return false;
     }
-    const std::span<std::int64_t> allTimes(times);
-    for (std::size_t k = 0; k < periodRuns.size(); ++k) {
-        const auto [first, last] = periodRuns[k];
-        if (first != kNoSolves)
-            out.periods[k].medianSolveMs = medianMsInPlace(allTimes.subspan(first, last - first));
+    median = medianMs(std::move(times));
+    return !lists.failed();
+}
+
+// Each bar's median: a single day's, a whole week's or month's as kept, or that of the part of
+// a week or month before the single days.
+bool readPeriodMedians(SqliteConnection& db, int profile, int level, const PeriodLayout& layout,
+                       LevelFigures& out) {
+    std::map<std::int64_t, GroupMedian> days;
+    std::map<std::int64_t, GroupMedian> older;
+    if (!readMedians(db, profile, level, SolveGroup::Day, layout.recentFrom, days) ||
+        !readMedians(db, profile, level, layout.weekly ? SolveGroup::Week : SolveGroup::Month,
+                     std::numeric_limits<std::int64_t>::min(), older))
+        return false;
+    for (DayProgress& bar : out.periods) {
+        const std::int64_t start = dayNumber(bar.day);
+        const bool recent = start >= layout.recentFrom;
+        const int wholeDays = recent ? 1 : layout.weekly ? 7 : bar.day.daysInMonth();
+        if (bar.days < wholeDays) {
+            if (!medianOfDays(db, profile, level, start, start + bar.days - 1, bar.medianSolveMs))
+                return false;
+            continue;
+        }
+        const auto& kept = recent ? days : older;
+        if (const auto found = kept.find(start); found != kept.end())
+            bar.medianSolveMs = found->second.medianMs;
     }
-    for (std::size_t h = 0; h < handKeys.size(); ++h) {
-        const std::array<int, 4> cards = handCards(handKeys[h]);
-        const auto people = humanFiguresFor(cards);
+    return true;
+}
+
+// The hands solved with the player's median on each beside people's.
+bool readHands(SqliteConnection& db, int profile, int level, LevelFigures& out) {
+    std::map<std::int64_t, GroupMedian> hands;
+    if (!readMedians(db, profile, level, SolveGroup::Hand, 0, hands)) return false;
+    for (const auto& [key, median] : hands) {
+        const auto cards = handCards(key);
+        if (!cards) return false;
+        const auto people = humanFiguresFor(*cards);
         if (!people) continue;
-        const std::span<std::int64_t> handSolves(byHand.data() + handStarts[h], handCounts[h]);
-        out.hands.push_back({cards, people->medianSeconds,
-                             static_cast<double>(*medianMsInPlace(handSolves)) / 1000.0,
-                             static_cast<int>(handSolves.size())});
+        out.hands.push_back({*cards, people->medianSeconds,
+                             static_cast<double>(median.medianMs) / 1000.0,
+                             static_cast<int>(median.solves)});
     }
     std::sort(out.hands.begin(), out.hands.end(), [](const HandPoint& a, const HandPoint& b) {
         if (a.humanMedianSeconds != b.humanMedianSeconds)
             return a.humanMedianSeconds < b.humanMedianSeconds;
         return a.cards < b.cards;
     });
+    return true;
+}
 
-    HistoryFigures& f = out.figures;
-    if (!times.empty()) {
-        f.bestSolveMs = *std::min_element(times.begin(), times.end());
-        f.medianSolveMs = medianMsInPlace(times);
+// The level's timed solves as counts per tenth of a second, which find the solve of any rank
+// and the bins' counts without reading a solve.
+class TenthCounts {
+public:
+    bool read(SqliteConnection& db, int profile, int level) {
+        SqliteStatement rows = db.prepare(kTenths);
+        rows.bind(1, profile).bind(2, level);
+        while (rows.next()) {
+            m_tenths.push_back(rows.integer(0));
+            m_before.push_back(total());
+            m_counts.push_back(rows.integer(1));
+        }
+        return !rows.failed();
     }
-    fillBins(times, out);
+
+    std::int64_t total() const { return m_before.empty() ? 0 : m_before.back() + m_counts.back(); }
+
+    // The time of the solve at rank (0 for the shortest, below total()): found in its tenth
+    // among the counts per millisecond.
+    std::optional<std::int64_t> timeAtRank(SqliteConnection& db, int profile, int level,
+                                           std::int64_t rank) const {
+        const auto after = std::upper_bound(m_before.begin(), m_before.end(), rank);
+        const auto k = static_cast<std::size_t>(after - m_before.begin()) - 1;
+        SqliteStatement ms = db.prepare(kMsCounts);
+        ms.bind(1, profile)
+            .bind(2, level)
+            .bind(3, m_tenths[k] * kMsPerTenth)
+            .bind(4, m_tenths[k] * kMsPerTenth + kMsPerTenth - 1);
+        for (std::int64_t before = m_before[k]; ms.next();) {
+            before += ms.integer(1);
+            if (rank < before) return ms.integer(0);
+        }
+        return std::nullopt;
+    }
+
+    // Bins of the width up to the one holding p95; the longer times in an overflow bin.
+    void fillBins(std::int64_t p95, std::vector<TimeBin>& bins) const {
+        // One bin is kept for the times beyond.
+        const std::int64_t width = timeBinWidth(p95, kMostTimeBins - 1);
+        const std::int64_t overflowBin = p95 / width + 1;
+        for (std::int64_t k = 0; k < overflowBin; ++k) bins.push_back({k * width, (k + 1) * width});
+        std::int64_t overflow = 0;
+        // Every width is whole seconds, so a tenth lies in one bin.
+        for (std::size_t i = 0; i < m_tenths.size(); ++i) {
+            const std::int64_t k = m_tenths[i] * kMsPerTenth / width;
+            if (k < overflowBin)
+                bins[static_cast<std::size_t>(k)].count += static_cast<int>(m_counts[i]);
+            else
+                overflow += m_counts[i];
+        }
+        if (overflow > 0)
+            bins.push_back(
+                {overflowBin * width, overflowBin * width, static_cast<int>(overflow), true});
+    }
+
+private:
+    std::vector<std::int64_t> m_tenths;
+    std::vector<std::int64_t> m_counts;
+    std::vector<std::int64_t> m_before;  // the solves in the tenths before
+};
+
+// The best and median time and the bins.
+bool readTimes(SqliteConnection& db, int profile, int level, LevelFigures& out) {
+    TenthCounts tenths;
+    if (!tenths.read(db, profile, level)) return false;
+    const std::int64_t n = tenths.total();
+    if (n == 0) return true;
+    const auto at = [&](std::int64_t rank) { return tenths.timeAtRank(db, profile, level, rank); };
+    const auto best = at(0);
+    const auto lower = at((n - 1) / 2);
+    const auto upper = at(n / 2);
+    const auto p95 = at((n - 1) * 95 / 100);
+    if (!best || !lower || !upper || !p95) return false;
+    out.figures.bestSolveMs = best;
+    out.figures.medianSolveMs = std::midpoint(*lower, *upper);
+    tenths.fillBins(*p95, out.bins);
     return true;
 }
 
@@ -248,11 +321,12 @@ bool readSolves(SqliteConnection& db, int profile, int level,
 std::optional<LevelFigures> readLevelFigures(SqliteConnection& db, int profile, int level,
                                              QDate today) {
     LevelFigures out;
-    std::map<std::int64_t, std::size_t> periodOfDay;
+    PeriodLayout layout;
     // One read transaction: every figure comes from the same state of the file.
     if (!db.execute("BEGIN")) return std::nullopt;
-    const bool read = readDays(db, profile, level, today, out, periodOfDay) &&
-                      readSolves(db, profile, level, periodOfDay, out);
+    const bool read = readDays(db, profile, level, today, out, layout) &&
+                      readPeriodMedians(db, profile, level, layout, out) &&
+                      readHands(db, profile, level, out) && readTimes(db, profile, level, out);
     db.execute("COMMIT");
     if (!read) return std::nullopt;
     return out;

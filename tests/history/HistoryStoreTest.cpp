@@ -163,7 +163,8 @@ TEST_F(HistoryStoreTest, versionTwoTimesOfPlayBecomeMillisecondsWithTheirOffset)
     EXPECT_EQ(rawhistory::query("SELECT count(*) FROM questions"), QStringList{"3"});
     EXPECT_EQ(rawhistory::query("SELECT name FROM sqlite_master WHERE type = 'index'"
                                 " AND name NOT LIKE 'sqlite_autoindex_%' ORDER BY name"),
-              (QStringList{"questions_by_play", "questions_daily", "questions_solved"}));
+              (QStringList{"questions_by_play", "questions_daily", "questions_day_times",
+                           "questions_hand_times", "questions_solved"}));
     EXPECT_EQ(rawhistory::userVersion(), kHistorySchemaVersion);
 
     HistoryRecord practised = played(3, 1, {2, 2, 6, 6}, QuestionOutcome::Wrong, 700);

@@ -1,16 +1,24 @@
 #include "HistoryRows.h"
 #include "RawHistory.h"
 #include "core/history/HistoryFigures.h"
+#include "core/history/HistoryQueueFile.h"
+#include "core/history/HistorySchema.h"
 #include "core/history/HistorySeries.h"
 #include "core/history/HistoryStore.h"
 #include "core/history/LevelFigures.h"
 #include "core/history/PracticeSelection.h"
+#include "core/sqlite/SqliteConnection.h"
+#include "core/sqlite/SqliteTransaction.h"
 #include "support/HistorySeriesOracle.h"
 #include "support/TempDataHome.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <random>
 #include <vector>
 
@@ -19,6 +27,27 @@ namespace {
 using Q = QuestionOutcome;
 
 const QDate kToday(2024, 6, 30);
+
+// The bins as the statistics window draws them, from the rows: of one width up to the one
+// holding the 95th percentile of the solve times, the longer times in an overflow bin.
+std::vector<TimeBin> binsOf(const std::vector<HistoryRecord>& rows, int profile, int level) {
+    std::vector<std::int64_t> times;
+    for (const HistoryRecord& q : rows)
+        if (history_oracle::counts(q, profile, level) && isOwnSolve(q))
+            times.push_back(q.thinkingMs);
+    if (times.empty()) return {};
+    std::sort(times.begin(), times.end());
+    const std::int64_t p95 = times[(times.size() - 1) * 95 / 100];
+    const std::int64_t width = timeBinWidth(p95, kMostTimeBins - 1);
+    std::vector<TimeBin> bins;
+    for (std::int64_t from = 0; from <= p95; from += width) bins.push_back({from, from + width});
+    const std::int64_t end = bins.back().toMs;
+    TimeBin overflow{end, end, 0, true};
+    for (std::int64_t t : times)
+        ++(t < end ? bins[static_cast<std::size_t>(t / width)] : overflow).count;
+    if (overflow.count > 0) bins.push_back(overflow);
+    return bins;
+}
 
 class LevelFiguresTest : public testing::Test {
 protected:
@@ -179,6 +208,7 @@ TEST_F(LevelFiguresTest, countsFollowEveryChangeOfTheRows) {
     rawhistory::query(
         "DROP VIEW daily_results; DROP TABLE rounds;"
         "DROP TABLE play_days; DROP TABLE play_questions; DROP TABLE play_solves;"
+        "DROP TABLE play_times; DROP TABLE play_ms; DROP TABLE play_medians;"
         "CREATE TABLE old AS SELECT id, profile, level, question, card1, card2, card3, card4,"
         " outcome, thinking_ms, strftime('%Y-%m-%dT%H:%M:%f', played_ms / 1000.0, 'unixepoch')"
         " || '+00:00' AS played_at, hint_rung, NULL AS solution_class FROM questions;"
@@ -200,6 +230,99 @@ TEST_F(LevelFiguresTest, countsFollowEveryChangeOfTheRows) {
               QStringList{"0"});
     EXPECT_EQ(rawhistory::query("SELECT count(*) FROM play_questions WHERE profile = 1"),
               QStringList{"0"});
-    EXPECT_EQ(rawhistory::query("SELECT count(*) FROM play_solves WHERE profile = 1"),
-              QStringList{"0"});
+    for (const char* table : {"play_solves", "play_times", "play_ms", "play_medians"})
+        EXPECT_EQ(rawhistory::query(QStringLiteral("SELECT count(*) FROM %1 WHERE profile = 1")
+                                        .arg(QLatin1String(table))),
+                  QStringList{"0"})
+            << table;
+}
+
+// Each bar's median is that of the own solves of its days: a single day, a whole week or month,
+// and the part of a week or month just before the single days. Ties, even counts, rows
+// another program deletes or changes, and times moved to another day, week or month, hand or
+// tenth of a second are followed.
+TEST_F(LevelFiguresTest, eachBarsMedianIsThatOfItsDays) {
+    std::mt19937 random(5);
+    const auto barMedians = [](const std::vector<HistoryRecord>& rows, const LevelFigures& f) {
+        std::vector<std::optional<std::int64_t>> medians;
+        for (const DayProgress& bar : f.periods) {
+            std::vector<std::int64_t> times;
+            for (const HistoryRecord& q : rows)
+                if (q.level == 0 && !q.daily && isSaneRecord(q) && isOwnSolve(q) &&
+                    q.playedAt.date() >= bar.day && q.playedAt.date() < bar.day.addDays(bar.days))
+                    times.push_back(q.thinkingMs);
+            medians.push_back(medianMs(times));
+        }
+        return medians;
+    };
+    const auto shown = [](const LevelFigures& f) {
+        std::vector<std::optional<std::int64_t>> medians;
+        for (const DayProgress& bar : f.periods) medians.push_back(bar.medianSolveMs);
+        return medians;
+    };
+    const std::array<Q, 3> outcomes = {Q::Right, Q::Right, Q::Wrong};
+    for (const int span : {200, 1100}) {  // weeks, then months
+        SCOPED_TRACE(span);
+        for (int i = 0; i < 400; ++i) {
+            // Few distinct times, so that ties are common.
+            HistoryRecord q =
+                played(0, 0, {1 + static_cast<int>(random() % 4), 4, 6, 8}, outcomes[random() % 3],
+                       1'000 * (random() % 40), kToday.addDays(-static_cast<int>(random() % span)));
+            q.hintRung = random() % 6 == 0 ? 3 : 0;
+            ASSERT_TRUE(store.record(q));
+        }
+        const auto agrees = [&](const char* step) {
+            SCOPED_TRACE(step);
+            const auto rows = store.rowsFor(0);
+            ASSERT_TRUE(rows.has_value());
+            const LevelFigures f = figuresAt(0, 0);
+            EXPECT_EQ(shown(f), barMedians(*rows, f));
+            EXPECT_EQ(f.figures, historyFigures(*rows, 0, 0));
+            EXPECT_EQ(f.hands, handScatter(*rows, 0, 0));
+            EXPECT_EQ(f.bins, binsOf(*rows, 0, 0));
+        };
+        agrees("written");
+        rawhistory::query(
+            "DELETE FROM questions WHERE id IN (SELECT id FROM questions WHERE id % 7 = 0);"
+            "UPDATE questions SET thinking_ms = thinking_ms + 50 WHERE id % 5 = 0;"
+            "UPDATE questions SET played_ms = played_ms - 86400000 * 9 WHERE id % 11 = 0;"
+            "UPDATE questions SET card1 = 13 WHERE id % 13 = 0;");
+        agrees("changed by another program");
+    }
+}
+
+// A file of the layout before the solve times were kept gains them, for the rows it holds,
+// when it is moved on.
+TEST_F(LevelFiguresTest, aFileOfTheLayoutBeforeGainsItsSolveTimes) {
+    {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(HistoryStore::filePath()).path()));
+        SqliteConnection db(HistoryStore::filePath(), SqliteConnection::Access::Create);
+        ASSERT_TRUE(migrateHistorySchema(db, 6));
+        std::mt19937 random(3);
+        std::deque<HistoryRecord> rows;
+        for (int i = 0; i < 500; ++i) {
+            HistoryRecord q = played(static_cast<int>(random() % 2), static_cast<int>(random() % 2),
+                                     {1 + static_cast<int>(random() % 5), 3, 9, 12},
+                                     random() % 4 == 0 ? Q::Skipped : Q::Right, random() % 30'000,
+                                     kToday.addDays(-static_cast<int>(random() % 500)));
+            if (i % 25 == 0) q.daily = DailyMark{q.playedAt.date(), 9'000};
+            rows.push_back(q);
+        }
+        const std::string insert = std::string("INSERT INTO questions(") + kQuestionColumns +
+                                   ") VALUES(" + kQuestionParameters + ")";
+        SqliteTransaction transaction(db);
+        ASSERT_TRUE(insertQuestions(db, insert.c_str(), rows) && transaction.commit());
+    }
+    ASSERT_EQ(rawhistory::userVersion(), 6);
+    const auto rows = store.rowsFor(1);
+    ASSERT_TRUE(rows.has_value());
+    EXPECT_EQ(rawhistory::userVersion(), kHistorySchemaVersion);
+    for (int level = 0; level < 2; ++level) {
+        SCOPED_TRACE(level);
+        const LevelFigures f = figuresAt(1, level);
+        EXPECT_GT(f.figures.solved, 50);
+        EXPECT_EQ(f.figures, historyFigures(*rows, 1, level));
+        EXPECT_EQ(f.hands, handScatter(*rows, 1, level));
+        EXPECT_EQ(f.bins, binsOf(*rows, 1, level));
+    }
 }

@@ -94,8 +94,14 @@ TEST_F(TimedRoundsStore, roundsOutOfRangeAreRefused) {
 TEST_F(TimedRoundsStore, theLayoutStepKeepsQuestionsAndIsAllOrNothing) {
     ASSERT_TRUE(store.record(played(3, 1, {3, 3, 8, 8}, QuestionOutcome::Right, 4'000)));
     ASSERT_EQ(store.rowsFor(3)->size(), 1u);
-    const int before = kHistorySchemaVersion - 1;
-    rawhistory::query(QStringLiteral("DROP TABLE rounds; PRAGMA user_version = %1;").arg(before));
+    // Version 5, without what later layouts added.
+    const int before = 5;
+    const QString laterLayouts = QStringLiteral(
+        "DROP TABLE rounds; DROP TABLE play_times; DROP TABLE play_ms; DROP TABLE play_medians;"
+        " DROP INDEX questions_day_times; DROP INDEX questions_hand_times;"
+        " DROP TRIGGER times_added; DROP TRIGGER times_removed; DROP TRIGGER times_changed_from;"
+        " DROP TRIGGER times_changed_to;");
+    rawhistory::query(laterLayouts + QStringLiteral(" PRAGMA user_version = %1;").arg(before));
     ASSERT_EQ(rawhistory::userVersion(), before);
     {
         HistoryStore reopened;
@@ -106,10 +112,10 @@ TEST_F(TimedRoundsStore, theLayoutStepKeepsQuestionsAndIsAllOrNothing) {
         EXPECT_EQ(reopened.bestTimedRounds()->size(), 1u);
     }
 
-    rawhistory::query(QStringLiteral("DROP TABLE rounds; CREATE TABLE rounds(x);"
-                                     " INSERT INTO rounds VALUES('theirs');"
-                                     " PRAGMA user_version = %1;")
-                          .arg(before));
+    rawhistory::query(laterLayouts + QStringLiteral(" CREATE TABLE rounds(x);"
+                                                    " INSERT INTO rounds VALUES('theirs');"
+                                                    " PRAGMA user_version = %1;")
+                                         .arg(before));
     HistoryStore blocked;
     EXPECT_EQ(blocked.bestTimedRounds(), std::nullopt);
     EXPECT_FALSE(blocked.recordTimedRound(round(3, 1, 1, 4, 50'000, 60'000)));
