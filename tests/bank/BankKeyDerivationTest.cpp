@@ -1,4 +1,5 @@
 #include "core/bank/BankKeyDerivation.h"
+#include "core/bank/BankWriter.h"
 #include "core/bank/PuzzleBank.h"
 #include "support/SourcePath.h"
 
@@ -104,4 +105,47 @@ TEST(BankKeyDerivation, noRawKeyWithoutSaltOrForAReadyKey) {
     EXPECT_TRUE(rawBankKey(dir.filePath(QStringLiteral("missing.db")), kDefaultBankKey).isEmpty());
     const QString bank = QString::fromStdString(sourcePath("data/game24.db"));
     EXPECT_TRUE(rawBankKey(bank, "x'" + QByteArray(64, '0') + "'").isEmpty());
+}
+
+// Which key opens which bank: the key kept for the shipped file under the default passphrase,
+// a passphrase of the setting stretched for its own bank, the default passphrase stretched for
+// a file of another salt; a passphrase that does not fit the file is the message of a damaged
+// bank, as before.
+TEST(BankKeyDerivation, eachBankOpensUnderItsOwnPassphraseOnly) {
+    QTemporaryDir dir;
+    const QString shippedCopy = dir.filePath(QStringLiteral("game24.db"));
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(sourcePath("data/game24.db")), shippedCopy));
+    const std::vector<BankRow> rows = {{"121b1b1b1", "0"}, {"122b2b3b4", "1"}};
+    const QString ownDefault = dir.filePath(QStringLiteral("own-default.db"));
+    writeBankFile(ownDefault, rows, kDefaultBankKey);
+    const QString ownPassphrase = dir.filePath(QStringLiteral("own-passphrase.db"));
+    writeBankFile(ownPassphrase, rows, "a passphrase of the setting");
+    ASSERT_NE(bankSalt(ownDefault), bankSalt(shippedCopy));
+
+    struct Case {
+        const char* name;
+        QString path;
+        QByteArray passphrase;
+        BankLoadResult result;
+        std::size_t firstLevel;
+    };
+    for (const Case& c : {
+             Case{"shipped file, default", shippedCopy, kDefaultBankKey, BankLoadResult::Ok, 598},
+             Case{"shipped file, other passphrase", shippedCopy, "a passphrase of the setting",
+                  BankLoadResult::DatabaseError, 0},
+             Case{"another file, default", ownDefault, kDefaultBankKey, BankLoadResult::Ok, 1},
+             Case{"another file, its passphrase", ownPassphrase, "a passphrase of the setting",
+                  BankLoadResult::Ok, 1},
+             Case{"another file, default not its own", ownPassphrase, kDefaultBankKey,
+                  BankLoadResult::DatabaseError, 0},
+         }) {
+        SCOPED_TRACE(c.name);
+        LevelLists lists;
+        const BankLoadResult result = loadPuzzleBank(lists, c.path, c.passphrase);
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(lists[0].size(), c.firstLevel);
+        if (result == BankLoadResult::DatabaseError) {
+            EXPECT_EQ(bankFailureMessage(result), QString::fromUtf8("数据库错误！"));
+        }
+    }
 }
