@@ -54,14 +54,6 @@ protected:
         for (const std::size_t i : questions)
             ASSERT_TRUE(history.record(skippedBankQuestion(profile, level, i)));
     }
-
-    // The stored texts of a profile keep their lengths.
-    void expectStoredLengths(int profile) {
-        const QString key = profileKeyPath(profile);
-        EXPECT_EQ(storedValue(key, "FlagEasy").size(), 598);
-        EXPECT_EQ(storedValue(key, "FlagMid").size(), 479);
-        EXPECT_EQ(storedValue(key, "FlagDif").size(), 285);
-    }
 };
 
 }  // namespace

@@ -156,24 +156,24 @@ protected:
     void expectTableState(TableState s, TableTexts texts = TableTexts::Set) const {
         const TableValue& t = shown();
         if (s == TableState::Idle) {
-            EXPECT_FALSE(t.shown);
-            EXPECT_FALSE(t.running);
-            EXPECT_FALSE(t.rotating);
+            EXPECT_FALSE(t.shown) << "table out";
+            EXPECT_FALSE(t.running) << "round running";
+            EXPECT_FALSE(t.rotating) << "picture turning";
             EXPECT_EQ(t.chosen, std::nullopt);
         } else {
-            EXPECT_TRUE(t.shown);
+            EXPECT_TRUE(t.shown) << "table put away";
             EXPECT_EQ(offeredChoices(),
                       QString::fromLatin1(s == TableState::Dealt ? "1111000000" : "0000000000"));
-            EXPECT_EQ(t.steps[2].resultEnabled, s == TableState::Finished);
+            EXPECT_EQ(t.steps[2].resultEnabled, s == TableState::Finished) << "result of step 3";
         }
         if (s == TableState::Dealt) {
-            EXPECT_FALSE(t.resetOffered);
-            EXPECT_TRUE(t.nextOffered);
+            EXPECT_FALSE(t.resetOffered) << "重置 offered";
+            EXPECT_TRUE(t.nextOffered) << "下一题 not offered";
         }
         if (s == TableState::Congratulated) {
-            EXPECT_FALSE(t.resetOffered);
-            EXPECT_FALSE(t.nextOffered);
-            EXPECT_TRUE(t.endOffered);
+            EXPECT_FALSE(t.resetOffered) << "重置 offered";
+            EXPECT_FALSE(t.nextOffered) << "下一题 offered";
+            EXPECT_TRUE(t.endOffered) << "结束 not offered";
         }
         if (texts == TableTexts::Keep || s == TableState::Finished ||
             s == TableState::Congratulated)
@@ -193,11 +193,11 @@ protected:
     // the summary open; open again, the other way round.
     void expectMenuLocked(bool locked) const {
         const TableValue::Commands& c = shown().commands;
-        EXPECT_EQ(c.startChallenge, !locked);
-        EXPECT_EQ(c.userSelect, !locked);
-        EXPECT_EQ(c.settings, !locked);
-        EXPECT_EQ(c.restore, !locked);
-        EXPECT_EQ(c.summary, locked);
+        EXPECT_EQ(c.startChallenge, !locked) << "开始挑战";
+        EXPECT_EQ(c.userSelect, !locked) << "用户选择";
+        EXPECT_EQ(c.settings, !locked) << "设置";
+        EXPECT_EQ(c.restore, !locked) << "恢复至初始状态";
+        EXPECT_EQ(c.summary, locked) << "汇总";
     }
 
     QChar progressMark() const { return state.progress[0].flag(dealtLevel)[dealtPosition]; }

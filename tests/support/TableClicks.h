@@ -179,6 +179,12 @@ public:
         return storedValue(profileKeyPath(profile), kFlagNames[static_cast<std::size_t>(level)]);
     }
 
+    // The saved progress texts of a profile keep their lengths.
+    void expectStoredLengths(int profile) {
+        for (int level = 0; level < 3; ++level)
+            EXPECT_EQ(storedProgress(profile, level).size(), levelSize(level)) << level;
+    }
+
     // A challenge of profile 0 whose only unsolved question has these values, so it is the
     // one dealt.
     void dealOnly(std::array<int, 4> values) {
@@ -226,6 +232,13 @@ private:
 };
 
 }  // namespace play
+
+QT_BEGIN_NAMESPACE
+// Failures show texts as they read, not their code units.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
 
 // Failures name a choice as a player would.
 inline void PrintTo(const Choice& c, std::ostream* out) {

@@ -23,13 +23,6 @@
 
 using namespace play;
 
-QT_BEGIN_NAMESPACE
-// Failures show the texts heard, not their code units.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
-
 namespace {
 
 // One event as assistive technology receives it: what happened, to which object, and the
@@ -156,10 +149,13 @@ TEST_F(PlayAnnouncement, everyPieceOfNewsIsShownAsANotification) {
     press(key(6));
     press(Qt::Key_Slash);
     press(Qt::Key_6);
-    const QString formula = QStringLiteral("6 ÷ (1 - (3 ÷ 4)) = 24");
-    EXPECT_EQ(takeNews(), QStringList{QStringLiteral("步骤三：6 ÷ 1/4 = 24。答对了：") + formula +
-                                      QStringLiteral("。") +
-                                      window->statusPaneText(CMyZorbanixDlg::kLevelPane)});
+    // The answer's words are play's (tests/play); heard here as one notification that ends with
+    // the note the status bar shows.
+    const QStringList answer = takeNews();
+    ASSERT_EQ(answer.size(), 1);
+    EXPECT_TRUE(answer[0].startsWith(QStringLiteral("步骤三：")));
+    EXPECT_TRUE(answer[0].endsWith(QStringLiteral("。") +
+                                   window->statusPaneText(CMyZorbanixDlg::kLevelPane)));
     EXPECT_EQ(alertsTaken(), 0);
     // The next move is the next question.
     EXPECT_EQ(focused().first, control::kNext);

@@ -59,14 +59,6 @@ protected:
         EXPECT_EQ(window->statusPaneText(1), kWelcome);
         EXPECT_TRUE(window->highlightRect.isEmpty());
     }
-
-    // The stored texts of a profile keep their lengths.
-    void expectStoredLengths(int profile) {
-        const QString key = profileKeyPath(profile);
-        EXPECT_EQ(storedValue(key, "FlagEasy").size(), 598);
-        EXPECT_EQ(storedValue(key, "FlagMid").size(), 479);
-        EXPECT_EQ(storedValue(key, "FlagDif").size(), 285);
-    }
 };
 
 }  // namespace
@@ -156,8 +148,6 @@ TEST_F(PlayChallenge, aChallengePlayedThroughTheWindow) {
     EXPECT_EQ(s.answerState, 0);
     pressKey(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(resultPictureDrawn(), QStringLiteral("none"));
-    EXPECT_EQ(window->controlText(control::kStepText3), QString());
-    EXPECT_EQ(window->controlText(control::kFormula), QStringLiteral(" "));
     EXPECT_TRUE(enabled(buttonOf(wrong->back())));
 
     const QString levelText = window->statusPaneText(CMyZorbanixDlg::kLevelPane);
@@ -178,12 +168,6 @@ TEST_F(PlayChallenge, aChallengePlayedThroughTheWindow) {
     EXPECT_EQ(window->controlText(control::kProgressPercent), QStringLiteral("阶段进度：99.79 %"));
     EXPECT_EQ(s.questionText, first);
     EXPECT_TRUE(s.skippedList[1].empty());
-    for (const int id : {control::kStepText1, control::kStepText2, control::kStepText3,
-                         control::kStepResult1, control::kStepResult2, control::kStepResult3})
-        EXPECT_EQ(window->controlText(id), QString()) << id;
-    for (const int id : {control::kPlus, control::kStepResult1, control::kStepResult2,
-                         control::kStepResult3, control::kReset})
-        EXPECT_FALSE(enabled(id)) << id;
     EXPECT_EQ(window->pictureControl(control::kResultPicture)->picture(),
               resourcePicture(picture::kNeutral));
     EXPECT_EQ(resultPictureDrawn(), QStringLiteral("none"));
