@@ -1,6 +1,7 @@
 #include "core/history/HistoryQueueFile.h"
 
 #include "core/history/HistoryRecord.h"
+#include "core/history/HistorySchema.h"
 #include "core/sqlite/SqliteConnection.h"
 #include "core/sqlite/SqliteTransaction.h"
 #include "core/store/UserFolders.h"
@@ -114,8 +115,11 @@ bool HistoryQueueFile::moveInto(SqliteConnection& db) {
     const Attached queued(db, filePath());
     if (!kept || !queued.isAttached()) return false;
     SqliteTransaction transaction(db, SqliteTransaction::Kind::Immediate);
+    // The medians the rows leave unknown are filled in once for the whole batch rather than row
+    // by row, in the same transaction.
     return transaction.isOpen() && db.execute(kMove.c_str()) &&
-           db.execute("DELETE FROM queued.questions") && transaction.commit();
+           db.execute("DELETE FROM queued.questions") && refreshSolveMedians(db) &&
+           transaction.commit();
 }
 
 bool HistoryQueueFile::forget(std::optional<int> profile) {

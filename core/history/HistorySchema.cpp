@@ -444,8 +444,10 @@ std::optional<std::int64_t> solveGroupMedian(SqliteConnection& db, int profile, 
 }
 
 bool refreshSolveMedians(SqliteConnection& db) {
-    SqliteTransaction transaction(db);
-    if (!transaction.isOpen()) return false;
+    // Inside the caller's transaction when there is one, so its rows and their medians are
+    // written together.
+    std::optional<SqliteTransaction> own;
+    if (!db.inTransaction() && !own.emplace(db).isOpen()) return false;
     struct Unknown {
         std::int64_t profile, level, kind, key, solves;
     };
@@ -475,7 +477,7 @@ bool refreshSolveMedians(SqliteConnection& db) {
                  .run())
             return false;
     }
-    return transaction.commit();
+    return !own || own->commit();
 }
 
 bool migrateHistorySchema(SqliteConnection& db, int target) {

@@ -40,8 +40,8 @@ std::optional<std::int64_t> solveGroupMedian(SqliteConnection& db, int profile, 
                                              SolveGroup kind, std::int64_t key,
                                              std::int64_t solves);
 
-// Fills in every median of play_medians left unknown, in one transaction; false when that
-// fails (the medians then stay unknown, and readers take them from the rows).
+// Fills in every median of play_medians left unknown, in the transaction under way or in one
+// of its own; false when that fails (readers take unknown medians from the rows).
 bool refreshSolveMedians(SqliteConnection& db);
 
 // Brings an open history file, new or written by an older game, to the current layout (or the

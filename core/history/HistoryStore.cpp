@@ -234,13 +234,10 @@ HistoryStore::BatchResult HistoryStore::writeBatch(const std::deque<HistoryRecor
                                    ") VALUES(" + kQuestionParameters + ")";
         SqliteTransaction transaction(*db);
         result = transaction.isOpen() && insertQuestions(*db, insert.c_str(), batch) &&
-                         transaction.commit()
+                         refreshSolveMedians(*db) && transaction.commit()
                      ? WriteResult::Written
                      : failure();
     }
-    // The medians the rows left unknown, once for the whole batch rather than row by row; when
-    // that fails the readers take them from the rows.
-    if (result == WriteResult::Written) refreshSolveMedians(*db);
     // A history that cannot take questions for another reason than a lock drops them, as
     // it would have dropped them unkept.
     if (result == WriteResult::Failed && kept) m_queueFile.forget();
