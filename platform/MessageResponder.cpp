@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <QWidget>
 
 #include <cstdio>
@@ -40,4 +41,10 @@ MessageAnswer MessagesToStandardError::answer(QWidget*, const QString& text, Mes
                  text.toLocal8Bit().constData());
     std::fflush(stderr);
     return kind == MessageKind::Question ? MessageAnswer::No : MessageAnswer::Ok;
+}
+
+void postQuitMessage() {
+    // exit() rather than quit(): quit() would send the windows a close request first.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }

@@ -40,3 +40,8 @@ protected:
     MessageAnswer answer(QWidget* owner, const QString& text, MessageKind kind,
                          const QString& caption) override;
 };
+
+// The quit message, which the game posts once the player has been told why it ends or has
+// chosen to leave: ends the game's event loop after the current handler returns, with exit
+// code 0. The windows get no close request on this path, so nothing is saved by it.
+void postQuitMessage();

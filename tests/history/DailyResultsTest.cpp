@@ -45,18 +45,9 @@ LevelFigures figuresOf(HistoryStore& store, int profile) {
 // the profile's result of that day, whatever is played after it that day.
 TEST_F(DailyResultsTest, aDaysFirstPlayIsItsResultAndTheLevelsFiguresLeaveTheHandOut) {
     // A file an older game wrote, with one question of a level played.
-    QDir().mkpath(QFileInfo(HistoryStore::filePath()).path());
-    rawhistory::query(QStringLiteral(
-        "CREATE TABLE questions(id INTEGER PRIMARY KEY, profile INTEGER NOT NULL,"
-        " level INTEGER NOT NULL, question TEXT NOT NULL, card1 INTEGER NOT NULL,"
-        " card2 INTEGER NOT NULL, card3 INTEGER NOT NULL, card4 INTEGER NOT NULL,"
-        " outcome TEXT NOT NULL CHECK(outcome IN ('right', 'wrong', 'skipped', 'unanswered')),"
-        " thinking_ms INTEGER NOT NULL, played_at TEXT NOT NULL);"
-        "CREATE INDEX questions_by_profile ON questions(profile, level);"
-        "INSERT INTO questions(profile, level, question, card1, card2, card3, card4, outcome,"
-        " thinking_ms, played_at) VALUES(2, 0, '123b3b8b8', 3, 3, 8, 8, 'right', 40000,"
-        " '2024-04-29T08:15:00.000+08:00');"
-        "PRAGMA user_version = 1;"));
+    rawhistory::writeVersionOneFile(
+        QStringLiteral("(2, 0, '123b3b8b8', 3, 3, 8, 8, 'right', 40000,"
+                       " '2024-04-29T08:15:00.000+08:00')"));
     const LevelFigures before = figuresOf(store, 2);
     ASSERT_EQ(before.figures.played, 1);
 

@@ -40,18 +40,9 @@ protected:
 
 // The layout an older game wrote: version 1, before hints and solution classes were kept.
 void writeVersionOneFile() {
-    QDir().mkpath(QFileInfo(HistoryStore::filePath()).path());
-    rawhistory::query(QStringLiteral(
-        "CREATE TABLE questions(id INTEGER PRIMARY KEY, profile INTEGER NOT NULL,"
-        " level INTEGER NOT NULL, question TEXT NOT NULL, card1 INTEGER NOT NULL,"
-        " card2 INTEGER NOT NULL, card3 INTEGER NOT NULL, card4 INTEGER NOT NULL,"
-        " outcome TEXT NOT NULL CHECK(outcome IN ('right', 'wrong', 'skipped', 'unanswered')),"
-        " thinking_ms INTEGER NOT NULL, played_at TEXT NOT NULL);"
-        "CREATE INDEX questions_by_profile ON questions(profile, level);"
-        "INSERT INTO questions(profile, level, question, card1, card2, card3, card4, outcome,"
-        " thinking_ms, played_at) VALUES(3, 1, '123b3b8b8', 3, 3, 8, 8, 'wrong', 41250,"
-        " '2023-11-30T08:15:00.000+01:00');"
-        "PRAGMA user_version = 1;"));
+    rawhistory::writeVersionOneFile(
+        QStringLiteral("(3, 1, '123b3b8b8', 3, 3, 8, 8, 'wrong', 41250,"
+                       " '2023-11-30T08:15:00.000+01:00')"));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "core/history/HistoryStore.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
@@ -40,6 +42,24 @@ inline QStringList query(const QString& sql) {
 inline int userVersion() {
     const QStringList rows = query(QStringLiteral("PRAGMA user_version"));
     return rows.isEmpty() ? -1 : rows.first().toInt();
+}
+
+// Writes the file as an older game left it, in layout version 1 (before hints and solution
+// classes were kept), with one question played: the SQL values of (profile, level, question,
+// card1..card4, outcome, thinking_ms, played_at).
+inline void writeVersionOneFile(const QString& playedValues) {
+    QDir().mkpath(QFileInfo(HistoryStore::filePath()).path());
+    query(
+        QStringLiteral(
+            "CREATE TABLE questions(id INTEGER PRIMARY KEY, profile INTEGER NOT NULL,"
+            " level INTEGER NOT NULL, question TEXT NOT NULL, card1 INTEGER NOT NULL,"
+            " card2 INTEGER NOT NULL, card3 INTEGER NOT NULL, card4 INTEGER NOT NULL,"
+            " outcome TEXT NOT NULL CHECK(outcome IN ('right', 'wrong', 'skipped', 'unanswered')),"
+            " thinking_ms INTEGER NOT NULL, played_at TEXT NOT NULL);"
+            "CREATE INDEX questions_by_profile ON questions(profile, level);"
+            "INSERT INTO questions(profile, level, question, card1, card2, card3, card4, outcome,"
+            " thinking_ms, played_at) VALUES") +
+        playedValues + QStringLiteral("; PRAGMA user_version = 1;"));
 }
 
 }  // namespace rawhistory

@@ -1,4 +1,4 @@
-#include "platform/ThemedWindowIcon.h"
+#include "platform/DesktopTheme.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,6 @@
 #include "core/state/Level.h"
 #include "core/store/ProgressStore.h"
 #include "core/store/SqliteKeyValueStore.h"
-#include "platform/DesktopSize.h"
 #include "platform/PaneStatusBar.h"
 #include "platform/PictureWidget.h"
 #include "resources/MainWindowControls.h"

@@ -1,6 +1,6 @@
 #include "ui/dialogs/CDlgReport.h"
 
-#include "platform/LightPalette.h"
+#include "platform/DesktopTheme.h"
 #include "resources/ResourceIds.h"
 #include "ui/dialogs/GameFont.h"
 

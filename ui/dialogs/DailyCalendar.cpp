@@ -24,55 +24,44 @@ QString calendarText(const char* source) {
     return QCoreApplication::translate("DailyCalendar", source);
 }
 
-// Each mark's colour, beside its symbol: no mark is told by colour alone.
+// Each mark's symbol, colour and name, in the legend's order. The colour goes beside the
+// symbol: no mark is told by colour alone.
+struct MarkLook {
+    DailyDayMark mark;
+    const char* symbol;
+    const char* colour;
+    const char* name;
+};
+constexpr MarkLook kMarkLooks[] = {
+    {DailyDayMark::Solved, "★", "#1b7f2a", QT_TRANSLATE_NOOP("DailyCalendar", "已解出")},
+    {DailyDayMark::SolvedWithHints, "☆", "#a05a00",
+     QT_TRANSLATE_NOOP("DailyCalendar", "用提示解出")},
+    {DailyDayMark::Played, "○", "#2f5fa8", QT_TRANSLATE_NOOP("DailyCalendar", "玩过，未解出")},
+    {DailyDayMark::Missed, "✗", "#b3261e", QT_TRANSLATE_NOOP("DailyCalendar", "错过")},
+};
+
+// Nothing for a day without a mark.
+const MarkLook* lookOf(DailyDayMark mark) {
+    for (const MarkLook& look : kMarkLooks)
+        if (look.mark == mark) return &look;
+    return nullptr;
+}
+
 QString markStyle(DailyDayMark mark) {
-    switch (mark) {
-        case DailyDayMark::Solved:
-            return QStringLiteral("color: #1b7f2a;");
-        case DailyDayMark::SolvedWithHints:
-            return QStringLiteral("color: #a05a00;");
-        case DailyDayMark::Played:
-            return QStringLiteral("color: #2f5fa8;");
-        case DailyDayMark::Missed:
-            return QStringLiteral("color: #b3261e;");
-        case DailyDayMark::None:
-            break;
-    }
-    return {};
+    const MarkLook* look = lookOf(mark);
+    return look ? QStringLiteral("color: %1;").arg(QLatin1String(look->colour)) : QString();
 }
 
 }  // namespace
 
 QString DailyCalendar::markSymbol(DailyDayMark mark) {
-    switch (mark) {
-        case DailyDayMark::Solved:
-            return QStringLiteral("★");
-        case DailyDayMark::SolvedWithHints:
-            return QStringLiteral("☆");
-        case DailyDayMark::Played:
-            return QStringLiteral("○");
-        case DailyDayMark::Missed:
-            return QStringLiteral("✗");
-        case DailyDayMark::None:
-            break;
-    }
-    return {};
+    const MarkLook* look = lookOf(mark);
+    return look ? QString::fromUtf8(look->symbol) : QString();
 }
 
 QString DailyCalendar::markName(DailyDayMark mark) {
-    switch (mark) {
-        case DailyDayMark::Solved:
-            return calendarText(QT_TRANSLATE_NOOP("DailyCalendar", "已解出"));
-        case DailyDayMark::SolvedWithHints:
-            return calendarText(QT_TRANSLATE_NOOP("DailyCalendar", "用提示解出"));
-        case DailyDayMark::Played:
-            return calendarText(QT_TRANSLATE_NOOP("DailyCalendar", "玩过，未解出"));
-        case DailyDayMark::Missed:
-            return calendarText(QT_TRANSLATE_NOOP("DailyCalendar", "错过"));
-        case DailyDayMark::None:
-            break;
-    }
-    return calendarText(QT_TRANSLATE_NOOP("DailyCalendar", "没有记录"));
+    const MarkLook* look = lookOf(mark);
+    return calendarText(look ? look->name : QT_TRANSLATE_NOOP("DailyCalendar", "没有记录"));
 }
 
 DailyCalendar::DailyCalendar(QDate today, bool mayPlay, QWidget* parent)
@@ -122,9 +111,8 @@ DailyCalendar::DailyCalendar(QDate today, bool mayPlay, QWidget* parent)
     }
 
     QStringList legend;
-    for (DailyDayMark mark : {DailyDayMark::Solved, DailyDayMark::SolvedWithHints,
-                              DailyDayMark::Played, DailyDayMark::Missed})
-        legend << markSymbol(mark) + QLatin1Char(' ') + markName(mark);
+    for (const MarkLook& look : kMarkLooks)
+        legend << markSymbol(look.mark) + QLatin1Char(' ') + markName(look.mark);
     auto* legendLabel = new QLabel(legend.join(QStringLiteral("    ")));
 
     m_practice =

@@ -1,8 +1,8 @@
 #include "ui/dialogs/DialogCommands.h"
 
 #include "core/store/ProgressStore.h"
+#include "platform/MessageResponder.h"
 #include "platform/PrivateModule.h"
-#include "platform/QuitMessage.h"
 #include "ui/dialogs/BestRoundsDialog.h"
 #include "ui/dialogs/CDlgAbout.h"
 #include "ui/dialogs/CDlgReport.h"

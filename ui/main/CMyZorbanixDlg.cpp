@@ -2,12 +2,10 @@
 
 #include "core/state/ChallengeState.h"
 #include "core/state/InterfaceLocale.h"
-#include "platform/DesktopSize.h"
-#include "platform/LightPalette.h"
+#include "platform/DesktopTheme.h"
 #include "platform/LiveStatusLabel.h"
 #include "platform/PaneStatusBar.h"
 #include "platform/PictureWidget.h"
-#include "platform/ThemedWindowIcon.h"
 #include "resources/MainMenu.h"
 #include "resources/MainWindowControls.h"
 #include "resources/MainWindowLayout.h"

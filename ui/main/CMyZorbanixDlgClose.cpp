@@ -1,5 +1,5 @@
 // Leaving the game: the exit command and the close request; the play saves what it must first.
-#include "platform/QuitMessage.h"
+#include "platform/MessageResponder.h"
 #include "ui/main/CMyZorbanixDlg.h"
 #include "ui/play/TablePlay.h"
 

@@ -2,6 +2,10 @@
 
 #include "resources/MainWindowLayout.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
 namespace {
 
 // The named quantities of the layout table for one client size.
@@ -111,6 +115,12 @@ private:
 };
 
 }  // namespace
+
+QSize desktopSize(const QWidget* window) {
+    const QScreen* screen = window ? window->screen() : nullptr;
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize();
+}
 
 QRect mainWindowRect(QSize desktop) {
     const int hs = desktop.height();

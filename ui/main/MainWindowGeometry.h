@@ -6,6 +6,12 @@
 #include <map>
 #include <vector>
 
+class QWidget;
+
+// The size of the whole screen the window is on (the primary screen for a window not yet
+// shown), task bars included.
+QSize desktopSize(const QWidget* window);
+
 // The main window's rectangle on a desktop of the given size: from (100, 100) to
 // (⌊1.1·Hs⌋, ⌊0.9·Hs⌋), then centred; its size follows the screen height only.
 QRect mainWindowRect(QSize desktop);

@@ -1,9 +1,7 @@
 #include "ui/play/ChallengeWay.h"
 
 #include "core/game/ChallengeTexts.h"
-#include "core/profiles/ProfileTable.h"
 #include "core/store/ProgressStore.h"
-#include "platform/PlainCaption.h"
 #include "resources/Strings.h"
 #include "ui/play/PlayTexts.h"
 #include "ui/play/TableView.h"
@@ -62,12 +60,8 @@ NextBooking ChallengeWay::bookLeavingQuestion() {
     return ::bookLeavingQuestion(m_game.state);
 }
 
-// The profile by name and the level as the table's label reads it ("难度：初级").
 QString ChallengeWay::startedText() const {
-    const ChallengeState& s = m_game.state;
-    return playText(text::kChallengeStartedFormat)
-        .arg(profileInfo(s.currentProfile).name,
-             plainCaption(challengeText(levelTexts(s.currentLevel).levelLabel)));
+    return roundStartedText(text::kChallengeStartedFormat, m_game.state);
 }
 
 QString ChallengeWay::completeText() const {

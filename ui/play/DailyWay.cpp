@@ -7,7 +7,6 @@
 #include "core/store/ProgressStore.h"
 #include "resources/Strings.h"
 #include "ui/play/PlayTexts.h"
-#include "ui/play/PracticeWay.h"
 #include "ui/play/TableView.h"
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <array>
 #include <optional>
 
 class KeyValueStore;
@@ -74,3 +75,12 @@ public:
     // of the round as a whole.
     virtual void roundEnded() {}
 };
+
+// The leaderboard takes the running profile's counts of unsolved questions from the record
+// while a round runs; a round that leaves progress alone puts the saved ones there. Nothing,
+// once the player has been told, when the store cannot give them.
+std::optional<std::array<int, kLevelCount>> savedCountsForRound(const WayServices& game);
+
+// A round's start as told to assistive technology: the format filled with the profile by name
+// and the level as the table's label reads it ("难度：初级").
+QString roundStartedText(const char* format, const ChallengeState& s);

@@ -1,22 +1,11 @@
 #include "ui/play/PracticeWay.h"
 
-#include "core/game/ChallengeTexts.h"
-#include "core/profiles/ProfileTable.h"
-#include "core/store/ProgressStore.h"
-#include "platform/PlainCaption.h"
-#include "resources/Strings.h"
 #include "ui/play/PlayTexts.h"
 #include "ui/play/TableView.h"
 
 #include <cstddef>
 #include <memory>
 #include <optional>
-
-std::optional<std::array<int, kLevelCount>> savedCountsForRound(const WayServices& game) {
-    auto saved = ReadProfileCounts(game.state.currentProfile, game.store);
-    if (!saved) game.view.showMessage(stringsText(text::kRegistryError), MessageKind::Warning);
-    return saved;
-}
 
 bool PracticeWay::begin() {
     ChallengeState& s = m_game.state;
@@ -54,12 +43,8 @@ NextBooking PracticeWay::bookLeavingQuestion() {
     return bookLeavingPracticeQuestion(m_game.state);
 }
 
-// The profile by name and the level as the table's label reads it ("难度：初级").
 QString PracticeWay::startedText() const {
-    const ChallengeState& s = m_game.state;
-    return playText(text::kPracticeStartedFormat)
-        .arg(profileInfo(s.currentProfile).name,
-             plainCaption(challengeText(levelTexts(s.currentLevel).levelLabel)));
+    return roundStartedText(text::kPracticeStartedFormat, m_game.state);
 }
 
 QString PracticeWay::completeText() const {

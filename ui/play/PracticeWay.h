@@ -3,14 +3,7 @@
 #include "core/state/ChallengeState.h"
 #include "ui/play/PlayWay.h"
 
-#include <array>
-#include <optional>
 #include <utility>
-
-// The leaderboard takes the running profile's counts of unsolved questions from the record
-// while a round runs; a round that leaves progress alone puts the saved ones there. Nothing,
-// once the player has been told, when the store cannot give them.
-std::optional<std::array<int, kLevelCount>> savedCountsForRound(const WayServices& game);
 
 // A practice round: questions of the active level chosen from the profile's history, played
 // again for their own sake. It counts what it solves but never loads, changes or saves the

@@ -1,5 +1,6 @@
-#include "platform/ThemedWindowIcon.h"
+#include "platform/DesktopTheme.h"
 
+#include <QColor>
 #include <QEvent>
 #include <QIcon>
 #include <QTimer>
@@ -34,4 +35,12 @@ private:
 
 void useThemedIconAfterFirstFrame(QWidget* window, const QString& name) {
     window->installEventFilter(new FirstFrameIconSwap(window, name));
+}
+
+QPalette lightPalette() {
+    // Every other colour follows from the face: black text, white fields, lighter and darker
+    // shades for the frames.
+    QPalette palette(QColor(239, 239, 239));
+    palette.setColor(QPalette::PlaceholderText, QColor(110, 110, 110));
+    return palette;
 }
