@@ -1487,6 +1487,10 @@ Progress in the game stays as it is.</translation>
         <translation>Answer face</translation>
     </message>
     <message>
+        <source>空白，答题后显示笑脸或哭脸</source>
+        <translation>Blank: a happy or a sad face shows once you answer</translation>
+    </message>
+    <message>
         <source>Zorbanix 标志</source>
         <translation>Zorbanix logo</translation>
     </message>

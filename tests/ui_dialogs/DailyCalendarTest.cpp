@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -110,7 +111,8 @@ TEST_F(DailyCalendarTest, marksAndStreaksOfTheDaysPlayed) {
     EXPECT_EQ(calendar.dayButton(QDate(2023, 12, 1))->text(), QStringLiteral("1"));
 
     EXPECT_EQ(dialog.pages()->count(), 2);
-    EXPECT_EQ(dialog.pages()->tabText(1), QStringLiteral("每日一题"));
+    EXPECT_EQ(dialog.pages()->tabText(1), QStringLiteral("每日一题(&D)"));
+    EXPECT_EQ(dialog.pages()->tabBar()->accessibleTabName(1), QStringLiteral("每日一题"));
 }
 
 // A past day chosen on the calendar can be played as practice when no round runs: the window

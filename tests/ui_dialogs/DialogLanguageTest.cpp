@@ -4,6 +4,7 @@
 #include "support/EnglishInterface.h"
 #include "support/TempDataHome.h"
 #include "support/TestGame.h"
+#include "ui/dialogs/BestRoundsDialog.h"
 #include "ui/dialogs/CDlgAbout.h"
 #include "ui/dialogs/CDlgReport.h"
 #include "ui/dialogs/CDlgRestore.h"
@@ -12,15 +13,20 @@
 #include "ui/dialogs/CDlgUserSelect.h"
 #include "ui/dialogs/DlgObv.h"
 #include "ui/dialogs/DlgSet.h"
+#include "ui/dialogs/StatisticsDialog.h"
+#include "ui/dialogs/TimedRoundDialog.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAbstractItemView>
 #include <QAccessibleInterface>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -127,8 +133,10 @@ TEST_F(DialogLanguage, englishTextsAreTranslatedAndWhole) {
     });
 }
 
-// A drop-down list is read over AT-SPI by its current item: the caption above it labels it, and
-// its name is its description, in both languages.
+// A drop-down list is read over AT-SPI by its label or name and by its value, the current item
+// as it reads (the number boxes' hyphens left out), which is also its text, where a screen reader
+// looks for it; the caption above it labels it, and its name is its description, in both
+// languages.
 TEST_F(DialogLanguage, dropDownListsAreLabelledByTheirCaptions) {
     for (const bool inEnglish : {false, true}) {
         SCOPED_TRACE(inEnglish ? "English" : "Chinese");
@@ -152,11 +160,80 @@ TEST_F(DialogLanguage, dropDownListsAreLabelledByTheirCaptions) {
             EXPECT_EQ(labels, QStringList{QString::fromUtf8(inEnglish ? texts[1] : texts[0])});
             EXPECT_EQ(box->text(QAccessible::Description),
                       QString::fromUtf8(inEnglish ? texts[2] : texts[0]));
+            EXPECT_EQ(box->text(QAccessible::Name),
+                      QString::fromUtf8(inEnglish ? texts[2] : texts[0]));
+            EXPECT_EQ(box->role(), QAccessible::ComboBox);
+            auto* numbers = query.controlAs<QComboBox>(control::kNumberList1 + k);
+            numbers->setCurrentIndex(k + 9);
+            const QString number = QString::number(k + 10);
+            EXPECT_EQ(box->text(QAccessible::Value), number);
+            ASSERT_NE(box->textInterface(), nullptr);
+            EXPECT_EQ(box->textInterface()->text(0, box->textInterface()->characterCount()),
+                      number);
+            EXPECT_EQ(numbers->currentText(),
+                      QStringLiteral("-------") + number + QStringLiteral("-------"));
+            // The open list's items read as numbers too.
+            QAccessibleInterface* list = box->child(0);
+            ASSERT_NE(list, nullptr);
+            EXPECT_EQ(list->object(), static_cast<QObject*>(numbers->view()));
         }
         DlgSet settings(game.state, game.sounds, game.settings);
-        EXPECT_EQ(QAccessible::queryAccessibleInterface(settings.control(control::kLanguage))
-                      ->text(QAccessible::Description),
-                  inEnglish ? QStringLiteral("Language") : QStringLiteral("语言"));
+        QAccessibleInterface* language =
+            QAccessible::queryAccessibleInterface(settings.control(control::kLanguage));
+        const QString languageName =
+            inEnglish ? QStringLiteral("Language") : QStringLiteral("语言");
+        EXPECT_EQ(language->text(QAccessible::Description), languageName);
+        EXPECT_EQ(language->text(QAccessible::Name), languageName);
+        settings.controlAs<QComboBox>(control::kLanguage)->setCurrentIndex(2);
+        EXPECT_EQ(language->text(QAccessible::Value), QStringLiteral("English"));
+        EXPECT_EQ(language->textInterface()->text(0, 7), QStringLiteral("English"));
+    }
+}
+
+// Controls that show an access key read without it: "取消(&C)" reads "取消", "时  长(&L)" reads
+// "时长", a tab "难度统计(&F)" reads "难度统计".
+TEST_F(DialogLanguage, accessKeysAreNotRead) {
+    for (const bool inEnglish : {false, true}) {
+        SCOPED_TRACE(inEnglish ? "English" : "Chinese");
+        std::optional<EnglishInterface> english;
+        if (inEnglish) english.emplace();
+        const QRegularExpression key(QStringLiteral("[&]|\\([A-Z0-9]\\)"));
+        const auto expectRead = [&key](QDialog& dialog, const char* name) {
+            int read = 0;
+            for (QWidget* w : dialog.findChildren<QWidget*>()) {
+                QAccessibleInterface* control = QAccessible::queryAccessibleInterface(w);
+                if (!control || !control->state().focusable) continue;
+                const QString spoken = control->text(QAccessible::Name);
+                EXPECT_FALSE(spoken.contains(key)) << name << ": " << spoken.toStdString();
+                ++read;
+                if (qobject_cast<QTabBar*>(w))
+                    for (int i = 0; i < control->childCount(); ++i) {
+                        const QString tab = control->child(i)->text(QAccessible::Name);
+                        EXPECT_FALSE(tab.isEmpty()) << name;
+                        EXPECT_FALSE(tab.contains(key)) << name << ": " << tab.toStdString();
+                    }
+            }
+            EXPECT_GT(read, 0) << name;
+        };
+        TimedRoundDialog timed(1, 3);
+        expectRead(timed, "timed round");
+        BestRoundsDialog bests(std::vector<TimedRoundRecord>{});
+        expectRead(bests, "best timed rounds");
+        StatisticsDialog statistics(game.history, game.messages, 0, 0);
+        for (int page = 0; page < statistics.pages()->count(); ++page) {
+            statistics.pages()->setCurrentIndex(page);
+            expectRead(statistics, "statistics");
+        }
+        for (const auto& [name, make] : allDialogs()) {
+            const std::unique_ptr<QDialog> dialog = make(game);
+            expectRead(*dialog, name);
+        }
+        const auto plain = [](QWidget* w) {
+            return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+        };
+        const QList<QGroupBox*> groups = timed.findChildren<QGroupBox*>();
+        ASSERT_EQ(groups.size(), 2);
+        EXPECT_EQ(plain(groups[0]), inEnglish ? QStringLiteral("Length") : QStringLiteral("时长"));
     }
 }
 

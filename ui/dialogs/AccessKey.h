@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QChar>
+#include <QGroupBox>
 #include <QRegularExpression>
 #include <QString>
+#include <QTabBar>
+#include <QTabWidget>
 
 // A caption with its access key. A caption that has one already (the English "&OK") keeps it;
 // one that shows the key's character gets it marked there ("    &/"); any other (a Chinese
@@ -23,4 +27,23 @@ inline QString withoutAccessKey(QString caption) {
     static const QRegularExpression bracketed(QStringLiteral("\\(&.\\)"));
     caption.remove(bracketed);
     return caption.remove(QLatin1Char('&'));
+}
+
+// A control's caption with its access key, read by assistive technology without it: Qt reads a
+// button, a group or a tab by its text with only the "&" taken out, which leaves "取消(C)".
+inline void showWithAccessKey(QAbstractButton* button, const QString& caption, QChar key) {
+    button->setText(withAccessKey(caption, key));
+    button->setAccessibleName(withoutAccessKey(button->text()));
+}
+
+inline void showWithAccessKey(QGroupBox* group, const QString& caption, QChar key) {
+    group->setTitle(withAccessKey(caption, key));
+    group->setAccessibleName(withoutAccessKey(group->title()));
+}
+
+// Adds a page to the tab widget under its caption with the access key.
+inline int addTabWithAccessKey(QTabWidget* tabs, QWidget* page, const QString& caption, QChar key) {
+    const int index = tabs->addTab(page, withAccessKey(caption, key));
+    tabs->tabBar()->setAccessibleTabName(index, withoutAccessKey(tabs->tabText(index)));
+    return index;
 }

@@ -2,6 +2,7 @@
 
 #include "core/profiles/ProfileTable.h"
 #include "core/state/InterfaceLocale.h"
+#include "ui/dialogs/AccessKey.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -103,7 +104,9 @@ BestRoundsDialog::BestRoundsDialog(const std::optional<std::vector<TimedRoundRec
     m_table->horizontalHeader()->setStretchLastSection(true);
     if (!m_rows.empty()) m_table->selectRow(0);
 
-    auto* close = new QPushButton(dialogText(QT_TRANSLATE_NOOP("BestRoundsDialog", "关闭(&C)")));
+    auto* close = new QPushButton;
+    showWithAccessKey(close, dialogText(QT_TRANSLATE_NOOP("BestRoundsDialog", "关闭(&C)")),
+                      QChar());
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     auto* buttons = new QHBoxLayout;

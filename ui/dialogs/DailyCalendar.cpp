@@ -2,6 +2,7 @@
 
 #include "core/daily/DailyTexts.h"
 #include "core/state/InterfaceLocale.h"
+#include "ui/dialogs/AccessKey.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -78,8 +79,12 @@ DailyCalendar::DailyCalendar(QDate today, bool mayPlay, QWidget* parent)
     streaks->addWidget(m_longest);
     streaks->addStretch();
 
-    auto* previous = new QPushButton(calendarText(QT_TRANSLATE_NOOP("DailyCalendar", "上个月")));
-    auto* next = new QPushButton(calendarText(QT_TRANSLATE_NOOP("DailyCalendar", "下个月")));
+    auto* previous = new QPushButton;
+    showWithAccessKey(previous, calendarText(QT_TRANSLATE_NOOP("DailyCalendar", "上个月")),
+                      QLatin1Char('P'));
+    auto* next = new QPushButton;
+    showWithAccessKey(next, calendarText(QT_TRANSLATE_NOOP("DailyCalendar", "下个月")),
+                      QLatin1Char('N'));
     m_monthTitle = new QLabel;
     m_monthTitle->setAlignment(Qt::AlignCenter);
     m_monthTitle->setFont(bold);
@@ -115,9 +120,13 @@ DailyCalendar::DailyCalendar(QDate today, bool mayPlay, QWidget* parent)
         legend << markSymbol(look.mark) + QLatin1Char(' ') + markName(look.mark);
     auto* legendLabel = new QLabel(legend.join(QStringLiteral("    ")));
 
-    m_practice =
-        new QPushButton(calendarText(QT_TRANSLATE_NOOP("DailyCalendar", "练习选中的这一天")));
-    m_share = new QPushButton(calendarText(QT_TRANSLATE_NOOP("DailyCalendar", "复制今天的成绩")));
+    m_practice = new QPushButton;
+    showWithAccessKey(m_practice,
+                      calendarText(QT_TRANSLATE_NOOP("DailyCalendar", "练习选中的这一天")),
+                      QLatin1Char('A'));
+    m_share = new QPushButton;
+    showWithAccessKey(m_share, calendarText(QT_TRANSLATE_NOOP("DailyCalendar", "复制今天的成绩")),
+                      QLatin1Char('R'));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_practice);
     buttons->addStretch();

@@ -4,6 +4,7 @@
 #include "core/solver/SolveQuery.h"
 #include "core/state/InterfaceLocale.h"
 #include "resources/ResourceIds.h"
+#include "ui/dialogs/AccessKey.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,7 +31,11 @@ DlgObv::DlgObv(ChallengeState& state, QWidget* owner,
 void DlgObv::OnInitDialog() {
     for (int id = control::kNumberList1; id < control::kNumberList1 + 4; ++id) {
         auto* numbers = controlAs<QComboBox>(id);
-        for (int n = 1; n <= 13; ++n) numbers->addItem(QString::asprintf("-------%d-------", n));
+        // The hyphens only frame the number: it reads as the number alone.
+        for (int n = 1; n <= 13; ++n) {
+            numbers->addItem(QString::asprintf("-------%d-------", n));
+            numbers->setItemData(n - 1, QString::number(n), Qt::AccessibleTextRole);
+        }
         numbers->setCurrentIndex(5);
     }
     connect(controlAs<QCheckBox>(control::kClassesOnly), &QCheckBox::toggled, this, [this] {
@@ -38,8 +43,8 @@ void DlgObv::OnInitDialog() {
     });
     // Nothing of the query is undone by its cancel button, which only closes the dialog: the
     // dialog's own translation says so.
-    controlAs<QPushButton>(control::kCancel)
-        ->setText(QCoreApplication::translate("DlgObv", "取消"));
+    showWithAccessKey(controlAs<QPushButton>(control::kCancel),
+                      QCoreApplication::translate("DlgObv", "取消"), QLatin1Char('C'));
     // The keyboard starts on the first number; Tab goes on through the numbers, the list and
     // the buttons.
     control(control::kNumberList1)->setFocus();

@@ -42,8 +42,8 @@ const char* const kChartTitles[] = {
     QT_TRANSLATE_NOOP("StatisticsDialog", "每日进步"),
     QT_TRANSLATE_NOOP("StatisticsDialog", "和玩家比"),
 };
-// The charts' tabs are chosen with these keys, in either language.
-const char kChartKeys[] = {'S', 'D', 'A'};
+// The charts' tabs are chosen with these keys, in either language; D is the hand of the day's.
+const char kChartKeys[] = {'S', 'B', 'A'};
 
 enum Page { kEmptyPage = 0, kFiguresPage = 1 };
 enum ChartPage { kNotePage = 0, kChartPage = 1 };
@@ -150,9 +150,9 @@ StatisticsDialog::StatisticsDialog(HistoryStore& history, MessageResponder& mess
         view->setRenderHint(QPainter::Antialiasing);
         view->setAccessibleName(QCoreApplication::translate("StatisticsDialog", kChartTitles[i]));
         m_chartPages[i]->addWidget(view);
-        m_tabs->addTab(m_chartPages[i], withAccessKey(QCoreApplication::translate(
-                                                          "StatisticsDialog", kChartTitles[i]),
-                                                      QLatin1Char(kChartKeys[i])));
+        addTabWithAccessKey(m_tabs, m_chartPages[i],
+                            QCoreApplication::translate("StatisticsDialog", kChartTitles[i]),
+                            QLatin1Char(kChartKeys[i]));
     }
     auto* figuresPage = new QWidget;
     auto* figuresColumn = new QVBoxLayout(figuresPage);
@@ -182,8 +182,12 @@ StatisticsDialog::StatisticsDialog(HistoryStore& history, MessageResponder& mess
     levelsColumn->addWidget(m_pages, 1);
     m_daily = new DailyCalendar(QDate::currentDate(), mayPlay);
     m_topTabs = new QTabWidget;
-    m_topTabs->addTab(levelsPage, QCoreApplication::translate("StatisticsDialog", "难度统计"));
-    m_topTabs->addTab(m_daily, QCoreApplication::translate("StatisticsDialog", "每日一题"));
+    addTabWithAccessKey(m_topTabs, levelsPage,
+                        QCoreApplication::translate("StatisticsDialog", "难度统计"),
+                        QLatin1Char('F'));
+    addTabWithAccessKey(m_topTabs, m_daily,
+                        QCoreApplication::translate("StatisticsDialog", "每日一题"),
+                        QLatin1Char('D'));
 
     auto* column = new QVBoxLayout(this);
     column->addWidget(m_topTabs, 1);

@@ -6,6 +6,7 @@
 #include "resources/ResourceIds.h"
 #include "ui/dialogs/AccessKey.h"
 #include "ui/dialogs/PictureFrame.h"
+#include "ui/dialogs/ReadableComboBox.h"
 
 #include <QAbstractScrollArea>
 #include <QButtonGroup>
@@ -69,8 +70,9 @@ TemplateDialog::TemplateDialog(int templateId, QWidget* owner)
             if (QWidget* widget = control(name.control)) nameControl(widget, name.name, captions);
 }
 
-// Over AT-SPI a drop-down list is read by its current item and by the label that labels it, not
-// by its own name: a caption showing the name becomes its label, and the name its description.
+// A screen reader reads a drop-down list by the label that labels it, or its name where it has
+// none, and by its value: a caption showing the name becomes its label, and the name its
+// description as well.
 void TemplateDialog::nameControl(QWidget* widget, const char* source,
                                  const std::map<QString, QLabel*>& captions) {
     const QString name = QCoreApplication::translate("DialogControlNames", source);
@@ -110,7 +112,7 @@ QWidget* TemplateDialog::createControl(const DialogControl& entry) {
         case K::CheckBox:
             return new QCheckBox(entry.text, this);
         case K::DropDownList:
-            return new QComboBox(this);
+            return new ReadableComboBox(this);
         case K::ListBox: {
             auto* list = new QListWidget(this);
             list->setViewMode(QListView::ListMode);

@@ -1,5 +1,8 @@
 #include "ui/dialogs/TimedRoundDialog.h"
 
+#include "platform/PlainCaption.h"
+#include "ui/dialogs/AccessKey.h"
+
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -19,13 +22,18 @@ QString dialogText(const char* source) {
 }
 
 // A group box of three radio buttons, one of them checked, in a group of their own.
-QGroupBox* radioGroup(const char* title, const std::array<const char*, 3>& texts,
+// The group's title takes the access key key, each button's caption has its own.
+QGroupBox* radioGroup(const char* title, char key, const std::array<const char*, 3>& texts,
                       std::array<QRadioButton*, 3>& buttons, std::size_t checked, QWidget* parent) {
-    auto* box = new QGroupBox(dialogText(title), parent);
+    auto* box = new QGroupBox(parent);
+    showWithAccessKey(box, dialogText(title), QLatin1Char(key));
+    // The letter-spaced title reads as a word.
+    box->setAccessibleName(plainCaption(box->accessibleName()));
     auto* layout = new QVBoxLayout(box);
     auto* group = new QButtonGroup(box);
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        buttons[i] = new QRadioButton(dialogText(texts[i]), box);
+        buttons[i] = new QRadioButton(box);
+        showWithAccessKey(buttons[i], dialogText(texts[i]), QChar());
         group->addButton(buttons[i]);
         layout->addWidget(buttons[i]);
     }
@@ -41,18 +49,22 @@ TimedRoundDialog::TimedRoundDialog(int level, int minutes, QWidget* parent) : QD
     for (std::size_t i = 0; i < kMinutes.size(); ++i)
         if (kMinutes[i] == minutes) length = i;
     auto* groups = new QHBoxLayout;
-    groups->addWidget(radioGroup(QT_TRANSLATE_NOOP("TimedRoundDialog", "时  长"),
+    groups->addWidget(radioGroup(QT_TRANSLATE_NOOP("TimedRoundDialog", "时  长"), 'L',
                                  {QT_TRANSLATE_NOOP("TimedRoundDialog", "1 分钟(&1)"),
                                   QT_TRANSLATE_NOOP("TimedRoundDialog", "3 分钟(&3)"),
                                   QT_TRANSLATE_NOOP("TimedRoundDialog", "5 分钟(&5)")},
                                  m_lengths, length, this));
-    groups->addWidget(radioGroup(QT_TRANSLATE_NOOP("TimedRoundDialog", "难  度"),
+    groups->addWidget(radioGroup(QT_TRANSLATE_NOOP("TimedRoundDialog", "难  度"), 'V',
                                  {QT_TRANSLATE_NOOP("TimedRoundDialog", "初级(&E)"),
                                   QT_TRANSLATE_NOOP("TimedRoundDialog", "中级(&M)"),
                                   QT_TRANSLATE_NOOP("TimedRoundDialog", "高级(&A)")},
                                  m_levels, static_cast<std::size_t>(level), this));
-    auto* start = new QPushButton(dialogText(QT_TRANSLATE_NOOP("TimedRoundDialog", "开始(&S)")));
-    auto* cancel = new QPushButton(dialogText(QT_TRANSLATE_NOOP("TimedRoundDialog", "取消")));
+    auto* start = new QPushButton;
+    showWithAccessKey(start, dialogText(QT_TRANSLATE_NOOP("TimedRoundDialog", "开始(&S)")),
+                      QChar());
+    auto* cancel = new QPushButton;
+    showWithAccessKey(cancel, dialogText(QT_TRANSLATE_NOOP("TimedRoundDialog", "取消")),
+                      QLatin1Char('C'));
     start->setDefault(true);
     connect(start, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

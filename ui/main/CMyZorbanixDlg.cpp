@@ -18,6 +18,7 @@
 #include "ui/main/KeyboardPlay.h"
 #include "ui/main/MainTable.h"
 #include "ui/main/MainWindowGeometry.h"
+#include "ui/main/MenuItemAccessible.h"
 #include "ui/main/TableAccessibleNames.h"
 #include "ui/main/TableFocus.h"
 #include "ui/main/ThinkingClockLabel.h"
@@ -62,6 +63,14 @@ QColor textColour(ControlColour colour) {
 // A name set again unchanged would still be announced as a change.
 void setAccessibleNameOnce(QWidget* widget, const QString& name) {
     if (widget && widget->accessibleName() != name) widget->setAccessibleName(name);
+}
+
+// A picture reads by what it shows, and the blank one says what will show there.
+void namePicture(QWidget* picture, int resource) {
+    setAccessibleNameOnce(picture, pictureName(resource));
+    const QString description = pictureDescription(resource);
+    if (picture && picture->accessibleDescription() != description)
+        picture->setAccessibleDescription(description);
 }
 
 QString translatedText(const char* source) {
@@ -182,7 +191,7 @@ void CMyZorbanixDlg::createControls() {
                                                    : QImage();
     });
     pictureControl(control::kResultPicture)->setPicture(pictureOrNull(picture::kNeutral, this));
-    setAccessibleNameOnce(control(control::kResultPicture), pictureName(picture::kNeutral));
+    namePicture(control(control::kResultPicture), picture::kNeutral);
     control(control::kRotatingPicture)->setAccessibleName(rotatingPictureName());
     nameTable();
 }
@@ -216,6 +225,7 @@ void CMyZorbanixDlg::nameTable() {
 }
 
 void CMyZorbanixDlg::createMenu() {
+    readMenuItemsPlainly();
     const auto& titles = mainMenuTitles();
     for (std::size_t m = 0; m < titles.size(); ++m)
         m_menus[m] = menuBar()->addMenu(QCoreApplication::translate("MainMenu", titles[m]));
@@ -430,7 +440,7 @@ QRect CMyZorbanixDlg::controlRect(int id) const {
 void CMyZorbanixDlg::setPicture(int id, int resource) {
     if (PictureWidget* picture = pictureControl(id)) {
         picture->setPicture(pictureOrNull(resource, this));
-        setAccessibleNameOnce(picture, pictureName(resource));
+        namePicture(picture, resource);
     }
     // A deal sets the cards' pictures: the table is a card table from then on.
     if (m_table) setAccessibleNameOnce(m_table, tableName(m_shownTable.running));
@@ -439,7 +449,7 @@ void CMyZorbanixDlg::setPicture(int id, int resource) {
 void CMyZorbanixDlg::drawPicture(int id, int resource) {
     if (PictureWidget* picture = pictureControl(id)) {
         picture->drawStretched(pictureOrNull(resource, this));
-        setAccessibleNameOnce(picture, pictureName(resource));
+        namePicture(picture, resource);
     }
 }
 

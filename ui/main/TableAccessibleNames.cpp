@@ -117,6 +117,12 @@ QString pictureName(int resource) {
     }
 }
 
+QString pictureDescription(int resource) {
+    return resource == picture::kNeutral
+               ? QCoreApplication::translate("TableAccessibleNames", "空白，答题后显示笑脸或哭脸")
+               : QString();
+}
+
 QString tableName(bool challengeRunning) {
     return challengeRunning ? QCoreApplication::translate("TableAccessibleNames", "牌桌")
                             : pictureName(picture::kLogo);

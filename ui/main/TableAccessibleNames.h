@@ -13,6 +13,8 @@ QString tableControlName(int id, const QString& text);
 // face ("1，黑桃 A"), a portrait by its profile, the answer faces and the logo; empty for no
 // picture.
 QString pictureName(int resource);
+// What a picture that shows nothing yet is for: the blank answer face; empty for the others.
+QString pictureDescription(int resource);
 
 // The table itself: the logo it shows while idle, the card table during a challenge.
 QString tableName(bool challengeRunning);
