@@ -17,8 +17,8 @@
 #include "ui/dialogs/TimedRoundDialog.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAccessibleInterface>
 #include <QComboBox>
 #include <QGroupBox>
