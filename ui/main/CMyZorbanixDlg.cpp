@@ -377,19 +377,22 @@ void CMyZorbanixDlg::createStatusBar() {
     layout()->activate();
 }
 
-// The clock sits in the bar only while shown: even hidden, a widget of the bar takes room
-// from the panes.
 void CMyZorbanixDlg::followThinkingClockSetting() {
     if (!m_clockLabel) return;
     const bool shown = m_game.settings.showsThinkingClock();
-    if (shown == m_clockLabel->isVisibleTo(m_statusBar)) return;
+    showInStatusBar(m_clockLabel, shown);
+}
+
+// A clock sits in the bar only while shown: even hidden, a widget of the bar takes room from
+// the panes. Its room comes out of the level pane, the one with blanks to spare.
+void CMyZorbanixDlg::showInStatusBar(QWidget* clock, bool shown) {
+    if (shown == clock->isVisibleTo(m_statusBar)) return;
     if (shown) {
-        m_statusBar->addPermanentWidget(m_clockLabel);
-        m_clockLabel->show();
+        m_statusBar->addPermanentWidget(clock);
+        clock->show();
     } else {
-        m_statusBar->removeWidget(m_clockLabel);
+        m_statusBar->removeWidget(clock);
     }
-    // The clock's room comes out of the level pane, the one with blanks to spare.
     m_statusBar->fitWithin(m_clientWidth, kLevelPane);
 }
 
@@ -572,14 +575,7 @@ void CMyZorbanixDlg::showRoundTime(const TableValue& t) {
     if (!m_roundClock) return;
     const bool shown = t.roundTime.has_value();
     if (shown) m_roundClock->setText(roundTimeText(t.roundTime->secondsLeft, t.roundTime->paused));
-    if (shown == m_roundClock->isVisibleTo(m_statusBar)) return;
-    if (shown) {
-        m_statusBar->addPermanentWidget(m_roundClock);
-        m_roundClock->show();
-    } else {
-        m_statusBar->removeWidget(m_roundClock);
-    }
-    m_statusBar->fitWithin(m_clientWidth, kLevelPane);
+    showInStatusBar(m_roundClock, shown);
 }
 
 // Cards dealt onto a table just put out are the pictures their controls keep; later deals

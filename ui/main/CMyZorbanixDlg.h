@@ -178,6 +178,7 @@ private:
     // The round clock in the status bar, and the ticks of play that keep it, as the value has
     // a round's time or none.
     void showRoundTime(const TableValue& table);
+    void showInStatusBar(QWidget* clock, bool shown);
 
     GameServices m_game;
     MainTable* m_table = nullptr;
