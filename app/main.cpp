@@ -4,6 +4,7 @@
 #include "core/settings/GameSettings.h"
 #include "core/store/UserFolders.h"
 #include "platform/DataDirectory.h"
+#include "platform/Fonts.h"
 #include "ui/main/CMyZorbanixApp.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     if (const auto exitCode = answerCommandLine(arguments, ZORBANIX_VERSION)) return *exitCode;
     ignoreRelativeXdgFolders();
+    const FontConfigurationPreload fontConfiguration;
     // Reading the bank is the longest part of a start, most of it stretching the passphrase
     // into the cipher key: it runs on a thread of its own from here on, beside the making of
     // the application and its window.

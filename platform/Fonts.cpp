@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <fontconfig/fontconfig.h>
+
 namespace {
 
 QStringList songtiFamilies() {
@@ -26,3 +28,9 @@ QFont latinFont(double pointSize) {
     font.setPointSizeF(pointSize);
     return font;
 }
+
+// fontconfig makes its configuration once, whichever thread asks first; a second thread that
+// asks meanwhile makes its own and keeps the one that was first.
+FontConfigurationPreload::FontConfigurationPreload() : m_loading([] { FcInit(); }) {}
+
+FontConfigurationPreload::~FontConfigurationPreload() { m_loading.join(); }
