@@ -33,4 +33,6 @@ QFont latinFont(double pointSize) {
 // asks meanwhile makes its own and keeps the one that was first.
 FontConfigurationPreload::FontConfigurationPreload() : m_loading([] { FcInit(); }) {}
 
-FontConfigurationPreload::~FontConfigurationPreload() { m_loading.join(); }
+FontConfigurationPreload::~FontConfigurationPreload() {
+    m_loading.join();
+}

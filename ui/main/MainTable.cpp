@@ -7,7 +7,10 @@
 #include <QPainter>
 #include <QPen>
 
-MainTable::MainTable(QWidget* parent) : QWidget(parent) {
+MainTable::MainTable(QWidget* parent) : QWidget(parent), m_logoRatio(devicePixelRatioF()) {
+    m_logoLoading = std::async(std::launch::async, [ratio = m_logoRatio] {
+        return resourcePicture(picture::kLogo, ratio);
+    });
     QPalette p = palette();
     p.setColor(QPalette::Window, p.color(QPalette::Button));
     setPalette(p);
@@ -37,6 +40,16 @@ void MainTable::clearDrawing() {
     update();
 }
 
+const QImage& MainTable::logoPicture() {
+    if (m_logoLoading.valid()) m_logo = m_logoLoading.get();
+    const qreal ratio = devicePixelRatioF();
+    if (m_logo.isNull() || ratio != m_logoRatio) {
+        m_logo = resourcePicture(picture::kLogo, ratio);
+        m_logoRatio = ratio;
+    }
+    return m_logo;
+}
+
 void MainTable::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -44,7 +57,7 @@ void MainTable::paintEvent(QPaintEvent*) {
     // the idle logo until the next repaint request.
     if (m_logoShown && m_drawing.isNull()) {
         const QRect logo = logoRect(m_clientSize.width(), m_clientSize.height());
-        const QImage picture = resourcePicture(picture::kLogo, devicePixelRatioF());
+        const QImage& picture = logoPicture();
         if (!logo.isEmpty() && !picture.isNull()) painter.drawImage(logo, picture);
     }
     if (!m_drawing.isNull()) painter.drawImage(m_drawingAt, m_drawing);

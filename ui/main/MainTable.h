@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QWidget>
 
+#include <future>
+
 // The selection frame on the main window, in client coordinates (left, top, right, bottom).
 struct FrameRect {
     int left = 0, top = 0, right = 0, bottom = 0;
@@ -37,7 +39,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    const QImage& logoPicture();
+
     QSize m_clientSize;
+    // The logo, decoded once for the pixel density it is drawn at. The first copy is decoded
+    // on a thread from the table's making, so that the window's first frame does not wait for it.
+    std::future<QImage> m_logoLoading;
+    QImage m_logo;
+    qreal m_logoRatio = 0;
     bool m_logoShown = true;
     FrameRect m_frame;
     QImage m_drawing;
