@@ -79,6 +79,8 @@ BestRoundsDialog::BestRoundsDialog(const std::optional<std::vector<TimedRoundRec
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The arrow keys walk the rows; Tab goes on to the button.
+    m_table->setTabKeyNavigation(false);
     m_table->setShowGrid(true);
     m_table->setAccessibleName(windowTitle());
     const QLocale locale = interfaceLocale();

@@ -148,6 +148,11 @@ StatisticsDialog::StatisticsDialog(HistoryStore& history, MessageResponder& mess
         m_chartPages[i]->addWidget(centredNote(nothingSolvedText()));
         auto* view = new QChartView;
         view->setRenderHint(QPainter::Antialiasing);
+        // The view takes the focus from Tab too, and reads the chart's text; the drawing
+        // surface inside it is no stop of its own. (The surface's policy goes to the view, its
+        // focus proxy, too: the view's own is set after it.)
+        view->viewport()->setFocusPolicy(Qt::NoFocus);
+        view->setFocusPolicy(Qt::StrongFocus);
         view->setAccessibleName(QCoreApplication::translate("StatisticsDialog", kChartTitles[i]));
         m_chartPages[i]->addWidget(view);
         addTabWithAccessKey(m_tabs, m_chartPages[i],
@@ -188,6 +193,13 @@ StatisticsDialog::StatisticsDialog(HistoryStore& history, MessageResponder& mess
     addTabWithAccessKey(m_topTabs, m_daily,
                         QCoreApplication::translate("StatisticsDialog", "每日一题"),
                         QLatin1Char('D'));
+
+    // The tab bars take the focus; the page stacks around them are no stops of their own.
+    for (QTabWidget* tabs : {m_topTabs, m_tabs}) {
+        // A focus policy set through the proxy would be the tab bar's too.
+        tabs->setFocusProxy(nullptr);
+        tabs->setFocusPolicy(Qt::NoFocus);
+    }
 
     auto* column = new QVBoxLayout(this);
     column->addWidget(m_topTabs, 1);

@@ -38,6 +38,10 @@ QGroupBox* radioGroup(const char* title, char key, const std::array<const char*,
         layout->addWidget(buttons[i]);
     }
     buttons[checked < buttons.size() ? checked : 0]->setChecked(true);
+    // Tab stops on the checked button only, as Qt leaves a group once one of its buttons has had
+    // the focus; the arrow keys move the check within the group.
+    for (QRadioButton* button : buttons)
+        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
     return box;
 }
 
