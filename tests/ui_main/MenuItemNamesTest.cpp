@@ -5,6 +5,7 @@
 #include "support/EnglishInterface.h"
 #include "support/TempDataHome.h"
 #include "support/TestGame.h"
+#include "ui/dialogs/AccessKey.h"
 #include "ui/main/CMyZorbanixDlg.h"
 #include "ui/main/MenuItemAccessible.h"
 
@@ -23,18 +24,27 @@
 
 namespace {
 
+// Menu items and dialog controls read their captions through the same function.
 TEST(MenuItemNames, captionsReadWithoutKeysAndShortcuts) {
     struct Case {
         const char* text;
         const char* spoken;
     };
     const std::vector<Case> cases = {
-        {"开始挑战(&N)\tCtrl+F2", "开始挑战"}, {"Zorbanix攻略(V)\tCtrl+T", "Zorbanix攻略"},
-        {"恢复至初始状态", "恢复至初始状态"},  {"S&tatistics\tF9", "Statistics"},
-        {"Save && &quit", "Save & quit"},      {"Choose &player…\tCtrl+F3", "Choose player…"},
+        {"开始挑战(&N)\tCtrl+F2", "开始挑战"},
+        {"Zorbanix攻略(V)\tCtrl+T", "Zorbanix攻略"},
+        {"恢复至初始状态", "恢复至初始状态"},
+        {"S&tatistics\tF9", "Statistics"},
+        {"Save && &quit", "Save & quit"},
+        {"Choose &player…\tCtrl+F3", "Choose player…"},
+        {"难度(&L)：", "难度："},
+        {"    &/", "/"},
+        {"关闭(&C)", "关闭"},
+        {"1 分钟(&1)", "1 分钟"},
+        {"&OK", "OK"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(menuItemSpokenName(QString::fromUtf8(c.text)), QString::fromUtf8(c.spoken))
+        EXPECT_EQ(withoutAccessKey(QString::fromUtf8(c.text)), QString::fromUtf8(c.spoken))
             << c.text;
 }
 

@@ -22,11 +22,20 @@ inline QString withAccessKey(const QString& caption, QChar key) {
     return caption + mark;
 }
 
-// The caption as it reads aloud: without the bracketed key and without the key's mark.
-inline QString withoutAccessKey(QString caption) {
-    static const QRegularExpression bracketed(QStringLiteral("\\(&.\\)"));
-    caption.remove(bracketed);
-    return caption.remove(QLatin1Char('&'));
+// The caption as it reads aloud: without a shortcut after a tab ("\tCtrl+F2"), without the
+// access key in brackets, marked or not ("(&N)", "(V)"), and without the key's mark
+// ("S&tatistics"); "&&", which shows one "&", reads as one.
+inline QString withoutAccessKey(const QString& caption) {
+    static const QRegularExpression bracketedKey(QStringLiteral("\\s*\\((?:&.|[A-Za-z0-9])\\)"));
+    QString shown = caption.section(QLatin1Char('\t'), 0, 0);
+    shown.remove(bracketedKey);
+    QString spoken;
+    spoken.reserve(shown.size());
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (shown[i] == QLatin1Char('&') && i + 1 < shown.size()) ++i;
+        spoken += shown[i];
+    }
+    return spoken.trimmed();
 }
 
 // A control's caption with its access key, read by assistive technology without it: Qt reads a

@@ -1,5 +1,7 @@
 #include "ui/main/MenuItemAccessible.h"
 
+#include "ui/dialogs/AccessKey.h"
+
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAction>
@@ -7,7 +9,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QString>
 #include <QStyle>
 #include <QWindow>
@@ -63,7 +64,7 @@ public:
     QString text(QAccessible::Text t) const override {
         switch (t) {
             case QAccessible::Name:
-                return menuItemSpokenName(m_action->text());
+                return withoutAccessKey(m_action->text());
             case QAccessible::Accelerator:
                 return m_action->shortcut().toString(QKeySequence::NativeText);
             default:
@@ -143,20 +144,6 @@ void readMenuItemsPlainly() {
         return true;
     }();
     Q_UNUSED(installed);
-}
-
-QString menuItemSpokenName(const QString& text) {
-    // The access key in brackets, marked or not ("(&N)", "(V)"), and the mark of one in the
-    // caption; "&&" shows a single "&".
-    static const QRegularExpression bracketedKey(QStringLiteral("\\s*\\(&?[A-Za-z0-9]\\)"));
-    QString caption = text.section(QLatin1Char('\t'), 0, 0);
-    caption.remove(bracketedKey);
-    QString spoken;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
-        spoken += caption[i];
-    }
-    return spoken.trimmed();
 }
 
 QString menuItemKeyBinding(const QAction& action) {

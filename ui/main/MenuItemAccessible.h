@@ -10,7 +10,5 @@ class QString;
 // Installs, once, the accessible interface of every action shown in a menu or the menu bar.
 void readMenuItemsPlainly();
 
-// The caption of a menu item's text as it reads aloud.
-QString menuItemSpokenName(const QString& text);
 // The AT-SPI key binding of a menu item: its access key and its first shortcut.
 QString menuItemKeyBinding(const QAction& action);
