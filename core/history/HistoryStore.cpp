@@ -120,11 +120,52 @@ struct HistoryStore::Writer {
 
 const std::chrono::milliseconds HistoryStore::kReadBusyWait = SqliteConnection::kBusyTimeout;
 
+namespace {
+
+// As many read connections as reads run aside at once are kept between reads.
+constexpr std::size_t kKeptReaders = 2;
+
+// A read connection no read uses, with the opening of the store's connection it was opened
+// beside (see HistoryStore::m_dbOpenings).
+struct IdleReader {
+    std::unique_ptr<SqliteConnection> connection;
+    std::uint64_t opening = 0;
+};
+
+}  // namespace
+
 // The reads that run aside on the store's own threads. Once the store goes, stop is set: a
-// read that runs gives up within a few thousand steps of SQLite's work.
+// read that runs gives up within a few thousand steps of SQLite's work. The read connections
+// between reads are kept in idle, guarded by idleMutex: a connection parses the file's schema,
+// triggers and all, before its first statement, which costs more than a small history's read.
 struct HistoryStore::Reads {
     std::atomic<bool> stop{false};
     QThreadPool pool;
+    std::mutex idleMutex;
+    std::vector<IdleReader> idle;
+};
+
+// A read connection used by one read, on the read's thread, and kept for the next read when
+// it ends outside a transaction. SQLite serializes nothing on it: it is only ever passed
+// from one thread to another through idleMutex.
+class HistoryStore::LentReader {
+public:
+    LentReader() = default;
+    LentReader(Reads& reads, IdleReader reader) : m_reads(&reads), m_reader(std::move(reader)) {}
+    ~LentReader() {
+        if (!m_reader.connection || m_reader.connection->inTransaction()) return;
+        const std::lock_guard lock(m_reads->idleMutex);
+        if (m_reads->idle.size() < kKeptReaders) m_reads->idle.push_back(std::move(m_reader));
+    }
+    LentReader(const LentReader&) = delete;
+    LentReader& operator=(const LentReader&) = delete;
+
+    explicit operator bool() const { return m_reader.connection != nullptr; }
+    SqliteConnection& operator*() const { return *m_reader.connection; }
+
+private:
+    Reads* m_reads = nullptr;
+    IdleReader m_reader;
 };
 
 HistoryStore::HistoryStore()
@@ -172,6 +213,7 @@ SqliteConnection* HistoryStore::connection(Purpose purpose, std::chrono::millise
         m_db.reset();
         if (purpose == Purpose::Write && !QDir().mkpath(QFileInfo(path).path())) return nullptr;
         m_db = SqliteConnection::openPrivate(path, purpose == Purpose::Write);
+        ++m_dbOpenings;
         if (m_db) m_db->setBusyTimeout(busyWait);
         // As in the progress store: a synced rollback journal, so an interrupted write leaves
         // the file as it was before that question. Setting it reads the file, which another
@@ -324,22 +366,34 @@ std::optional<std::vector<HistoryRecord>> HistoryStore::rowsFor(int profile,
     return rows;
 }
 
-std::unique_ptr<SqliteConnection> HistoryStore::openReader(bool& absent) {
+HistoryStore::LentReader HistoryStore::lendReader(bool& absent) {
     waitForQueued();
     const std::lock_guard lock(m_writer->connectionMutex);
     absent = !fileIdentityAt(filePath());
-    if (absent || !connection(Purpose::Read)) return nullptr;
+    if (absent || !connection(Purpose::Read)) return {};
+    {
+        // A kept reader serves the file the store's connection serves: opened beside the same
+        // connection, it reads the same file, whatever has happened at its place since.
+        const std::lock_guard idleLock(m_reads->idleMutex);
+        std::erase_if(m_reads->idle,
+                      [this](const IdleReader& r) { return r.opening != m_dbOpenings; });
+        if (!m_reads->idle.empty()) {
+            IdleReader kept = std::move(m_reads->idle.back());
+            m_reads->idle.pop_back();
+            return {*m_reads, std::move(kept)};
+        }
+    }
     auto reader =
         std::make_unique<SqliteConnection>(filePath(), SqliteConnection::Access::ReadOnly);
     // The medians' work table stays in memory, not in a file of its own.
-    if (!reader->isOpen() || !reader->execute("PRAGMA temp_store = MEMORY")) return nullptr;
+    if (!reader->isOpen() || !reader->execute("PRAGMA temp_store = MEMORY")) return {};
     reader->stopWhen(&m_reads->stop);
-    return reader;
+    return {*m_reads, {std::move(reader), m_dbOpenings}};
 }
 
 std::optional<LevelFigures> HistoryStore::levelFigures(int profile, int level, QDate today) {
     bool absent = false;
-    std::unique_ptr<SqliteConnection> reader = openReader(absent);
+    const LentReader reader = lendReader(absent);
     if (absent) return LevelFigures{};
     if (!reader) return std::nullopt;
     // What the read frees is given back when the window that asked for it closes, not here,
@@ -362,7 +416,7 @@ QFuture<std::optional<LevelFigures>> HistoryStore::levelFiguresAside(int profile
 
 std::optional<std::vector<PracticeHand>> HistoryStore::practiceHands(int profile, int level) {
     bool absent = false;
-    const std::unique_ptr<SqliteConnection> reader = openReader(absent);
+    const LentReader reader = lendReader(absent);
     if (absent) return std::vector<PracticeHand>{};
     if (!reader) return std::nullopt;
     // Its reads are a few megabytes; giving them back would cost more time than it saves.
@@ -371,7 +425,7 @@ std::optional<std::vector<PracticeHand>> HistoryStore::practiceHands(int profile
 
 std::optional<std::vector<DailyHandResult>> HistoryStore::dailyResults(int profile) {
     bool absent = false;
-    const std::unique_ptr<SqliteConnection> reader = openReader(absent);
+    const LentReader reader = lendReader(absent);
     if (absent) return std::vector<DailyHandResult>{};
     if (!reader) return std::nullopt;
     return readDailyResults(*reader, profile);

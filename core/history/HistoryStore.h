@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -55,8 +56,8 @@ public:
     std::optional<std::vector<HistoryRecord>> rowsFor(int profile,
                                                       std::optional<int> level = std::nullopt);
     // What the statistics window shows of the profile at the level (see LevelFigures), read
-    // through a connection of the call's own, so any thread may ask while questions are
-    // written; questions queued before the call are counted. Empty figures when no history
+    // through a connection no other call uses meanwhile, so any thread may ask while questions
+    // are written; questions queued before the call are counted. Empty figures when no history
     // exists yet; nothing when the file cannot be read.
     std::optional<LevelFigures> levelFigures(int profile, int level, QDate today);
     // levelFigures on a thread of the store's own, so that the interface thread never waits
@@ -123,13 +124,17 @@ private:
     // move to the current layout gives up when the store goes.
     SqliteConnection* connection(Purpose purpose,
                                  std::chrono::milliseconds busyWait = kReadBusyWait);
-    // A read connection of its own to the file in the current layout; nullptr when there is
-    // none (absent says whether no file exists).
-    std::unique_ptr<SqliteConnection> openReader(bool& absent);
+    // A read connection to the file in the current layout, lent to one read on one thread
+    // (see LentReader); none when there is none (absent says whether no file exists).
+    class LentReader;
+    LentReader lendReader(bool& absent);
 
     static const std::chrono::milliseconds kReadBusyWait;
 
     std::unique_ptr<SqliteConnection> m_db;
+    // Counts the connections m_db has held: read connections opened beside one are kept for
+    // as long as it serves the file.
+    std::uint64_t m_dbOpenings = 0;
     bool m_connectingBusy = false;
     // Used, as m_db, under the writer's connection mutex.
     HistoryQueueFile m_queueFile;

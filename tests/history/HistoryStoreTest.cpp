@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -199,6 +200,34 @@ TEST_F(HistoryStoreTest, aStoreThatGoesStopsItsReadAside) {
     EXPECT_EQ(rawhistory::userVersion(), 2);
     EXPECT_EQ(rawhistory::query("SELECT count(*) FROM questions"),
               QStringList{QString::number(kRows)});
+}
+
+// Each read comes from the file at the history's place then, also when another program put
+// another file there or deleted it since the same store's last read.
+TEST_F(HistoryStoreTest, readsFollowTheFileAtThePlace) {
+    const QString path = HistoryStore::filePath();
+    const QString copy = path + QStringLiteral(".copy");
+    const auto playedNow = [this] {
+        const auto figures = store.levelFigures(0, 0, QDate::currentDate());
+        return figures ? figures->figures.played : -1;
+    };
+    const auto record = [this](int count) {
+        for (int i = 0; i < count; ++i)
+            ASSERT_TRUE(store.record(played(0, 0, {1, 1, 4, 6}, QuestionOutcome::Right, 900)));
+    };
+    record(1);
+    EXPECT_EQ(playedNow(), 1);
+    ASSERT_TRUE(QFile::copy(path, copy));
+    record(1);
+    EXPECT_EQ(playedNow(), 2);
+
+    ASSERT_EQ(std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(path).constData()),
+              0);
+    EXPECT_EQ(playedNow(), 1);
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_EQ(playedNow(), 0);
+    record(3);
+    EXPECT_EQ(playedNow(), 3);
 }
 
 // A file from a newer game is neither written nor read, and stays as it was; the writing
