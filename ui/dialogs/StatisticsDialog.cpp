@@ -255,7 +255,6 @@ void StatisticsDialog::reload() {
     connect(watcher, &QFutureWatcher<Result>::finished, this, [this, watcher, request] {
         watcher->deleteLater();
         if (request != m_request) return;
-        m_loading = false;
         const QFuture<Result> figures = watcher->future();
         m_read = figures.resultCount() > 0 ? figures.result() : Result();
         fill();
@@ -271,6 +270,7 @@ void StatisticsDialog::fill() {
         m_pages->setCurrentIndex(kEmptyPage);
         for (Chart c : {Chart::SolveTimes, Chart::DailyProgress, Chart::HandScatter})
             showChart(c, nullptr);
+        m_loading = false;
         return;
     }
     m_figureValues[at(Figure::Played)]->setText(questionsText(m_figures.played));
@@ -283,13 +283,48 @@ void StatisticsDialog::fill() {
     m_figureValues[at(Figure::Hints)]->setText(questionsText(m_figures.hintedQuestions));
     m_pages->setCurrentIndex(kFiguresPage);
 
+    // The chart in sight first, the others each in a turn of the event loop of its own: laying
+    // out the charts of a long history all at once would hold the window still.
+    const auto shown = static_cast<Chart>(m_tabs->currentIndex());
+    showReadChart(shown);
+    std::vector<Chart> later;
+    for (Chart c : {Chart::SolveTimes, Chart::DailyProgress, Chart::HandScatter})
+        if (c != shown) later.push_back(c);
+    showReadChartsLater(std::move(later), m_request);
+}
+
+void StatisticsDialog::showReadChart(Chart which) {
     const LevelFigures& read = *m_read;
-    showChart(Chart::SolveTimes, read.bins.empty() ? nullptr : solveTimeChart(read.bins),
-              solveTimeText(read.bins));
-    showChart(Chart::DailyProgress, dailyProgressChart(read.periods),
-              dailyProgressText(read.periods));
-    showChart(Chart::HandScatter, read.hands.empty() ? nullptr : handScatterChart(read.hands),
-              handScatterText(read.hands));
+    switch (which) {
+        case Chart::SolveTimes:
+            showChart(which, read.bins.empty() ? nullptr : solveTimeChart(read.bins),
+                      solveTimeText(read.bins));
+            break;
+        case Chart::DailyProgress:
+            showChart(which, dailyProgressChart(read.periods), dailyProgressText(read.periods));
+            break;
+        case Chart::HandScatter:
+            showChart(which, read.hands.empty() ? nullptr : handScatterChart(read.hands),
+                      handScatterText(read.hands));
+            break;
+    }
+}
+
+void StatisticsDialog::showReadChartsLater(std::vector<Chart> charts, int request) {
+    if (charts.empty()) {
+        m_loading = false;
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, charts = std::move(charts), request]() mutable {
+            // A newer request fills in its own charts.
+            if (request != m_request) return;
+            showReadChart(charts.front());
+            charts.erase(charts.begin());
+            showReadChartsLater(std::move(charts), request);
+        },
+        Qt::QueuedConnection);
 }
 
 void StatisticsDialog::showChart(Chart which, QChart* chart, const QString& text) {

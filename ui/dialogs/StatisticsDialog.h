@@ -80,6 +80,11 @@ private:
     // Asks a worker for the profile's results of the hand of the day.
     void reloadDaily();
     void fill();
+    // The chart of that kind drawn from the figures read.
+    void showReadChart(Chart which);
+    // Shows those charts one per turn of the event loop, then ends the loading; a newer
+    // request drops what is left.
+    void showReadChartsLater(std::vector<Chart> charts, int request);
     void showChart(Chart which, QChart* chart, const QString& text = QString());
 
     HistoryStore& m_history;
