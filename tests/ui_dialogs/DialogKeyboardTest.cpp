@@ -161,12 +161,12 @@ const std::vector<WindowKeyboardCase>& windowCases() {
     static const std::vector<WindowKeyboardCase> cases = {
         {"statistics, figures", statisticsWindow, std::nullopt,
          [] {
-             return QStringList{"难度统计",         "初级", "用时分布", "用时分布",
+             return QStringList{"难度统计",         "难度", "用时分布", "用时分布",
                                 "清除此玩家的记录", "关闭"};
          }},
         {"statistics, play per day", statisticsWindow, QKeyCombination(Qt::AltModifier, Qt::Key_B),
          [] {
-             return QStringList{"难度统计",         "初级", "每日进步", "每日进步",
+             return QStringList{"难度统计",         "难度", "每日进步", "每日进步",
                                 "清除此玩家的记录", "关闭"};
          }},
         {"statistics, hand of the day", statisticsWindow,

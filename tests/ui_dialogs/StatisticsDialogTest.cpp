@@ -141,8 +141,15 @@ TEST_F(StatisticsDialogTest, levelBoxAndChartsAreNamed) {
     titles.sort();
     EXPECT_EQ(names, titles);
 
-    // Each drawn chart has a text alternative, one line per bar or hand.
+    // The box reads by its caption's word and its value.
+    EXPECT_EQ(box->text(QAccessible::Name), QStringLiteral("难度"));
+    EXPECT_EQ(box->text(QAccessible::Value), QStringLiteral("中级"));
+
+    // Each drawn chart has a text alternative, one line per bar or hand, as its description and
+    // in the lines below it, which the keyboard reaches.
     settle(dialog);
+    EXPECT_EQ(dialog.chartText(Chart::DailyProgress).count(u'\n'), 2)
+        << dialog.chartText(Chart::DailyProgress).toStdString();
     for (const QChartView* view : dialog.findChildren<QChartView*>()) {
         SCOPED_TRACE(view->accessibleName().toStdString());
         if (view->chart()->series().isEmpty()) continue;

@@ -7,6 +7,7 @@
 #include "platform/MessageResponder.h"
 #include "ui/dialogs/AccessKey.h"
 #include "ui/dialogs/DailyCalendar.h"
+#include "ui/dialogs/ReadableComboBox.h"
 #include "ui/dialogs/StatisticsCharts.h"
 
 #include <QChart>
@@ -17,6 +18,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -47,6 +49,8 @@ const char kChartKeys[] = {'S', 'B', 'A'};
 
 enum Page { kEmptyPage = 0, kFiguresPage = 1 };
 enum ChartPage { kNotePage = 0, kChartPage = 1 };
+// The lines of a chart's text that show at once below it.
+constexpr int kChartTextLines = 4;
 
 std::size_t at(auto e) {
     return static_cast<std::size_t>(e);
@@ -109,7 +113,7 @@ StatisticsDialog::StatisticsDialog(HistoryStore& history, MessageResponder& mess
     setWindowTitle(QCoreApplication::translate("StatisticsDialog", "历史统计 - %1")
                        .arg(profileInfo(profile).name));
 
-    m_levelBox = new QComboBox;
+    m_levelBox = new ReadableComboBox;
     for (const char* name : kLevelNames)
         m_levelBox->addItem(QCoreApplication::translate("StatisticsDialog", name));
     m_levelBox->setCurrentIndex(level);
@@ -119,6 +123,10 @@ StatisticsDialog::StatisticsDialog(HistoryStore& history, MessageResponder& mess
     // The caption names the box for assistive technology, as it reads without its access key.
     levelCaption->setBuddy(m_levelBox);
     levelCaption->setAccessibleName(withoutAccessKey(levelCaption->text()));
+    // The box reads by the caption's word and its value: "难度 初级".
+    QString levelName = levelCaption->accessibleName();
+    if (levelName.endsWith(u'：') || levelName.endsWith(u':')) levelName.chop(1);
+    m_levelBox->setAccessibleName(levelName.trimmed());
     top->addWidget(levelCaption);
     top->addWidget(m_levelBox);
     top->addStretch();
@@ -146,15 +154,33 @@ StatisticsDialog::StatisticsDialog(HistoryStore& history, MessageResponder& mess
     for (std::size_t i = 0; i < m_chartPages.size(); ++i) {
         m_chartPages[i] = new QStackedWidget;
         m_chartPages[i]->addWidget(centredNote(nothingSolvedText()));
+        const QString title = QCoreApplication::translate("StatisticsDialog", kChartTitles[i]);
         auto* view = new QChartView;
         view->setRenderHint(QPainter::Antialiasing);
-        // The view takes the focus from Tab too, and reads the chart's text; the drawing
-        // surface inside it is no stop of its own. (The surface's policy goes to the view, its
-        // focus proxy, too: the view's own is set after it.)
+        view->setAccessibleName(title);
+        // The chart's lines below it are what the keyboard reaches: the drawing is no stop. (The
+        // drawing surface's policy goes to the view, its focus proxy, too.)
         view->viewport()->setFocusPolicy(Qt::NoFocus);
-        view->setFocusPolicy(Qt::StrongFocus);
-        view->setAccessibleName(QCoreApplication::translate("StatisticsDialog", kChartTitles[i]));
-        m_chartPages[i]->addWidget(view);
+        view->setFocusPolicy(Qt::NoFocus);
+        // The chart as text, one line per bar or hand, read line by line with the keyboard's
+        // cursor as a screen reader reads it.
+        auto* lines = new QPlainTextEdit;
+        lines->setReadOnly(true);
+        lines->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        lines->setTabChangesFocus(true);
+        lines->setLineWrapMode(QPlainTextEdit::NoWrap);
+        lines->setAccessibleName(title);
+        lines->setFixedHeight(lines->fontMetrics().lineSpacing() * kChartTextLines +
+                              2 * lines->frameWidth() +
+                              static_cast<int>(2 * lines->document()->documentMargin()));
+        m_chartViews[i] = view;
+        m_chartTexts[i] = lines;
+        auto* chartPage = new QWidget;
+        auto* chartColumn = new QVBoxLayout(chartPage);
+        chartColumn->setContentsMargins(0, 0, 0, 0);
+        chartColumn->addWidget(view, 1);
+        chartColumn->addWidget(lines);
+        m_chartPages[i]->addWidget(chartPage);
         addTabWithAccessKey(m_tabs, m_chartPages[i],
                             QCoreApplication::translate("StatisticsDialog", kChartTitles[i]),
                             QLatin1Char(kChartKeys[i]));
@@ -329,9 +355,10 @@ void StatisticsDialog::showReadChartsLater(std::vector<Chart> charts, int reques
 
 void StatisticsDialog::showChart(Chart which, QChart* chart, const QString& text) {
     QStackedWidget* page = m_chartPages[at(which)];
-    auto* view = static_cast<QChartView*>(page->widget(kChartPage));
-    // What the chart shows, as a screen reader reads it when the chart has the focus.
+    QChartView* view = m_chartViews[at(which)];
+    // What the chart shows, in the lines below it and as the drawing's description.
     view->setAccessibleDescription(chart ? text : QString());
+    m_chartTexts[at(which)]->setPlainText(chart ? text : QString());
     // The view takes the new chart and lets go of the old one without deleting it. A view
     // always holds a chart: an empty one stands in while the note shows.
     QChart* old = view->chart();
@@ -355,7 +382,11 @@ QString StatisticsDialog::emptyStateText() const {
 QChart* StatisticsDialog::chart(Chart which) const {
     const QStackedWidget* page = m_chartPages[at(which)];
     if (page->currentIndex() != kChartPage) return nullptr;
-    return static_cast<QChartView*>(page->widget(kChartPage))->chart();
+    return m_chartViews[at(which)]->chart();
+}
+
+QString StatisticsDialog::chartText(Chart which) const {
+    return m_chartTexts[at(which)]->toPlainText();
 }
 
 void StatisticsDialog::clearHistory() {

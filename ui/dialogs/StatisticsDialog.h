@@ -15,6 +15,8 @@ class DailyCalendar;
 class HistoryStore;
 class MessageResponder;
 class QChart;
+class QChartView;
+class QPlainTextEdit;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -57,6 +59,8 @@ public:
     QString emptyStateText() const;
     // The chart on its page; nullptr when the page shows a note instead (nothing solved).
     QChart* chart(Chart which) const;
+    // The chart as the text below it reads, one line per bar or hand.
+    QString chartText(Chart which) const;
     QPushButton* clearButton() const { return m_clearButton; }
     // The hand of the day's streaks and calendar, on a page of their own.
     DailyCalendar* dailyCalendar() const { return m_daily; }
@@ -103,6 +107,9 @@ private:
     std::array<QLabel*, 6> m_figureValues{};
     QTabWidget* m_tabs = nullptr;
     std::array<QStackedWidget*, 3> m_chartPages{};
+    std::array<QChartView*, 3> m_chartViews{};
+    // Each chart as text, below it.
+    std::array<QPlainTextEdit*, 3> m_chartTexts{};
     QPushButton* m_clearButton = nullptr;
     QTabWidget* m_topTabs = nullptr;
     DailyCalendar* m_daily = nullptr;
