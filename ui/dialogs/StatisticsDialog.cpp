@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cstddef>
@@ -341,16 +342,15 @@ void StatisticsDialog::showReadChartsLater(std::vector<Chart> charts, int reques
         m_loading = false;
         return;
     }
-    QMetaObject::invokeMethod(
-        this,
-        [this, charts = std::move(charts), request]() mutable {
-            // A newer request fills in its own charts.
-            if (request != m_request) return;
-            showReadChart(charts.front());
-            charts.erase(charts.begin());
-            showReadChartsLater(std::move(charts), request);
-        },
-        Qt::QueuedConnection);
+    // On a timer, not as a posted call: the event loop may take several posted calls in one
+    // turn, without painting or reading the keyboard between them.
+    QTimer::singleShot(1, this, [this, charts = std::move(charts), request]() mutable {
+        // A newer request fills in its own charts.
+        if (request != m_request) return;
+        showReadChart(charts.front());
+        charts.erase(charts.begin());
+        showReadChartsLater(std::move(charts), request);
+    });
 }
 
 void StatisticsDialog::showChart(Chart which, QChart* chart, const QString& text) {
