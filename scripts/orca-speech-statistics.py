@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The statistics play-through of scripts/orca-speech (its third argument "statistics"): starts
 # Orca, solves one question of a challenge and ends it, so that the history has a round to show,
-# then opens the statistics window with F9 and goes through it by keyboard alone: Tab round the
-# first page, the charts' tabs by their access keys, the hand of the day's page, and Escape.
+# then opens the statistics window with F9 and goes through it by keyboard alone: Tab to each
+# chart's lines, the arrow keys through them and the charts' tabs, the hand of the day's page by
+# its access key, and Escape.
 # Prints, after each key, what Orca said.
 #   orca-speech-statistics.py ORCA_LOG
 import importlib.util
@@ -45,12 +46,18 @@ def main():
     play.press("F4", "F4: end of the challenge", wait=2.5)
 
     play.press("F9", "F9: statistics", wait=3)
-    for n in range(1, 6):
-        play.press("Tab", f"Tab {n}", wait=2)
-    play.press("alt+b", "Alt+B: day by day", wait=2)
-    play.press("Tab", "Tab to the chart", wait=2)
-    play.press("alt+a", "Alt+A: against the players", wait=2)
-    play.press("Tab", "Tab to the chart", wait=2)
+    play.press("Tab", "Tab to the level", wait=2)
+    play.press("Tab", "Tab to the charts' tabs", wait=2)
+    play.press("Tab", "Tab to the chart's lines", wait=2)
+    play.press("Down", "Down: the next line", wait=2)
+    play.press("shift+Tab", "Shift+Tab back to the charts' tabs", wait=2)
+    play.press("Right", "Right: the next chart", wait=2)
+    play.press("Tab", "Tab to the chart's lines", wait=2)
+    play.press("shift+Tab", "Shift+Tab back to the charts' tabs", wait=2)
+    play.press("Right", "Right: the next chart", wait=2)
+    play.press("Tab", "Tab to the chart's lines", wait=2)
+    play.press("Tab", "Tab", wait=2)
+    play.press("Tab", "Tab", wait=2)
     play.press("alt+d", "Alt+D: hand of the day", wait=2)
     for n in range(1, 4):
         play.press("Tab", f"Tab {n}", wait=2)
