@@ -58,6 +58,17 @@ def press(keys, label, wait=1.5):
     time.sleep(wait)
 
 
+def stop_and_print_speech(orca):
+    """Lets Orca finish speaking, stops it, and prints what it said."""
+    time.sleep(1)
+    orca.terminate()
+    try:
+        orca.wait(timeout=20)
+    except subprocess.TimeoutExpired:
+        orca.kill()
+    print_speech()
+
+
 def print_speech():
     """Each utterance of Orca's log under the last key pressed before it."""
     with open(log_path, encoding="utf-8", errors="replace") as log:
@@ -246,13 +257,7 @@ def main():
             play_steps(right, "practice")
             press("Return", "Enter: next question", wait=2.5)
         press("F4", "F4: end of the practice round", wait=2.5)
-    time.sleep(1)
-    orca.terminate()
-    try:
-        orca.wait(timeout=20)
-    except subprocess.TimeoutExpired:
-        orca.kill()
-    print_speech()
+    stop_and_print_speech(orca)
 
 
 if __name__ == "__main__":

@@ -62,13 +62,7 @@ def main():
     for n in range(1, 4):
         play.press("Tab", f"Tab {n}", wait=2)
     play.press("Escape", "Escape: closes the window", wait=2)
-    time.sleep(1)
-    orca.terminate()
-    try:
-        orca.wait(timeout=20)
-    except subprocess.TimeoutExpired:
-        orca.kill()
-    play.print_speech()
+    play.stop_and_print_speech(orca)
 
 
 if __name__ == "__main__":
