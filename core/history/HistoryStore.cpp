@@ -250,6 +250,8 @@ bool HistoryStore::record(const HistoryRecord& question) {
         const std::lock_guard lock(m_writer->mutex);
         if (m_writer->queue.size() >= kMostQueued) return false;
         m_writer->queue.push_back(std::move(q));
+        // Whoever waits for the writes waits again, until this question is kept too.
+        m_writer->waitingOutBusy = false;
         if (!m_writer->thread.joinable()) m_writer->thread = std::thread([this] { writeQueued(); });
     }
     m_writer->changed.notify_all();
@@ -304,7 +306,9 @@ void HistoryStore::writeQueued() {
         lock.lock();
         w.writing = false;
         const bool busy = written.result == WriteResult::Busy;
-        w.waitingOutBusy = busy;
+        // Questions that came during a try the lock turned away are not kept yet: the loop goes
+        // round at once to keep them before the writer says it waits out the lock.
+        w.waitingOutBusy = busy && (w.queue.empty() || !written.kept);
         w.retry = busy && written.kept;
         if (busy && !written.kept) {
             if (w.stopping)

@@ -13,6 +13,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <mutex>
 #include <sys/wait.h>
@@ -162,6 +163,30 @@ TEST_F(LockedHistory, aKilledGameLosesNoQuestionThatLeftTheTable) {
 
     HistoryStore nextStart;
     EXPECT_EQ(rowsOnceThere(nextStart, questions.size()), questions);
+}
+
+// Questions that come while a write waits for the lock are kept in the queue file before the
+// store says its writes wait out the lock: what a killed game leaves behind is all there.
+TEST_F(LockedHistory, questionsThatComeDuringALockedWriteAreKeptBeforeTheWaitEnds) {
+    HeldLock lock;
+    ASSERT_TRUE(lock.isLocked());
+    HistoryStore store;
+    std::mutex mutex;
+    std::condition_variable turnedAway;
+    bool busy = false;
+    store.setProblemListener([&](WriteProblem) {
+        const std::lock_guard guard(mutex);
+        busy = true;
+        turnedAway.notify_all();
+    });
+    ASSERT_TRUE(store.record(questions[1]));
+    {
+        std::unique_lock guard(mutex);
+        ASSERT_TRUE(turnedAway.wait_for(guard, 10s, [&] { return busy; }));
+    }
+    for (std::size_t k = 2; k < questions.size(); ++k) ASSERT_TRUE(store.record(questions[k]));
+    store.rowsFor(kProfile);
+    EXPECT_EQ(HistoryQueueFile().count(), static_cast<long long>(questions.size() - 1));
 }
 
 // Clearing a profile while another program keeps the history locked answers at once that it
