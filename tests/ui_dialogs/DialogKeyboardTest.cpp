@@ -143,18 +143,11 @@ std::unique_ptr<QDialog> statisticsWindow(TestGame& game) {
     return window;
 }
 
-// The days of this month as the calendar names them: "2026-12-01：没有记录", today's with
-// "（今天）".
-QStringList daysOfThisMonth() {
-    const QDate today = QDate::currentDate();
-    QStringList days;
-    for (int d = 1; d <= today.daysInMonth(); ++d) {
-        const QDate day(today.year(), today.month(), d);
-        QString name = day.toString(Qt::ISODate) + QStringLiteral("：没有记录");
-        if (day == today) name += QStringLiteral("（今天）");
-        days << name;
-    }
-    return days;
+// A day of this month as the calendar names it: "2026-12-01：没有记录", today's with "（今天）".
+QString calendarDayName(QDate day) {
+    QString name = day.toString(Qt::ISODate) + QStringLiteral("：没有记录");
+    if (day == QDate::currentDate()) name += QStringLiteral("（今天）");
+    return name;
 }
 
 const std::vector<WindowKeyboardCase>& windowCases() {
@@ -172,8 +165,13 @@ const std::vector<WindowKeyboardCase>& windowCases() {
         {"statistics, hand of the day", statisticsWindow,
          QKeyCombination(Qt::AltModifier, Qt::Key_D),
          [] {
-             return QStringList{"每日一题", "上个月", "下个月"} + daysOfThisMonth() +
-                    QStringList{"复制今天的成绩", "清除此玩家的记录", "关闭"};
+             return QStringList{"每日一题",
+                                "上个月",
+                                "下个月",
+                                calendarDayName(QDate::currentDate()),
+                                "复制今天的成绩",
+                                "清除此玩家的记录",
+                                "关闭"};
          }},
         {"timed round", [](TestGame&) { return std::make_unique<TimedRoundDialog>(2, 5); },
          std::nullopt,
@@ -272,6 +270,38 @@ TEST_F(DialogKeyboard, arrowKeysMoveTheTimedRoundsChoice) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.minutes(), 3);
+}
+
+// The calendar's days are one Tab stop, today's at first; the arrow keys walk the days of the
+// month without choosing one, and Tab comes back to the day the focus last stood on.
+TEST_F(DialogKeyboard, arrowKeysWalkTheCalendarsDays) {
+    const std::unique_ptr<QDialog> window = statisticsWindow(game);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+    for (int k = 0; k < 3; ++k) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    const QDate today = QDate::currentDate();
+    ASSERT_EQ(spokenFocus()->text(QAccessible::Name), calendarDayName(today));
+
+    // Towards the middle of the month, so that both steps stay inside it.
+    const int step = today.day() > 15 ? -1 : 1;
+    const int week = today.day() > 15 ? -7 : 7;
+    QTest::keyClick(QApplication::focusWidget(), step < 0 ? Qt::Key_Left : Qt::Key_Right);
+    EXPECT_EQ(spokenFocus()->text(QAccessible::Name), calendarDayName(today.addDays(step)));
+    QTest::keyClick(QApplication::focusWidget(), week < 0 ? Qt::Key_Up : Qt::Key_Down);
+    const QDate reached = today.addDays(step + week);
+    EXPECT_EQ(spokenFocus()->text(QAccessible::Name), calendarDayName(reached));
+    const auto* calendar = window->findChild<DailyCalendar*>();
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_FALSE(calendar->chosenDay().has_value());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(spokenFocus()->text(QAccessible::Name), QStringLiteral("复制今天的成绩"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(spokenFocus()->text(QAccessible::Name), calendarDayName(reached));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(calendar->chosenDay(), reached);
 }
 
 // Tab into the list starts at the active profile; an arrow key chooses the next one as a

@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -107,6 +108,7 @@ DailyCalendar::DailyCalendar(QDate today, bool mayPlay, QWidget* parent)
         day->setToolButtonStyle(Qt::ToolButtonTextOnly);
         day->setMinimumSize(56, 40);
         day->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        day->installEventFilter(this);
         m_days[i] = day;
         grid->addWidget(day, 1 + static_cast<int>(i) / kWeekdays, static_cast<int>(i) % kWeekdays);
         connect(day, &QToolButton::clicked, this, [this, i] {
@@ -194,6 +196,48 @@ void DailyCalendar::chooseDay(QDate day) {
     fill();
 }
 
+QDate DailyCalendar::dayTabStop() const {
+    for (const std::optional<QDate> day :
+         {std::optional<QDate>(m_focusDay), m_chosen, std::optional<QDate>(m_today)})
+        if (day && dayButton(*day)) return *day;
+    return m_month;
+}
+
+void DailyCalendar::setDayTabStop(QDate day) {
+    m_focusDay = day;
+    const QToolButton* stop = dayButton(dayTabStop());
+    for (QToolButton* button : m_days)
+        button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void DailyCalendar::moveFocusByDays(QDate from, int days) {
+    const QDate to = from.addDays(days);
+    if (QToolButton* button = dayButton(to)) {
+        setDayTabStop(to);
+        button->setFocus(Qt::TabFocusReason);
+    }
+}
+
+bool DailyCalendar::eventFilter(QObject* watched, QEvent* event) {
+    const auto at = std::find(m_days.begin(), m_days.end(), watched);
+    if (at == m_days.end()) return QWidget::eventFilter(watched, event);
+    const QDate first = m_month.addDays(-(m_month.dayOfWeek() - 1));
+    const QDate day = first.addDays(static_cast<qint64>(at - m_days.begin()));
+    if (event->type() == QEvent::FocusIn) setDayTabStop(day);
+    if (event->type() != QEvent::KeyPress) return false;
+    static constexpr std::pair<Qt::Key, int> kSteps[] = {{Qt::Key_Left, -1},
+                                                         {Qt::Key_Right, 1},
+                                                         {Qt::Key_Up, -kWeekdays},
+                                                         {Qt::Key_Down, kWeekdays}};
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    for (const auto& [stepKey, days] : kSteps)
+        if (key == stepKey) {
+            moveFocusByDays(day, days);
+            return true;
+        }
+    return false;
+}
+
 QString DailyCalendar::shareText() const {
     const auto today = std::find_if(m_results.begin(), m_results.end(),
                                     [this](const DailyHandResult& r) { return r.day == m_today; });
@@ -238,6 +282,7 @@ void DailyCalendar::fill() {
         button->setToolTip(name);
         button->setChecked(m_chosen && *m_chosen == day);
     }
+    setDayTabStop(m_focusDay);
     m_practice->setEnabled(m_mayPlay && m_chosen && *m_chosen < m_today);
     m_share->setEnabled(m_read);
 }

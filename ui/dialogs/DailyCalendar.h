@@ -62,8 +62,16 @@ signals:
     // The player asked to play the day's hand as practice.
     void practiceRequested(QDate day);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void fill();
+    // The days are one Tab stop: the day the focus last stood on, else the chosen day, else
+    // today, else the first of the month; the arrow keys walk the days of the month.
+    QDate dayTabStop() const;
+    void setDayTabStop(QDate day);
+    void moveFocusByDays(QDate from, int days);
 
     const QDate m_today;
     const bool m_mayPlay;
@@ -73,6 +81,7 @@ private:
     DailyStreaks m_streaks;
     QDate m_month;
     std::optional<QDate> m_chosen;
+    QDate m_focusDay;
     std::vector<DailyDayMark> m_marks;
 
     QLabel* m_current = nullptr;
