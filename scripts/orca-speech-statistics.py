@@ -59,8 +59,10 @@ def main():
     play.press("Tab", "Tab", wait=2)
     play.press("Tab", "Tab", wait=2)
     play.press("alt+d", "Alt+D: hand of the day", wait=2)
-    for n in range(1, 4):
+    for n in range(1, 5):
         play.press("Tab", f"Tab {n}", wait=2)
+    play.press("Left", "Left: the day before", wait=2)
+    play.press("Up", "Up: a week before", wait=2)
     play.press("Escape", "Escape: closes the window", wait=2)
     play.stop_and_print_speech(orca)
 
