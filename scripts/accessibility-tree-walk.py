@@ -24,14 +24,6 @@ STATES = [(pyatspi.STATE_FOCUSABLE, "focusable"), (pyatspi.STATE_FOCUSED, "focus
           (pyatspi.STATE_CHECKED, "checked"), (pyatspi.STATE_SELECTED, "selected")]
 
 
-def walk(node, depth, visit):
-    visit(node, depth)
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            walk(child, depth + 1, visit)
-
-
 def one_line(text):
     return text.replace("\n", " / ")
 
@@ -75,7 +67,7 @@ def focused_name(app):
         if node.getState().contains(pyatspi.STATE_FOCUSED):
             found.append(node.getRoleName() + " | " + one_line(node.name))
 
-    walk(active_window(app), 0, visit)
+    play.walk(active_window(app), visit)
     return found[-1] if found else "nothing"
 
 
@@ -84,12 +76,12 @@ def main(key_groups):
     time.sleep(1.5)
     # The first item of the first menu deals a question.
     menu_items = []
-    walk(app, 0, lambda n, d: menu_items.append(n)
-         if n.getRoleName() == "menu item" and n.parent.getRoleName() == "popup menu" else None)
+    play.walk(app, lambda n, d: menu_items.append(n)
+              if n.getRoleName() == "menu item" and n.parent.getRoleName() == "popup menu" else None)
     menu_items[0].queryAction().doAction(0)
     time.sleep(1.5)
     if not key_groups:
-        walk(app, 0, show)
+        play.walk(app, show)
         return
 
     play.focus_game()
@@ -97,11 +89,7 @@ def main(key_groups):
     if len(cards) == 4:
         right = next((s for s, value in play.plays(cards) if value == 24), None)
         if right:
-            for first, op, second, _ in right:
-                for key in (first, op, second):
-                    subprocess.run(["xdotool", "key", key], check=True)
-                    time.sleep(0.4)
-            time.sleep(1)
+            play.play_steps(right, "solve")
     subprocess.run(["xdotool", "key", "F4"], check=True)
     time.sleep(1.5)
     for keys in key_groups:
@@ -111,7 +99,7 @@ def main(key_groups):
         subprocess.run(["xdotool", "key", "--delay", "150"] + keys.split(), check=True)
         time.sleep(2)
         print(f"== after {keys}: focus on {focused_name(app)}")
-        walk(active_window(app), 0, show)
+        play.walk(active_window(app), show)
         print()
 
 

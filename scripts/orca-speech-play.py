@@ -28,9 +28,10 @@ def find_app():
 
 
 def walk(node, visit, depth=0):
-    if node is None or depth > 14:
+    """Calls visit(node, depth) on the node and everything under it."""
+    if node is None or depth > 30:
         return
-    visit(node)
+    visit(node, depth)
     for i in range(node.childCount):
         walk(node.getChildAtIndex(i), visit, depth + 1)
 
@@ -92,7 +93,7 @@ def number_buttons(app):
     """The four number buttons' captions, left to right."""
     found = []
 
-    def visit(node):
+    def visit(node, depth):
         try:
             value = re.match(r"\d+", node.name)
             if (node.getRoleName() in ("push button", "check box", "toggle button") and value
@@ -157,7 +158,7 @@ def windows(app):
 def menu_item(app, names):
     found = []
 
-    def visit(node):
+    def visit(node, depth):
         try:
             if node.getRoleName() == "menu item" and any(node.name.startswith(n) for n in names):
                 found.append(node)

@@ -2,9 +2,7 @@
 // access key (an "&" letter, in Chinese in brackets after the caption) of its own: none is
 // missing, and no two in one menu, in the menu bar or in what one window shows at a time share
 // a letter.
-#include "support/EnglishInterface.h"
-#include "support/TempDataHome.h"
-#include "support/TestGame.h"
+#include "support/BothLanguages.h"
 #include "ui/dialogs/BestRoundsDialog.h"
 #include "ui/dialogs/CDlgAbout.h"
 #include "ui/dialogs/CDlgReport.h"
@@ -34,7 +32,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -104,20 +101,10 @@ QStringList controlTexts(const QDialog& dialog) {
     return texts;
 }
 
-class AccessKeysInBothLanguages : public ::testing::TestWithParam<bool> {
-protected:
-    AccessKeysInBothLanguages() {
-        if (GetParam()) english.emplace();
-    }
-    TempDataHome home;
-    TestGame game;
-    std::optional<EnglishInterface> english;
-};
+class AccessKeysInBothLanguages : public GameInBothLanguages {};
 
 INSTANTIATE_TEST_SUITE_P(Languages, AccessKeysInBothLanguages, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return info.param ? "English" : "Chinese";
-                         });
+                         languageName);
 
 TEST_P(AccessKeysInBothLanguages, eachMenuAndDialogHasItsOwnKeys) {
     std::vector<KeyGroup> groups;

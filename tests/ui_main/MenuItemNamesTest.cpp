@@ -2,9 +2,7 @@
 // the access key's mark or bracketed letter and without the shortcut, which goes out as the
 // item's key binding; and the blank answer face says what it is for.
 #include "resources/ResourceIds.h"
-#include "support/EnglishInterface.h"
-#include "support/TempDataHome.h"
-#include "support/TestGame.h"
+#include "support/BothLanguages.h"
 #include "ui/dialogs/AccessKey.h"
 #include "ui/main/CMyZorbanixDlg.h"
 #include "ui/main/MenuItemAccessible.h"
@@ -19,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <vector>
 
 namespace {
@@ -62,20 +59,10 @@ TEST(MenuItemNames, keyBindingGivesAccessKeyAndShortcut) {
     EXPECT_EQ(menuItemKeyBinding(restore), QStringLiteral(";;"));
 }
 
-class MenuItemNamesInBothLanguages : public ::testing::TestWithParam<bool> {
-protected:
-    MenuItemNamesInBothLanguages() {
-        if (GetParam()) english.emplace();
-    }
-    TempDataHome home;
-    TestGame game;
-    std::optional<EnglishInterface> english;
-};
+class MenuItemNamesInBothLanguages : public GameInBothLanguages {};
 
 INSTANTIATE_TEST_SUITE_P(Languages, MenuItemNamesInBothLanguages, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return info.param ? "English" : "Chinese";
-                         });
+                         languageName);
 
 // Walked as a screen reader walks them, from the menu bar down, every item of the window's
 // menus reads plainly, and one with a shortcut gives it as its key binding.

@@ -13,10 +13,8 @@
 CDlgRestore::CDlgRestore(QWidget* owner) : TemplateDialog(dialog::kRestore, owner) {
     // The template's texts in this dialog's own words where a translation has them: its OK
     // button resets, its group holds the players to reset.
-    const QString ok =
-        withAccessKey(QCoreApplication::translate("CDlgRestore", "确定"), QLatin1Char('R'));
-    controlAs<QPushButton>(control::kOk)->setText(ok);
-    controlAs<QPushButton>(control::kOk)->setAccessibleName(withoutAccessKey(ok));
+    showWithAccessKey(controlAs<QPushButton>(control::kOk),
+                      QCoreApplication::translate("CDlgRestore", "确定"), QLatin1Char('R'));
     findChild<QGroupBox*>()->setTitle(
         withAccessKey(QCoreApplication::translate("CDlgRestore", "用户选择"), QLatin1Char('P')));
     // The names' first letters differ, and are their access keys: marked where the names stand

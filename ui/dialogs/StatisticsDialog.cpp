@@ -196,12 +196,13 @@ StatisticsDialog::StatisticsDialog(HistoryStore& history, MessageResponder& mess
     m_pages->addWidget(m_emptyLabel);
     m_pages->addWidget(figuresPage);
 
-    m_clearButton = new QPushButton(withAccessKey(
-        QCoreApplication::translate("StatisticsDialog", "清除此玩家的记录"), QLatin1Char('H')));
-    auto* close = new QPushButton(
-        withAccessKey(QCoreApplication::translate("StatisticsDialog", "关闭"), QLatin1Char('C')));
-    m_clearButton->setAccessibleName(withoutAccessKey(m_clearButton->text()));
-    close->setAccessibleName(withoutAccessKey(close->text()));
+    m_clearButton = new QPushButton;
+    showWithAccessKey(m_clearButton,
+                      QCoreApplication::translate("StatisticsDialog", "清除此玩家的记录"),
+                      QLatin1Char('H'));
+    auto* close = new QPushButton;
+    showWithAccessKey(close, QCoreApplication::translate("StatisticsDialog", "关闭"),
+                      QLatin1Char('C'));
     close->setDefault(true);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_clearButton);
