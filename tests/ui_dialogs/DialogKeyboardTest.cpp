@@ -85,6 +85,13 @@ QWidget* checkedOfGroup(const TemplateDialog& dialog, int first) {
     return dialog.control(first + (offset < 0 ? 0 : offset));
 }
 
+// Shows the window with the keyboard in it, as a click on it would.
+void showWithKeyboard(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
 class DialogKeyboard : public ::testing::Test {
 protected:
     TempDataHome home;
@@ -95,9 +102,7 @@ TEST_F(DialogKeyboard, tabGoesThroughEveryControlAndEscapeCloses) {
     for (const KeyboardCase& c : keyboardCases()) {
         SCOPED_TRACE(c.name);
         const std::unique_ptr<TemplateDialog> dialog = c.make(game);
-        dialog->show();
-        dialog->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        ASSERT_NO_FATAL_FAILURE(showWithKeyboard(*dialog));
         for (const int id : c.chain) {
             QWidget* expected = id < 0 ? checkedOfGroup(*dialog, -id) : dialog->control(id);
             ASSERT_NE(expected, nullptr) << id;
@@ -232,9 +237,7 @@ TEST_F(DialogKeyboard, windowsTabInTheOrderTheyStandAndEscapeCloses) {
     for (const WindowKeyboardCase& c : windowCases()) {
         SCOPED_TRACE(c.name);
         const std::unique_ptr<QDialog> window = c.make(game);
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_NO_FATAL_FAILURE(showWithKeyboard(*window));
         if (c.page)
             QTest::keyClick(QApplication::focusWidget(), c.page->key(),
                             c.page->keyboardModifiers());
@@ -257,9 +260,7 @@ TEST_F(DialogKeyboard, windowsTabInTheOrderTheyStandAndEscapeCloses) {
 // back, stops on the button now checked.
 TEST_F(DialogKeyboard, arrowKeysMoveTheTimedRoundsChoice) {
     TimedRoundDialog dialog(0, 5);
-    dialog.show();
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_NO_FATAL_FAILURE(showWithKeyboard(dialog));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     EXPECT_EQ(dialog.minutes(), 3);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -276,9 +277,7 @@ TEST_F(DialogKeyboard, arrowKeysMoveTheTimedRoundsChoice) {
 // month without choosing one, and Tab comes back to the day the focus last stood on.
 TEST_F(DialogKeyboard, arrowKeysWalkTheCalendarsDays) {
     const std::unique_ptr<QDialog> window = statisticsWindow(game);
-    window->show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_NO_FATAL_FAILURE(showWithKeyboard(*window));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
     for (int k = 0; k < 3; ++k) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     const QDate today = QDate::currentDate();
@@ -310,9 +309,7 @@ TEST_F(DialogKeyboard, arrowKeysChooseAProfile) {
     game.state.currentProfile = 4;
     game.state.solvedLog = QStringLiteral("earlier questions");
     CDlgUserSelect dialog(game.state);
-    dialog.show();
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_NO_FATAL_FAILURE(showWithKeyboard(dialog));
     auto* list = dialog.controlAs<QListWidget>(kProfileList);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
